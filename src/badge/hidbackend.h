@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hidconnection.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// What the controller knows of a present HID device before opening it.
+struct HidDeviceInfo {
+    QString path; // identifies the device as long as it is present
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+};
+
+// The platform's HID access, kept small so that tests can put a simulated one in its place.
+class HidBackend : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The HID devices present now.
+    virtual QList<HidDeviceInfo> enumerate() = 0;
+
+    // Opens the device for reading and writing reports; nullptr when it cannot be opened.
+    virtual std::unique_ptr<HidConnection> open(const QString& path) = 0;
+
+    // The device's serial-number string as its exact UTF-16 units, cut at the first zero unit;
+    // empty when it cannot be read.
+    virtual QString serialNumber(const QString& path) = 0;
+
+signals:
+    // Some device was added or removed; the receiver compares enumerate() with what it knows.
+    void devicesChanged();
+};

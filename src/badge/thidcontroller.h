@@ -1,0 +1,48 @@
+#pragma once
+
+#include "hidbackend.h"
+#include "thiddevice.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Lists one THidDevice per present HID device, in order of arrival, and tells of devices
+// that arrive and go. Everything here runs on the main thread.
+class THidController : public QObject {
+    Q_OBJECT
+public:
+    using DeviceTest = std::function<bool(THidDevice* device)>;
+
+    // The first enumeration is posted to the event loop, so it runs after start-up.
+    explicit THidController(HidBackend& backend, QObject* parent = nullptr);
+    // Sends OnDeviceUnplug for each device still checked out.
+    ~THidController() override;
+
+    // Offers each listed device that is not checked out to `test`, in list order; the first
+    // accepted is checked out and stored in `device`, else `device` becomes nullptr.
+    // A device that the test opened and rejected is closed again.
+    bool CheckOutDevice(THidDevice*& device, const DeviceTest& test);
+
+    // Stops the reading thread, closes the device, marks it not checked out (releasing it
+    // when it is no longer plugged in) and sets `device` to nullptr.
+    void CheckInDevice(THidDevice*& device);
+
+    std::vector<THidDevice*> devices() const;
+
+signals:
+    // A newly present device, already in the list.
+    void OnArrival(THidDevice* device);
+    // A listed device that is gone (its plugged-in flag is already false).
+    void OnDeviceUnplug(THidDevice* device);
+
+private:
+    void deviceChange();
+
+    HidBackend& backend;
+    std::vector<std::unique_ptr<THidDevice>> listed;
+    std::vector<std::unique_ptr<THidDevice>> goneButCheckedOut;
+    bool handlingChange = false;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hidbackend.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class HidReader;
+
+// One present HID device, owned by THidController.
+class THidDevice {
+public:
+    // Receives each input report on the main thread: report ID, the data bytes after it
+    // and their count.
+    using DataHandler = std::function<void(THidDevice* device, std::uint8_t reportId,
+                                           const std::uint8_t* data, std::uint16_t size)>;
+
+    THidDevice(HidBackend& backend, const HidDeviceInfo& info);
+    ~THidDevice();
+    THidDevice(const THidDevice&) = delete;
+    THidDevice& operator=(const THidDevice&) = delete;
+
+    const QString& path() const { return info.path; }
+    std::uint16_t vendorId() const { return info.vendorId; }
+    std::uint16_t productId() const { return info.productId; }
+    bool pluggedIn() const { return plugged; }
+    bool checkedOut() const { return checkedOutFlag; }
+    bool isOpen() const { return connection != nullptr; }
+
+    // At most 254 UTF-16 units, cut at the first zero unit; read on first request and kept
+    // unless empty.
+    QString SerialNumber();
+
+    // Setting a handler starts the reading thread (opening the device if needed); an empty
+    // handler stops it and waits for its end.
+    void SetDataHandler(DataHandler handler);
+
+    // Writes one output report (first byte: report ID), opening the device if needed.
+    // Returns success; `written` receives the number of bytes written.
+    bool WriteReport(const std::uint8_t* buffer, int count, int& written);
+
+private:
+    friend class THidController;
+    bool open();
+    void close();
+
+    HidBackend& backend;
+    HidDeviceInfo info;
+    bool plugged = true;
+    bool checkedOutFlag = false;
+    QString serial;
+    std::shared_ptr<HidConnection> connection;
+    std::unique_ptr<HidReader> reader;
+};
