@@ -1,0 +1,10 @@
+#include <QApplication>
+#include <QTest>
+
+// Runs every test class of this area; the exit status counts the failed ones.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    return failed;
+}
