@@ -4,9 +4,9 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps udev-rule clean
 
-run: build
+run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
 
 test: build
@@ -23,6 +23,16 @@ deps:
 		echo "Installing:" $$missing; \
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing < /dev/null; \
+	fi
+
+# Lets the person at the seat open the badge without root; skipped where udev is absent.
+UDEV_RULE := udev/70-glowtag.rules
+UDEV_RULES_DIR := /etc/udev/rules.d
+udev-rule:
+	@if [ -d $(UDEV_RULES_DIR) ] && ! cmp -s $(UDEV_RULE) $(UDEV_RULES_DIR)/70-glowtag.rules; then \
+		echo "Installing $(UDEV_RULES_DIR)/70-glowtag.rules"; \
+		$(SUDO) install -m 644 $(UDEV_RULE) $(UDEV_RULES_DIR)/70-glowtag.rules && \
+		{ $(SUDO) udevadm control --reload-rules && $(SUDO) udevadm trigger --subsystem-match=hidraw; } 2>/dev/null || true; \
 	fi
 
 clean:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "badgeheader.h"
+#include "slotrecord.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,8 +12,8 @@
 struct BadgeDescriptor {
     static constexpr int UnitCount = 8;
     static constexpr std::uint16_t SignatureValue = 0xAA55;
-    static constexpr int HeaderSize = 8;
-    static constexpr int RecordHeadSize = 4;
+    static constexpr int HeaderSize = BadgeHeader::Size;
+    static constexpr int RecordHeadSize = SlotRecord::HeadSize;
     static constexpr int MaxSlotSize = 2048;
     static constexpr int TextSlots = 4;
     static constexpr int GraphicSlots = 2;
@@ -25,16 +28,18 @@ struct BadgeDescriptor {
     std::uint16_t GraphicSlotCount = 0;
     std::uint16_t GraphicSlotSize = 0;
 
-    // Takes the units of a serial-number string; units beyond the eighth are ignored and
-    // missing ones read as 0. Whether it describes a badge is isValid()'s question.
+    // Takes the units of a serial-number string up to its first zero unit; units beyond the
+    // eighth are ignored and missing ones read as 0. Whether it describes a badge is
+    // isValidSerialNumber()'s question.
     static BadgeDescriptor fromSerialNumber(const QString& serialNumber);
 
-    // The validity rule, tested in order: exactly 8 units, signature, text slot count,
-    // text slot size, graphic slot count, graphic slot size.
+    // The validity rule, tested in order: exactly 8 units before the first zero unit,
+    // signature, text slot count, text slot size, graphic slot count, graphic slot size.
     static bool isValidSerialNumber(const QString& serialNumber);
 
-    // Start address of slot 0..5 (text slots 0..3, graphic slots 4 and 5).
+    // Start address of slot 0..5 (text slots 0..3, graphic slots 4 and 5); -1 for any other.
     int slotAddress(int slot) const;
+    // Size of slot 0..5 in bytes, record included; 0 for any other.
     int slotSize(int slot) const;
     // First address behind the last graphic slot.
     int memoryEnd() const;
