@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The string ends at its first zero unit, wherever the platform cut it.
 int unitCount(const QString& serialNumber)

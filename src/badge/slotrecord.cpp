@@ -21,7 +21,8 @@ bool SlotRecord::decodeHead(const QByteArray& head, SlotRecord& record)
     if (head.size() < HeadSize)
         return false;
     const auto byteAt = [&head](int offset) { return static_cast<std::uint8_t>(head[offset]); };
-    record.Length = static_cast<std::uint16_t>(byteAt(LengthOffset) | byteAt(LengthOffset + 1) << 8);
+    record.Length =
+        static_cast<std::uint16_t>(byteAt(LengthOffset) | byteAt(LengthOffset + 1) << 8);
     record.Speed = byteAt(SpeedOffset);
     record.Mode = byteAt(ModeOffset);
     return true;

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Lists one THidDevice per present HID device, in order of arrival, and tells of devices
-// that arrive and go. Everything here runs on the main thread.
+// that arrive and go. Everything here runs on the main thread; the notices are plain
+// signals, meant for direct connections.
 class THidController : public QObject {
     Q_OBJECT
 public:
@@ -23,13 +24,15 @@ public:
 
     // Offers each listed device that is not checked out to `test`, in list order; the first
     // accepted is checked out and stored in `device`, else `device` becomes nullptr.
-    // A device that the test opened and rejected is closed again.
+    // A device that the test opened and rejected is closed again. Returns whether one was
+    // checked out.
     bool CheckOutDevice(THidDevice*& device, const DeviceTest& test);
 
     // Stops the reading thread, closes the device, marks it not checked out (releasing it
-    // when it is no longer plugged in) and sets `device` to nullptr.
+    // when it is no longer plugged in) and sets `device` to nullptr. Nothing if it is nullptr.
     void CheckInDevice(THidDevice*& device);
 
+    // The present devices in order of arrival.
     std::vector<THidDevice*> devices() const;
 
 signals:
@@ -40,9 +43,14 @@ signals:
 
 private:
     void deviceChange();
+    void removeGoneDevices(const QList<HidDeviceInfo>& present);
+    void addNewDevices(const QList<HidDeviceInfo>& present);
+    bool isListed(const QString& path) const;
+    bool owns(const THidDevice* device) const;
 
     HidBackend& backend;
     std::vector<std::unique_ptr<THidDevice>> listed;
+    // Gone devices that are still checked out; each lives until it is checked in.
     std::vector<std::unique_ptr<THidDevice>> goneButCheckedOut;
     bool handlingChange = false;
 };

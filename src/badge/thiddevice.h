@@ -10,13 +10,16 @@
 
 class HidReader;
 
-// One present HID device, owned by THidController.
+// One present HID device, owned by THidController. Opened only when it is first used for
+// reports, and then kept open until it is checked in or closed after a rejected check-out.
 class THidDevice {
 public:
     // Receives each input report on the main thread: report ID, the data bytes after it
     // and their count.
     using DataHandler = std::function<void(THidDevice* device, std::uint8_t reportId,
                                            const std::uint8_t* data, std::uint16_t size)>;
+
+    static constexpr int MaxSerialNumberLength = 254;
 
     THidDevice(HidBackend& backend, const HidDeviceInfo& info);
     ~THidDevice();
@@ -35,8 +38,8 @@ public:
     QString SerialNumber();
 
     // Setting a handler starts the reading thread (opening the device if needed); an empty
-    // handler stops it and waits for its end.
-    void SetDataHandler(DataHandler handler);
+    // handler stops it and waits for its end. Returns false when the device cannot be opened.
+    bool SetDataHandler(DataHandler handler);
 
     // Writes one output report (first byte: report ID), opening the device if needed.
     // Returns success; `written` receives the number of bytes written.
@@ -46,12 +49,14 @@ private:
     friend class THidController;
     bool open();
     void close();
+    void deliver(const std::uint8_t* report, int size);
 
     HidBackend& backend;
     HidDeviceInfo info;
     bool plugged = true;
     bool checkedOutFlag = false;
     QString serial;
+    DataHandler handler;
     std::shared_ptr<HidConnection> connection;
     std::unique_ptr<HidReader> reader;
 };

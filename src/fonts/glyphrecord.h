@@ -8,6 +8,12 @@ struct GlyphRecord {
     static constexpr int MaxWidth = 14;
     static constexpr int Size = 18;
 
+    // Offsets of the fields within the 18 bytes.
+    static constexpr int CodeOffset = 0;
+    static constexpr int WidthOffset = 2;
+    static constexpr int ColumnsOffset = 3;
+    static constexpr int SpareOffset = ColumnsOffset + MaxWidth;
+
     std::uint16_t Code = 0; // stored little-endian in files
     std::uint8_t Width = 0; // columns used, 0 to MaxWidth (more only in a damaged file)
     std::array<std::uint8_t, MaxWidth> Columns{}; // bit 6 top row ... bit 0 bottom row
@@ -19,3 +25,5 @@ struct GlyphRecord {
     static GlyphRecord fromBytes(const std::uint8_t* bytes);
     void toBytes(std::uint8_t* bytes) const;
 };
+
+static_assert(GlyphRecord::SpareOffset + 1 == GlyphRecord::Size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphrecord.h"
+#include "isocodepage.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,11 @@ class TFontController {
 public:
     static constexpr int GlyphCount = 262;
     static constexpr int FontFileSize = GlyphCount * GlyphRecord::Size; // 4716
+    // Slots from here on are found by their `Code`; the ones below are their own character.
+    static constexpr int FirstExtraSlot = 256;
+    // The slot of every character the font does not carry.
+    static constexpr int FallbackSlot = 0;
+    static constexpr int StartCodePage = 1;
 
     // Uses the per-user data folder + "Glowtag".
     TFontController();
@@ -23,16 +29,31 @@ public:
     TFontController(const TFontController&) = delete;
     TFontController& operator=(const TFontController&) = delete;
 
+    // Changes CodePageIndex only for another n from 1 to 15.
     void SetCodePage(int n);
+    // The UTF-16 unit of byte b in the active code page; 0 when there is none.
     char16_t ByteToChar(std::uint8_t b) const;
     int GlyphIndex(char16_t ch) const;
     bool GetGlyph(char16_t ch, GlyphRecord& glyph) const;
+    // Takes Width (at most GlyphRecord::MaxWidth) and Columns, only while "Custom" is active.
     bool SetGlyph(char16_t ch, const GlyphRecord& glyph);
-    void SelectFont(int index);
+    // Saves "Custom" when it is active, then makes font `index` active. False when font `index`
+    // is not active afterwards; when "Custom" cannot be saved nothing changes, so its edits stay.
+    bool SelectFont(int index);
+
+    // The active code page, for converting whole texts.
+    const IsoCodePage& codePage() const { return codePage_; }
 
     QString FolderPath;
-    int CodePageIndex = 1;
+    int CodePageIndex = StartCodePage;
     QStringList FontNames;
     std::array<std::uint8_t, FontFileSize> Glyphs{};
     int CurrentFont = 0;
+
+private:
+    QString fontPath(const QString& name) const;
+    bool isCustomActive() const;
+    bool saveGlyphs(const QString& path) const;
+
+    IsoCodePage codePage_{StartCodePage};
 };

@@ -1,6 +1,7 @@
 #include "builtinfontrules.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -53,7 +54,9 @@ bool BuiltInFontRules::check(int slot, const GlyphRecord& glyph, std::string& pr
         return false;
     }
     if (glyph.Code != codeOf(slot)) {
-        problem = "code must be " + std::to_string(codeOf(slot));
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codeOf(slot)));
+        problem = std::string("code must be ") + code;
         return false;
     }
     if (glyph.Spare != 0) {

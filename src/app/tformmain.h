@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class DrawGrid;
+class HidBackend;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class TFormEdit;
+class TFormFonts;
+class THidController;
+class THidDevice;
+
+// The program's one top-level window: the six messages with their speeds and modes, the
+// brightness, the upload controls, and the state the badge link works on.
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int GraphicBufferSize = 2049;
+    static constexpr int ReplySize = 8;
+    static constexpr int TextMessages = 4;
+    static constexpr int Messages = 6;
+    static constexpr std::uint16_t BadgeVendorId = 0x04D9;
+    static constexpr std::uint16_t BadgeProductId = 0xE002;
+
+    // Lists devices through `backend`, which must outlive the window.
+    explicit TFormMain(HidBackend& backend, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The dialogs are created after this window; they arrive here before it is shown.
+    void setDialogs(TFormEdit* formEdit, TFormFonts* formFonts);
+
+    void FormCreate();
+    // Checks a held badge in while the controller can still release it quietly.
+    void FormDestroy();
+    void HidControllerArrival(THidDevice* HidDev);
+    // Back to the defaults; limits, the panels and the held badge stay as they are.
+    void ResetMessages();
+    bool IsBadgeDevice(THidDevice* HidDev);
+    void ReadBadge();
+    void FontClick();
+
+    QFrame* PanelData = nullptr;
+    QLabel* TntLabelMessages = nullptr;
+    QLabel* TntLabelSpeed = nullptr;
+    QLabel* TntLabelMode = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Image6 = nullptr;
+    QLineEdit* TntEdit1 = nullptr;
+    QLineEdit* TntEdit2 = nullptr;
+    QLineEdit* TntEdit3 = nullptr;
+    QLineEdit* TntEdit4 = nullptr;
+    QLineEdit* TntEdit5 = nullptr;
+    QLineEdit* TntEdit6 = nullptr;
+    DrawGrid* DrawGrid1 = nullptr;
+    DrawGrid* DrawGrid2 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;
+    QSpinBox* SpinEdit4 = nullptr;
+    QSpinBox* SpinEdit5 = nullptr;
+    QSpinBox* SpinEdit6 = nullptr;
+    QComboBox* ComboBoxMode1 = nullptr;
+    QComboBox* ComboBoxMode2 = nullptr;
+    QComboBox* ComboBoxMode3 = nullptr;
+    QComboBox* ComboBoxMode4 = nullptr;
+    QComboBox* ComboBoxMode5 = nullptr;
+    QComboBox* ComboBoxMode6 = nullptr;
+    QFrame* PanelSend = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QLabel* TntLabelLum = nullptr;
+    QSpinBox* SpinEditLum = nullptr;
+    QPushButton* TntButtonSend = nullptr;
+    QTimer* TimerTimeout = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* ClearContent = nullptr;
+    QAction* ManualEdit = nullptr;
+    QAction* PasteText = nullptr;
+    QAction* PasteBitmap = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Font = nullptr;
+
+    std::array<std::uint8_t, GraphicBufferSize> Graphic1{};
+    std::array<std::uint8_t, GraphicBufferSize> Graphic2{};
+    std::int32_t Graphic1Len = 0;
+    std::int32_t Graphic2Len = 0;
+    std::uint8_t HeaderFlags = 0;
+    std::uint8_t ReplyLen = 0;
+    std::array<std::uint8_t, ReplySize> ReplyData{};
+    THidDevice* HidDevice = nullptr;
+    std::unique_ptr<THidController> HidController;
+
+private:
+    void createPanelData();
+    void createPanelSend();
+    void createComponents();
+    void setKeyboardOrder();
+    void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
+
+    std::array<QLineEdit*, TextMessages> textEdits() const;
+    std::array<QSpinBox*, Messages> speedControls() const;
+    std::array<QComboBox*, Messages> modeControls() const;
+
+    TFormEdit* FormEdit = nullptr;
+    TFormFonts* FormFonts = nullptr;
+};

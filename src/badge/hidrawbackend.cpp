@@ -1,0 +1,136 @@
+#include "hidrawbackend.h"
+
+#include "hidrawconnection.h"
+#include "reportdescriptor.h"
+#include "usbserialdecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <hidapi/hidapi.h>
+#include <libudev.h>
+
+namespace {
+
+// The kernel node name, "hidraw3" for "/dev/hidraw3".
+QByteArray nodeName(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+HidrawBackend::HidrawBackend(QObject* parent) : HidBackend(parent)
+{
+    hid_init();
+    udevContext = udev_new();
+    startMonitor();
+}
+
+HidrawBackend::~HidrawBackend()
+{
+    delete notifier;
+    if (monitor != nullptr)
+        udev_monitor_unref(monitor);
+    if (udevContext != nullptr)
+        udev_unref(udevContext);
+    hid_exit();
+}
+
+void HidrawBackend::startMonitor()
+{
+    if (udevContext == nullptr)
+        return;
+    monitor = udev_monitor_new_from_netlink(udevContext, "udev");
+    if (monitor == nullptr)
+        return;
+    if (udev_monitor_filter_add_match_subsystem_devtype(monitor, "hidraw", nullptr) < 0 ||
+        udev_monitor_enable_receiving(monitor) < 0) {
+        udev_monitor_unref(monitor);
+        monitor = nullptr;
+        return;
+    }
+    notifier = new QSocketNotifier(udev_monitor_get_fd(monitor), QSocketNotifier::Read);
+    connect(notifier, &QSocketNotifier::activated, this, &HidrawBackend::receiveMonitorEvent);
+}
+
+void HidrawBackend::receiveMonitorEvent()
+{
+    // The event itself says nothing the controller needs: it compares the whole list.
+    udev_device* device = udev_monitor_receive_device(monitor);
+    if (device == nullptr)
+        return;
+    udev_device_unref(device);
+    emit devicesChanged();
+}
+
+QList<HidDeviceInfo> HidrawBackend::enumerate()
+{
+    QList<HidDeviceInfo> devices;
+    enumeratedSerials.clear();
+    hid_device_info* const first = hid_enumerate(0, 0);
+    for (const hid_device_info* entry = first; entry != nullptr; entry = entry->next) {
+        HidDeviceInfo info;
+        info.path = QFile::decodeName(entry->path);
+        info.vendorId = entry->vendor_id;
+        info.productId = entry->product_id;
+        devices.append(info);
+        enumeratedSerials.insert(info.path,
+                                 UsbSerialDecoder::fromWideString(entry->serial_number));
+    }
+    hid_free_enumeration(first);
+    return devices;
+}
+
+std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path)
+{
+    hid_device* device = hid_open_path(QFile::encodeName(path).constData());
+    if (device == nullptr)
+        return nullptr;
+    hid_set_nonblocking(device, 0);
+    return std::make_unique<HidrawConnection>(device, usesNumberedReports(path));
+}
+
+QString HidrawBackend::serialNumber(const QString& path)
+{
+    QByteArray content;
+    if (readSerialAttribute(path, content))
+        return UsbSerialDecoder::fromSerialAttribute(content);
+    return enumeratedSerials.value(path);
+}
+
+bool HidrawBackend::readSerialAttribute(const QString& path, QByteArray& content) const
+{
+    if (udevContext == nullptr)
+        return false;
+    udev_device* hidraw =
+        udev_device_new_from_subsystem_sysname(udevContext, "hidraw", nodeName(path).constData());
+    if (hidraw == nullptr)
+        return false;
+    bool found = false;
+    // Owned by `hidraw`, released with it.
+    udev_device* usbDevice =
+        udev_device_get_parent_with_subsystem_devtype(hidraw, "usb", "usb_device");
+    if (usbDevice != nullptr) {
+        QFile file(QFile::decodeName(udev_device_get_syspath(usbDevice)) +
+                   QStringLiteral("/serial"));
+        if (file.open(QIODevice::ReadOnly)) {
+            content = file.readAll();
+            found = true;
+        }
+    }
+    udev_device_unref(hidraw);
+    return found;
+}
+
+bool HidrawBackend::usesNumberedReports(const QString& path)
+{
+    QFile file(QStringLiteral("/sys/class/hidraw/") + QFile::decodeName(nodeName(path)) +
+               QStringLiteral("/device/report_descriptor"));
+    // Without the descriptor the device is taken as one without numbered reports, as the
+    // badge is.
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ReportDescriptor::usesNumberedReports(file.readAll());
+}

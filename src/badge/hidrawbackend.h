@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hidbackend.h"
+
+#include <QHash>
+
+class QSocketNotifier;
+struct udev;
+struct udev_monitor;
+
+// HID access through hidapi's hidraw backend, with device changes heard from udev on the
+// main thread. Without udev (as in containers) it still lists and opens devices, it only
+// hears of no changes. Outlives every connection it opened.
+class HidrawBackend : public HidBackend {
+    Q_OBJECT
+public:
+    explicit HidrawBackend(QObject* parent = nullptr);
+    ~HidrawBackend() override;
+
+    QList<HidDeviceInfo> enumerate() override;
+    std::unique_ptr<HidConnection> open(const QString& path) override;
+    // From the USB device's sysfs "serial" file, which keeps every unit of the string;
+    // hidapi's own string, which loses units and depends on the locale, only where that file
+    // does not exist.
+    QString serialNumber(const QString& path) override;
+
+private:
+    void startMonitor();
+    void receiveMonitorEvent();
+    bool readSerialAttribute(const QString& path, QByteArray& content) const;
+    static bool usesNumberedReports(const QString& path);
+
+    udev* udevContext = nullptr;
+    udev_monitor* monitor = nullptr;
+    QSocketNotifier* notifier = nullptr;
+    QHash<QString, QString> enumeratedSerials;
+};

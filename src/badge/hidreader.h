@@ -1,0 +1,39 @@
+#pragma once
+
+#include "hidconnection.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+// Reads one device's input reports on a thread of its own and hands each report to the main
+// thread, waiting until it has been handled there, so that reports reach the program only
+// while the main thread processes events.
+class HidReader {
+public:
+    // Runs on the main thread with one report as the connection read it: [report ID, data...].
+    using Delivery = std::function<void(const std::uint8_t* report, int size)>;
+
+    // Must be created on the main thread; starts reading at once.
+    HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery);
+    // Stops and joins the thread, also while a report waits for the main thread.
+    ~HidReader();
+    HidReader(const HidReader&) = delete;
+    HidReader& operator=(const HidReader&) = delete;
+
+    // Short enough that a stop request is seen at once, long enough not to spin.
+    static constexpr int ReadTimeoutMs = 100;
+    // Room for the largest report the kernel hands out, report ID included.
+    static constexpr int MaxReportSize = 4096;
+
+private:
+    struct Shared;
+    static void run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
+                    QObject* mainThreadContext);
+
+    std::shared_ptr<Shared> shared;
+    std::thread thread;
+};

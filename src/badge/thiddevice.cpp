@@ -1,0 +1,87 @@
+#include "thiddevice.h"
+
+#include "hidreader.h"
+
+#include <algorithm>
+#include <limits>
+
+THidDevice::THidDevice(HidBackend& backend, const HidDeviceInfo& info)
+    : backend(backend), info(info)
+{
+}
+
+THidDevice::~THidDevice()
+{
+    close();
+}
+
+QString THidDevice::SerialNumber()
+{
+    if (serial.isEmpty()) {
+        QString read = backend.serialNumber(info.path);
+        const int zero = read.indexOf(QChar(0));
+        if (zero >= 0)
+            read.truncate(zero);
+        read.truncate(MaxSerialNumberLength);
+        serial = read;
+    }
+    return serial;
+}
+
+bool THidDevice::SetDataHandler(DataHandler newHandler)
+{
+    if (!newHandler) {
+        reader.reset();
+        handler = nullptr;
+        return true;
+    }
+    if (!open())
+        return false;
+    handler = std::move(newHandler);
+    if (!reader) {
+        reader = std::make_unique<HidReader>(
+            connection, [this](const std::uint8_t* report, int size) { deliver(report, size); });
+    }
+    return true;
+}
+
+bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written)
+{
+    written = 0;
+    if (!open())
+        return false;
+    const int result = connection->write(buffer, count);
+    if (result < 0)
+        return false;
+    written = result;
+    return true;
+}
+
+bool THidDevice::open()
+{
+    if (!connection) {
+        std::unique_ptr<HidConnection> opened = backend.open(info.path);
+        if (!opened)
+            return false;
+        connection = std::move(opened);
+    }
+    return true;
+}
+
+void THidDevice::close()
+{
+    reader.reset();
+    handler = nullptr;
+    connection.reset();
+}
+
+void THidDevice::deliver(const std::uint8_t* report, int size)
+{
+    // A copy, because the handler may replace or clear itself, or even release this device,
+    // while it runs.
+    const DataHandler current = handler;
+    if (!current)
+        return;
+    const int dataSize = std::min(size - 1, int{std::numeric_limits<std::uint16_t>::max()});
+    current(this, report[0], report + 1, static_cast<std::uint16_t>(dataSize));
+}

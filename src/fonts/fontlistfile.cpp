@@ -1,0 +1,204 @@
+#include "fontlistfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char SectionName[] = "Fonts";
+constexpr char CountKey[] = "Count";
+
+// INI readers trim spaces and tabs only; any other character belongs to the value.
+QString trimBlanks(const QString& text)
+{
+    int begin = 0;
+    int end = text.size();
+    const auto isBlank = [&text](int i) { return text[i] == u' ' || text[i] == u'\t'; };
+    while (begin < end && isBlank(begin))
+        ++begin;
+    while (end > begin && isBlank(end - 1))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// The text of a line without its line ending.
+QString lineText(const QByteArray& line)
+{
+    QByteArray text = line;
+    if (text.endsWith('\n'))
+        text.chop(1);
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return QString::fromUtf8(text);
+}
+
+bool isSectionHeader(const QString& text, QString& name)
+{
+    const QString trimmed = trimBlanks(text);
+    const int close = trimmed.indexOf(u']');
+    if (!trimmed.startsWith(u'[') || close < 0)
+        return false;
+    name = trimBlanks(trimmed.mid(1, close - 1));
+    return true;
+}
+
+bool isKeyLine(const QString& text, QString& key, QString& value)
+{
+    const int equals = text.indexOf(u'=');
+    if (equals < 0)
+        return false;
+    key = trimBlanks(text.left(equals));
+    value = trimBlanks(text.mid(equals + 1));
+    return true;
+}
+
+bool isBlankLine(const QByteArray& line)
+{
+    return trimBlanks(lineText(line)).isEmpty();
+}
+
+bool isFontsSection(const QString& name)
+{
+    return FontListFile::equalIgnoringAsciiCase(name, QLatin1String(SectionName));
+}
+
+char16_t foldAsciiCase(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+} // namespace
+
+FontListFile::FontListFile(const QString& path) : path_(path) {}
+
+bool FontListFile::equalIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (foldAsciiCase(a[i]) != foldAsciiCase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool FontListFile::load()
+{
+    loaded_.clear();
+    lines_.clear();
+    hasByteOrderMark_ = false;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    loaded_ = file.readAll();
+    QByteArray data = loaded_;
+    hasByteOrderMark_ = data.startsWith(ByteOrderMark);
+    if (hasByteOrderMark_)
+        data.remove(0, qstrlen(ByteOrderMark));
+    qsizetype start = 0;
+    while (start < data.size()) {
+        const qsizetype newline = data.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? data.size() : newline + 1;
+        lines_.append(data.mid(start, end - start));
+        start = end;
+    }
+    return true;
+}
+
+QStringList FontListFile::names() const
+{
+    // Only the first of equal keys counts, as with INI readers.
+    QString countValue;
+    bool hasCount = false;
+    std::map<int, QString> entries;
+    bool inSection = false;
+    for (const QByteArray& line : lines_) {
+        const QString text = lineText(line);
+        QString name;
+        QString key;
+        QString value;
+        if (isSectionHeader(text, name)) {
+            inSection = isFontsSection(name);
+        } else if (inSection && isKeyLine(text, key, value)) {
+            bool isNumber = false;
+            const int index = key.toInt(&isNumber);
+            if (equalIgnoringAsciiCase(key, QLatin1String(CountKey)) && !hasCount) {
+                countValue = value;
+                hasCount = true;
+            } else if (isNumber && index >= 0 && QString::number(index) == key) {
+                entries.emplace(index, value);
+            }
+        }
+    }
+    bool isNumber = false;
+    int count = countValue.toInt(&isNumber);
+    if (!isNumber)
+        count = 0;
+    // Walking the keys found rather than 0 to Count - 1 keeps a huge "Count" cheap.
+    QStringList result;
+    for (const auto& [index, value] : entries) {
+        if (index < count && !value.isEmpty())
+            result.append(value);
+    }
+    return result;
+}
+
+void FontListFile::setNames(const QStringList& names)
+{
+    const QByteArray lineEnd =
+        !lines_.isEmpty() && lines_.first().endsWith("\r\n") ? QByteArray("\r\n") : "\n";
+    QList<QByteArray> section{QByteArray("[") + SectionName + "]" + lineEnd,
+                              QByteArray(CountKey) + "=" + QByteArray::number(names.size()) +
+                                  lineEnd};
+    for (int i = 0; i < names.size(); ++i)
+        section.append(QByteArray::number(i) + "=" + names[i].toUtf8() + lineEnd);
+
+    QList<QByteArray> result;
+    const auto appendSection = [&result, &section, &lineEnd]() {
+        if (!result.isEmpty() && !result.last().endsWith('\n'))
+            result.last().append(lineEnd);
+        result.append(section);
+        section.clear();
+    };
+    // Blank lines that close the old section keep the next section apart, so they stay.
+    QList<QByteArray> closingBlanks;
+    bool inSection = false;
+    for (const QByteArray& line : std::as_const(lines_)) {
+        QString name;
+        if (isSectionHeader(lineText(line), name)) {
+            result.append(closingBlanks);
+            closingBlanks.clear();
+            inSection = isFontsSection(name);
+            if (inSection)
+                appendSection();
+            else
+                result.append(line);
+        } else if (!inSection) {
+            result.append(line);
+        } else if (isBlankLine(line)) {
+            closingBlanks.append(line);
+        } else {
+            closingBlanks.clear();
+        }
+    }
+    result.append(closingBlanks);
+    if (!section.isEmpty())
+        appendSection();
+    lines_ = result;
+}
+
+bool FontListFile::save() const
+{
+    QByteArray data = hasByteOrderMark_ ? QByteArray(ByteOrderMark) : QByteArray();
+    for (const QByteArray& line : lines_)
+        data.append(line);
+    if (data == loaded_)
+        return true;
+    QSaveFile file(path_);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}

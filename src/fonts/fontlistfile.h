@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The font list "Fonts.ini": section "Fonts" with "Count" and the keys "0", "1", ... Read and
+// written here rather than through QSettings, which splits values at commas and loses text after
+// a semicolon: values stay exactly as written, and a rewrite keeps every line outside the section
+// letter for letter.
+class FontListFile {
+public:
+    static constexpr char FileName[] = "Fonts.ini";
+
+    explicit FontListFile(const QString& path);
+
+    // Reads the file; false, and an empty list, when it is missing or cannot be read.
+    bool load();
+    // The names under the keys "0" to Count - 1 in key order, as written but for surrounding
+    // blanks; missing keys and empty values are left out.
+    QStringList names() const;
+    // Replaces section "Fonts" by "Count" and the keys "0", "1", ... holding `names`.
+    void setNames(const QStringList& names);
+    // Writes the file atomically, so a failed write leaves the previous file whole; a content
+    // equal to the one loaded is not written again.
+    bool save() const;
+
+    // True when `a` and `b` are equal with the letters a to z taken without regard to case: the
+    // way INI keys and section names, and font names with "Custom", are compared.
+    static bool equalIgnoringAsciiCase(QStringView a, QStringView b);
+
+private:
+    QString path_;
+    QByteArray loaded_;
+    bool hasByteOrderMark_ = false;
+    QList<QByteArray> lines_; // each with its own line ending, if any
+};
