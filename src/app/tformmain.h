@@ -35,6 +35,8 @@ public:
     static constexpr std::uint16_t BadgeVendorId = 0x04D9;
     static constexpr std::uint16_t BadgeProductId = 0xE002;
 
+    using GraphicBuffer = std::array<std::uint8_t, GraphicBufferSize>;
+
     // Lists devices through `backend`, which must outlive the window.
     explicit TFormMain(HidBackend& backend, QWidget* parent = nullptr);
     ~TFormMain() override;
@@ -96,8 +98,8 @@ public:
     QAction* N2 = nullptr;
     QAction* Font = nullptr;
 
-    std::array<std::uint8_t, GraphicBufferSize> Graphic1{};
-    std::array<std::uint8_t, GraphicBufferSize> Graphic2{};
+    GraphicBuffer Graphic1{};
+    GraphicBuffer Graphic2{};
     std::int32_t Graphic1Len = 0;
     std::int32_t Graphic2Len = 0;
     std::uint8_t HeaderFlags = 0;

@@ -30,7 +30,7 @@ HidrawBackend::HidrawBackend(QObject* parent) : HidBackend(parent)
 
 HidrawBackend::~HidrawBackend()
 {
-    delete notifier;
+    notifier.reset(); // before the monitor closes the socket it watches
     if (monitor != nullptr)
         udev_monitor_unref(monitor);
     if (udevContext != nullptr)
@@ -51,8 +51,9 @@ void HidrawBackend::startMonitor()
         monitor = nullptr;
         return;
     }
-    notifier = new QSocketNotifier(udev_monitor_get_fd(monitor), QSocketNotifier::Read);
-    connect(notifier, &QSocketNotifier::activated, this, &HidrawBackend::receiveMonitorEvent);
+    notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor),
+                                                 QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, &HidrawBackend::receiveMonitorEvent);
 }
 
 void HidrawBackend::receiveMonitorEvent()

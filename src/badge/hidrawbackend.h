@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 class QSocketNotifier;
 struct udev;
 struct udev_monitor;
@@ -32,6 +34,6 @@ private:
 
     udev* udevContext = nullptr;
     udev_monitor* monitor = nullptr;
-    QSocketNotifier* notifier = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier;
     QHash<QString, QString> enumeratedSerials;
 };

@@ -6,18 +6,19 @@
 #include <map>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr char SectionName[] = "Fonts";
-constexpr char CountKey[] = "Count";
+constexpr char16_t SectionName[] = u"Fonts";
+constexpr char16_t CountKey[] = u"Count";
 
 // INI readers trim spaces and tabs only; any other character belongs to the value.
 QString trimBlanks(const QString& text)
 {
-    int begin = 0;
-    int end = text.size();
-    const auto isBlank = [&text](int i) { return text[i] == u' ' || text[i] == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    const auto isBlank = [&text](qsizetype i) { return text[i] == u' ' || text[i] == u'\t'; };
     while (begin < end && isBlank(begin))
         ++begin;
     while (end > begin && isBlank(end - 1))
@@ -39,7 +40,7 @@ QString lineText(const QByteArray& line)
 bool isSectionHeader(const QString& text, QString& name)
 {
     const QString trimmed = trimBlanks(text);
-    const int close = trimmed.indexOf(u']');
+    const qsizetype close = trimmed.indexOf(u']');
     if (!trimmed.startsWith(u'[') || close < 0)
         return false;
     name = trimBlanks(trimmed.mid(1, close - 1));
@@ -48,7 +49,7 @@ bool isSectionHeader(const QString& text, QString& name)
 
 bool isKeyLine(const QString& text, QString& key, QString& value)
 {
-    const int equals = text.indexOf(u'=');
+    const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return false;
     key = trimBlanks(text.left(equals));
@@ -63,7 +64,7 @@ bool isBlankLine(const QByteArray& line)
 
 bool isFontsSection(const QString& name)
 {
-    return FontListFile::equalIgnoringAsciiCase(name, QLatin1String(SectionName));
+    return FontListFile::equalIgnoringAsciiCase(name, SectionName);
 }
 
 char16_t foldAsciiCase(QChar c)
@@ -127,7 +128,7 @@ QStringList FontListFile::names() const
         } else if (inSection && isKeyLine(text, key, value)) {
             bool isNumber = false;
             const int index = key.toInt(&isNumber);
-            if (equalIgnoringAsciiCase(key, QLatin1String(CountKey)) && !hasCount) {
+            if (equalIgnoringAsciiCase(key, CountKey) && !hasCount) {
                 countValue = value;
                 hasCount = true;
             } else if (isNumber && index >= 0 && QString::number(index) == key) {
@@ -152,9 +153,9 @@ void FontListFile::setNames(const QStringList& names)
 {
     const QByteArray lineEnd =
         !lines_.isEmpty() && lines_.first().endsWith("\r\n") ? QByteArray("\r\n") : "\n";
-    QList<QByteArray> section{QByteArray("[") + SectionName + "]" + lineEnd,
-                              QByteArray(CountKey) + "=" + QByteArray::number(names.size()) +
-                                  lineEnd};
+    QList<QByteArray> section{"[" + QStringView(SectionName).toUtf8() + "]" + lineEnd,
+                              QStringView(CountKey).toUtf8() + "=" +
+                                  QByteArray::number(names.size()) + lineEnd};
     for (int i = 0; i < names.size(); ++i)
         section.append(QByteArray::number(i) + "=" + names[i].toUtf8() + lineEnd);
 
@@ -200,5 +201,7 @@ bool FontListFile::save() const
     if (data == loaded_)
         return true;
     QSaveFile file(path_);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() &&
+           file.commit();
 }

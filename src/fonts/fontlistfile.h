@@ -10,7 +10,8 @@
 // written here rather than through QSettings, which splits values at commas and loses text after
 // a semicolon: values stay exactly as written, and a rewrite keeps every line outside the section
 // letter for letter.
-class FontListFile {
+class FontListFile
+{
 public:
     static constexpr char FileName[] = "Fonts.ini";
 

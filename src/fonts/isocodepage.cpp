@@ -2,11 +2,11 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 // Byte order is fixed so that no byte-order mark is written or expected.
 constexpr char Utf16[] = "UTF-16LE";
-constexpr std::size_t ConversionFailed = static_cast<std::size_t>(-1);
 
 iconv_t openConverter(const QByteArray& to, const QByteArray& from)
 {

@@ -10,7 +10,8 @@
 
 // One part of ISO-8859 (a single-byte code page), converted by the C library without
 // transliteration, so a character the page lacks is refused rather than replaced by a look-alike.
-class IsoCodePage {
+class IsoCodePage
+{
 public:
     static constexpr int FirstPart = 1;
     static constexpr int LastPart = 15;

@@ -11,11 +11,12 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr char AppFolderName[] = "Glowtag";
 constexpr char BuiltInFontName[] = "Default";
-constexpr char EditableFontName[] = "Custom";
+constexpr char16_t EditableFontName[] = u"Custom";
 constexpr char FontFileSuffix[] = ".fnt";
 
 using FontBytes = std::array<std::uint8_t, TFontController::FontFileSize>;
@@ -35,7 +36,7 @@ bool isSafeFontName(const QString& name)
 
 bool isCustom(const QString& name)
 {
-    return FontListFile::equalIgnoringAsciiCase(name, QLatin1String(EditableFontName));
+    return FontListFile::equalIgnoringAsciiCase(name, EditableFontName);
 }
 
 bool isUsableFontFile(const QString& path)
@@ -82,9 +83,8 @@ TFontController::TFontController(const QString& dataFolder)
         hasCustom = hasCustom || isCustom(name);
     }
     // A usable "Custom.fnt" the list has lost holds the user's glyphs: it is kept, not replaced.
-    const QString customName = QLatin1String(EditableFontName);
-    if (!hasCustom &&
-        (isUsableFontFile(fontPath(customName)) || saveGlyphs(fontPath(customName))))
+    const QString customName = QStringView(EditableFontName).toString();
+    if (!hasCustom && (isUsableFontFile(fontPath(customName)) || saveGlyphs(fontPath(customName))))
         FontNames.append(customName);
 
     list.setNames(FontNames.mid(1));
@@ -110,10 +110,11 @@ bool TFontController::isCustomActive() const
 bool TFontController::saveGlyphs(const QString& path) const
 {
     QSaveFile file(path);
+    // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
     return file.open(QIODevice::WriteOnly) &&
            file.write(reinterpret_cast<const char*>(Glyphs.data()), Glyphs.size()) ==
                FontFileSize &&
-           file.commit();
+           file.flush() && file.commit();
 }
 
 void TFontController::SetCodePage(int n)

@@ -10,7 +10,8 @@
 #include <cstdint>
 
 // The font store: the list of LED fonts, the active font and the active ISO-8859 code page.
-class TFontController {
+class TFontController
+{
 public:
     static constexpr int GlyphCount = 262;
     static constexpr int FontFileSize = GlyphCount * GlyphRecord::Size; // 4716

@@ -1,0 +1,453 @@
+#include "tformfonts.h"
+
+#include "clickpanel.h"
+#include "drawgrid.h"
+#include "fontlistfile.h"
+#include "spinedit.h"
+#include "stringgrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int clientWidth = 405;
+constexpr int clientHeight = 199;
+constexpr int windowFontPixels = 11; // "MS Sans Serif" 8 point
+constexpr int charFontPixels = 13;
+
+constexpr int glyphRows = 7;
+constexpr int glyphCellSize = 16;
+constexpr int glyphLineWidth = 3;
+constexpr int topRowBit = glyphRows - 1; // bit 6 is the top row
+constexpr QColor litColour(255, 0, 0);
+constexpr QColor darkColour(0, 0, 0);
+constexpr QColor unusedColour(128, 128, 128);
+
+constexpr int chooserRows = 13;
+constexpr int chooserCols = 17;
+constexpr int chooserCellSize = 20;
+constexpr int lastChooserRow = chooserRows - 1;
+constexpr int lastChooserCol = chooserCols - 1;
+constexpr int firstCodePageRow = 7; // rows 1 to 6 hold U+0020 to U+007F, rows 7 to 12 bytes A0 to FF
+constexpr int asciiRowOffset = 1;   // row r holds the characters 16 * (r + 1) + c - 1
+constexpr int codePageRowOffset = 3; // row r holds the bytes 16 * (r + 3) + c - 1
+// The row and column of "A" (0x41), chosen at creation.
+constexpr int startRow = 3;
+constexpr int startCol = 2;
+constexpr char16_t startChar = u'A';
+constexpr char16_t deleteChar = 0x7F;
+// The chooser scrolls so that the chosen row is at most this many rows above the bottom.
+constexpr int rowsKeptBelowChosen = 2;
+
+constexpr char16_t editableFontName[] = u"Custom";
+
+QFont windowFont(int pixels)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont charFont(int pixels)
+{
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+int cellCode(int col, int row, int rowOffset)
+{
+    return 16 * (row + rowOffset) + col - 1;
+}
+
+QString hexDigit(int digit)
+{
+    return QString::number(digit, 16).toUpper();
+}
+
+} // namespace
+
+TFormFonts::TFormFonts(QWidget* parent) : QDialog(parent)
+{
+    createControls();
+    FormCreate(std::make_unique<TFontController>());
+}
+
+TFormFonts::TFormFonts(const QString& dataFolder, QWidget* parent) : QDialog(parent)
+{
+    createControls();
+    FormCreate(std::make_unique<TFontController>(dataFolder));
+}
+
+TFormFonts::~TFormFonts()
+{
+    FormDestroy();
+}
+
+void TFormFonts::createControls()
+{
+    setWindowTitle(QStringLiteral("Font"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(windowFont(windowFontPixels));
+
+    LabelWidth = new QLabel(QStringLiteral("Width:"), this);
+    LabelWidth->setObjectName(QStringLiteral("LabelWidth"));
+    LabelWidth->setGeometry(120, 20, 31, 13);
+
+    LabelFont = new QLabel(QStringLiteral("Font:"), this);
+    LabelFont->setObjectName(QStringLiteral("LabelFont"));
+    LabelFont->setGeometry(272, 20, 24, 13);
+
+    PanelChar = new ClickPanel(this);
+    PanelChar->setObjectName(QStringLiteral("PanelChar"));
+    PanelChar->setGeometry(16, 17, 89, 22);
+    PanelChar->setFrameStyle(QFrame::NoFrame);
+    connect(PanelChar, &ClickPanel::clicked, this, &TFormFonts::PanelCharClick);
+
+    // The three controls inside the panel leave their clicks to it.
+    LabelChar = new QLabel(QStringLiteral("Char:"), PanelChar);
+    LabelChar->setObjectName(QStringLiteral("LabelChar"));
+    LabelChar->setGeometry(8, 4, 25, 13);
+    LabelChar->setFont(charFont(windowFontPixels));
+
+    TntLabelChar = new QLabel(QString(QChar(startChar)), PanelChar);
+    TntLabelChar->setObjectName(QStringLiteral("TntLabelChar"));
+    TntLabelChar->setGeometry(72, 2, 32, 16);
+    TntLabelChar->setFont(charFont(charFontPixels));
+
+    PanelIndex = new QLabel(QStringLiteral("41"), PanelChar);
+    PanelIndex->setObjectName(QStringLiteral("PanelIndex"));
+    PanelIndex->setGeometry(40, 0, 21, 22);
+    PanelIndex->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelIndex->setLineWidth(2);
+    PanelIndex->setAlignment(Qt::AlignCenter);
+    PanelIndex->setBackgroundRole(QPalette::Base);
+    PanelIndex->setAutoFillBackground(true);
+
+    ComboBoxFont = new QComboBox(this);
+    ComboBoxFont->setObjectName(QStringLiteral("ComboBoxFont"));
+    ComboBoxFont->setGeometry(304, 16, 81, 21);
+    ComboBoxFont->setEditable(false);
+    connect(ComboBoxFont, &QComboBox::activated, this, &TFormFonts::ComboBoxFontChange);
+
+    SpinEditWidth = new SpinEdit(this);
+    SpinEditWidth->setObjectName(QStringLiteral("SpinEditWidth"));
+    SpinEditWidth->setGeometry(160, 16, 41, 22);
+    SpinEditWidth->setRange(0, GlyphRecord::MaxWidth);
+    SpinEditWidth->setValue(2);
+    SpinEditWidth->setMaxLength(2);
+    SpinEditWidth->setEnabled(false);
+    connect(SpinEditWidth, &SpinEdit::changed, this, &TFormFonts::SpinEditWidthChange);
+
+    DrawGridFont = new DrawGrid(this);
+    DrawGridFont->setObjectName(QStringLiteral("DrawGridFont"));
+    DrawGridFont->setColCount(GlyphRecord::MaxWidth);
+    DrawGridFont->setRowCount(glyphRows);
+    DrawGridFont->setCellSize(glyphCellSize, glyphCellSize);
+    DrawGridFont->setGridLineWidth(glyphLineWidth);
+    DrawGridFont->setGeometry(16, 48, 267, 134);
+    DrawGridFont->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
+        DrawGridFontDrawCell(painter, col, row, rect);
+    });
+    connect(DrawGridFont, &DrawGrid::mousePressed, this, &TFormFonts::DrawGridFontMouseDown);
+    connect(DrawGridFont, &DrawGrid::mouseMoved, this, &TFormFonts::DrawGridFontMouseMove);
+    connect(DrawGridFont, &DrawGrid::mouseReleased, this, &TFormFonts::DrawGridFontMouseUp);
+    connect(DrawGridFont, &DrawGrid::wheelTurned, this, [this](int steps) {
+        for (; steps > 0; --steps)
+            DrawGridFontMouseWheelUp();
+        for (; steps < 0; ++steps)
+            DrawGridFontMouseWheelDown();
+    });
+
+    ButtonCopy = new QPushButton(QStringLiteral("Copy"), this);
+    ButtonCopy->setObjectName(QStringLiteral("ButtonCopy"));
+    ButtonCopy->setGeometry(304, 72, 75, 25);
+    ButtonCopy->setAutoDefault(false);
+    connect(ButtonCopy, &QPushButton::clicked, this, &TFormFonts::ButtonCopyClick);
+
+    ButtonPaste = new QPushButton(QStringLiteral("Paste"), this);
+    ButtonPaste->setObjectName(QStringLiteral("ButtonPaste"));
+    ButtonPaste->setGeometry(304, 136, 75, 25);
+    ButtonPaste->setAutoDefault(false);
+    ButtonPaste->setEnabled(false);
+    connect(ButtonPaste, &QPushButton::clicked, this, &TFormFonts::ButtonPasteClick);
+
+    // Created last and raised: when shown it covers the other controls.
+    TntStringGrid = new StringGrid(chooserRows, chooserCols, chooserCellSize, this);
+    TntStringGrid->setObjectName(QStringLiteral("TntStringGrid"));
+    TntStringGrid->setGeometry(16, 14, 377, 172);
+    TntStringGrid->setFont(charFont(charFontPixels));
+    TntStringGrid->hide();
+    TntStringGrid->raise();
+    connect(TntStringGrid, &StringGrid::mousePressed, this, &TFormFonts::TntStringGridMouseDown);
+    connect(TntStringGrid, &StringGrid::cellSelected, this, &TFormFonts::TntStringGridSelectCell);
+}
+
+void TFormFonts::FormCreate(std::unique_ptr<TFontController> store)
+{
+    FontController = std::move(store);
+    FontController->GetGlyph(chosenChar(), EditGlyph);
+    HeldButton = Qt::NoButton;
+    HasCopy = false;
+
+    ComboBoxFont->addItems(FontController->FontNames);
+    ComboBoxFont->setCurrentIndex(0);
+    setWidthSpin(EditGlyph.Width);
+
+    for (int col = 1; col < chooserCols; ++col)
+        TntStringGrid->setCellText(0, col, hexDigit(col - 1));
+    for (int row = 1; row < firstCodePageRow; ++row) {
+        TntStringGrid->setCellText(row, 0, hexDigit(row + asciiRowOffset));
+        for (int col = 1; col < chooserCols; ++col) {
+            const QChar ch(cellCode(col, row, asciiRowOffset));
+            TntStringGrid->setCellText(row, col, QString(ch));
+        }
+    }
+    for (int row = firstCodePageRow; row < chooserRows; ++row)
+        TntStringGrid->setCellText(row, 0, hexDigit(row + codePageRowOffset));
+    fillCodePageRows();
+    {
+        const QSignalBlocker quiet(TntStringGrid);
+        TntStringGrid->setCurrentCell(startRow, startCol);
+    }
+    SetCodePage(TFontController::StartCodePage);
+}
+
+void TFormFonts::FormShow()
+{
+    TntStringGrid->hide();
+}
+
+void TFormFonts::FormDestroy()
+{
+    FontController.reset();
+}
+
+void TFormFonts::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window restored by the window system is not being shown anew.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TFormFonts::SetCodePage(int n)
+{
+    if (n == FontController->CodePageIndex)
+        return true;
+    FontController->SetCodePage(n);
+    if (FontController->CodePageIndex != n)
+        return false;
+    fillCodePageRows();
+    chooseCell(TntStringGrid->currentColumn(), TntStringGrid->currentRow());
+    return true;
+}
+
+void TFormFonts::PanelCharClick()
+{
+    // Shown first: a hidden grid does not know the height of its visible area.
+    TntStringGrid->show();
+    const int selected = TntStringGrid->currentRow();
+    const int top = TntStringGrid->rowAt(0);
+    const int visibleRows =
+        (TntStringGrid->horizontalHeader()->height() + TntStringGrid->viewport()->height()) /
+        chooserCellSize;
+    int newTop = -1;
+    if (selected < top)
+        newTop = selected;
+    else if (selected >= top + visibleRows - rowsKeptBelowChosen)
+        newTop = selected - visibleRows + rowsKeptBelowChosen;
+    if (newTop >= 1)
+        TntStringGrid->scrollTo(TntStringGrid->model()->index(newTop, TntStringGrid->currentColumn()),
+                                QAbstractItemView::PositionAtTop);
+    TntStringGrid->setFocus();
+}
+
+void TFormFonts::TntStringGridSelectCell(int col, int row)
+{
+    if (!choosable(col, row))
+        return;
+    PanelIndex->setText(TntStringGrid->cellText(row, 0) + TntStringGrid->cellText(0, col));
+    TntLabelChar->setText(TntStringGrid->cellText(row, col));
+    TntStringGrid->hide();
+    FontController->GetGlyph(chosenChar(), EditGlyph);
+    setWidthSpin(EditGlyph.Width);
+    DrawGridFont->viewport()->update();
+}
+
+void TFormFonts::TntStringGridMouseDown(Qt::MouseButton button, const QPoint&)
+{
+    if (button == Qt::RightButton)
+        TntStringGrid->hide();
+}
+
+void TFormFonts::DrawGridFontDrawCell(QPainter& painter, int col, int row, const QRect& rect)
+{
+    QColor colour = unusedColour;
+    if (col < SpinEditWidth->value()) {
+        const bool lit = (EditGlyph.Columns[col] >> (topRowBit - row)) & 1;
+        colour = lit ? litColour : darkColour;
+    }
+    painter.fillRect(rect, colour);
+}
+
+void TFormFonts::DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& point)
+{
+    const bool paints = button == Qt::LeftButton || button == Qt::RightButton;
+    HeldButton = paints ? button : Qt::NoButton;
+    if (!paints || !customSelected())
+        return;
+    int col = 0;
+    int row = 0;
+    if (!DrawGridFont->cellAt(point, col, row) || col >= SpinEditWidth->value())
+        return;
+    const auto bit = static_cast<std::uint8_t>(1u << (topRowBit - row));
+    if (button == Qt::LeftButton)
+        EditGlyph.Columns[col] |= bit;
+    else
+        EditGlyph.Columns[col] &= static_cast<std::uint8_t>(~bit);
+    DrawGridFont->repaintCell(col, row);
+    FontController->SetGlyph(chosenChar(), EditGlyph);
+}
+
+void TFormFonts::DrawGridFontMouseMove(const QPoint& point)
+{
+    if (HeldButton != Qt::NoButton)
+        DrawGridFontMouseDown(HeldButton, point);
+}
+
+void TFormFonts::DrawGridFontMouseUp(Qt::MouseButton, const QPoint&)
+{
+    HeldButton = Qt::NoButton;
+}
+
+void TFormFonts::DrawGridFontMouseWheelDown()
+{
+    int row = TntStringGrid->currentRow();
+    int col = TntStringGrid->currentColumn();
+    if (col < lastChooserCol) {
+        ++col;
+    } else if (row < lastChooserRow) {
+        ++row;
+        col = 1;
+    }
+    chooseCell(col, row);
+}
+
+void TFormFonts::DrawGridFontMouseWheelUp()
+{
+    int row = TntStringGrid->currentRow();
+    int col = TntStringGrid->currentColumn();
+    if (col > 1) {
+        --col;
+    } else if (row > 1) {
+        --row;
+        col = lastChooserCol;
+    }
+    chooseCell(col, row);
+}
+
+void TFormFonts::SpinEditWidthChange()
+{
+    const int typed = SpinEditWidth->typedValue();
+    const int width = std::clamp(typed, 0, GlyphRecord::MaxWidth);
+    if (width != typed) {
+        const QSignalBlocker quiet(SpinEditWidth);
+        SpinEditWidth->setValue(width);
+    }
+    DrawGridFont->viewport()->update();
+    EditGlyph.Width = static_cast<std::uint8_t>(width);
+    FontController->SetGlyph(chosenChar(), EditGlyph);
+}
+
+void TFormFonts::ComboBoxFontChange()
+{
+    FontController->SelectFont(ComboBoxFont->currentIndex());
+    FontController->GetGlyph(chosenChar(), EditGlyph);
+    setWidthSpin(EditGlyph.Width);
+    const bool custom = customSelected();
+    SpinEditWidth->setEnabled(custom);
+    ButtonPaste->setEnabled(custom && HasCopy);
+}
+
+void TFormFonts::ButtonCopyClick()
+{
+    CopyGlyph = EditGlyph;
+    HasCopy = true;
+    if (customSelected())
+        ButtonPaste->setEnabled(true);
+}
+
+void TFormFonts::ButtonPasteClick()
+{
+    EditGlyph.Width = CopyGlyph.Width;
+    EditGlyph.Columns = CopyGlyph.Columns;
+    FontController->SetGlyph(chosenChar(), EditGlyph);
+    setWidthSpin(EditGlyph.Width);
+}
+
+char16_t TFormFonts::chosenChar() const
+{
+    const QString text = TntLabelChar->text();
+    return text.isEmpty() ? char16_t(0) : text.front().unicode();
+}
+
+bool TFormFonts::customSelected() const
+{
+    return FontListFile::equalIgnoringAsciiCase(ComboBoxFont->currentText(), editableFontName);
+}
+
+bool TFormFonts::choosable(int col, int row) const
+{
+    if (row < 1 || col < 1 || row > lastChooserRow || col > lastChooserCol)
+        return false;
+    const QString text = TntStringGrid->cellText(row, col);
+    return !text.isEmpty() && text.front() != QChar(0) && text.front() != QChar(deleteChar);
+}
+
+void TFormFonts::setWidthSpin(int width)
+{
+    if (SpinEditWidth->typedValue() == width) {
+        DrawGridFont->viewport()->update();
+        return;
+    }
+    // Set quietly and handled once here: a width beyond the range leaves the text as it was
+    // when that already shows the limit, and the glyph must take the limit all the same.
+    {
+        const QSignalBlocker quiet(SpinEditWidth);
+        SpinEditWidth->setValue(width);
+    }
+    SpinEditWidthChange();
+}
+
+void TFormFonts::fillCodePageRows()
+{
+    for (int row = firstCodePageRow; row < chooserRows; ++row) {
+        for (int col = 1; col < chooserCols; ++col) {
+            const auto byte = static_cast<std::uint8_t>(cellCode(col, row, codePageRowOffset));
+            TntStringGrid->setCellText(row, col, QString(QChar(FontController->ByteToChar(byte))));
+        }
+    }
+}
+
+void TFormFonts::chooseCell(int col, int row)
+{
+    {
+        const QSignalBlocker quiet(TntStringGrid);
+        TntStringGrid->setCurrentCell(row, col);
+    }
+    TntStringGridSelectCell(col, row);
+}

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "glyphrecord.h"
 #include "tfontcontroller.h"
 
 #include <QDialog>
 
 #include <memory>
+
+class ClickPanel;
+class DrawGrid;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QPushButton;
+class SpinEdit;
+class StringGrid;
 
 // The font editor window. It owns the one font store; every other window reaches the store
 // through `FontController`.
@@ -20,5 +30,52 @@ public:
     // Switches the store's code page; false when the store does not take index n.
     bool SetCodePage(int n);
 
+    void FormCreate(std::unique_ptr<TFontController> store);
+    void FormShow();
+    void FormDestroy();
+    void PanelCharClick();
+    void ComboBoxFontChange();
+    void SpinEditWidthChange();
+    void DrawGridFontDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& point);
+    void DrawGridFontMouseMove(const QPoint& point);
+    void DrawGridFontMouseUp(Qt::MouseButton button, const QPoint& point);
+    void DrawGridFontMouseWheelDown();
+    void DrawGridFontMouseWheelUp();
+    void ButtonCopyClick();
+    void ButtonPasteClick();
+    void TntStringGridMouseDown(Qt::MouseButton button, const QPoint& point);
+    void TntStringGridSelectCell(int col, int row);
+
+    QLabel* LabelWidth;
+    QLabel* LabelFont;
+    ClickPanel* PanelChar;
+    QLabel* LabelChar;
+    QLabel* TntLabelChar;
+    QLabel* PanelIndex;
+    QComboBox* ComboBoxFont;
+    SpinEdit* SpinEditWidth;
+    DrawGrid* DrawGridFont;
+    QPushButton* ButtonCopy;
+    QPushButton* ButtonPaste;
+    StringGrid* TntStringGrid;
+
+    GlyphRecord EditGlyph;
+    GlyphRecord CopyGlyph;
+    bool HasCopy = false;
+    Qt::MouseButton HeldButton = Qt::NoButton;
     std::unique_ptr<TFontController> FontController;
+
+protected:
+    // Qt offers no shown signal; this is where showing the window is handled.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    char16_t chosenChar() const;
+    bool customSelected() const;
+    bool choosable(int col, int row) const;
+    void setWidthSpin(int width);
+    void fillCodePageRows();
+    void chooseCell(int col, int row);
 };

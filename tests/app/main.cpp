@@ -1,3 +1,6 @@
+#include "tformmaindevicetest.h"
+#include "tformmaintest.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -6,5 +9,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
+    {
+        TFormMainTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        TFormMainDeviceTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
     return failed;
 }

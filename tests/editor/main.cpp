@@ -1,3 +1,5 @@
+#include "tformedittest.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -6,5 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
+    {
+        TFormEditTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
     return failed;
 }

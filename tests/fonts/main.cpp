@@ -1,3 +1,7 @@
+#include "fontcontrollertest.h"
+#include "fonteditortest.h"
+#include "isocodepagetest.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -6,5 +10,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
+    FontControllerTest fontControllerTest;
+    failed += QTest::qExec(&fontControllerTest, argc, argv);
+    FontEditorTest fontEditorTest;
+    failed += QTest::qExec(&fontEditorTest, argc, argv);
+    IsoCodePageTest isoCodePageTest;
+    failed += QTest::qExec(&isoCodePageTest, argc, argv);
     return failed;
 }

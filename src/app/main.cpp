@@ -1,0 +1,21 @@
+#include "hidrawbackend.h"
+#include "tformedit.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Created first and destroyed last: every device connection goes through it.
+    HidrawBackend backend;
+    // Its controller posts the first enumeration, which runs once the event loop does, when
+    // both dialogs exist.
+    TFormMain FormMain(backend);
+    TFormEdit FormEdit(&FormMain);
+    TFormFonts FormFonts(&FormMain);
+    FormMain.setDialogs(&FormEdit, &FormFonts);
+    FormMain.show();
+    return app.exec();
+}

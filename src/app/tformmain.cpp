@@ -1,0 +1,377 @@
+#include "tformmain.h"
+
+#include "badgedescriptor.h"
+#include "drawgrid.h"
+#include "messageicons.h"
+#include "tformfonts.h"
+#include "thidcontroller.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int clientWidth = 672;
+constexpr int clientHeight = 389;
+constexpr int fontPixels = 13;
+
+constexpr int textLimit = 256;
+constexpr int speedMaximum = 9;
+constexpr int brightnessMaximum = 9;
+constexpr int previewColumns = 256;
+constexpr int previewRows = 7;
+constexpr int previewCell = 3;
+constexpr int progressMaximum = 1024;
+constexpr int timeoutMs = 5000;
+
+struct RowPlace {
+    int iconY;
+    int contentY;
+    int controlsY;
+};
+constexpr std::array<RowPlace, TFormMain::Messages> rowPlaces{{
+    {37, 40, 40},
+    {77, 80, 80},
+    {117, 120, 120},
+    {157, 160, 160},
+    {197, 201, 200},
+    {238, 241, 240},
+}};
+constexpr int iconX = 18;
+constexpr int contentX = 56;
+constexpr int contentWidth = 385;
+constexpr int contentHeight = 25;
+constexpr int keyEditWidth = 41;
+constexpr int keyEditHeight = 24;
+constexpr int speedX = 464;
+constexpr int speedWidth = 33;
+constexpr int speedHeight = 26;
+constexpr int modeX = 520;
+constexpr int modeWidth = 100;
+constexpr int modeHeight = 24;
+
+const QColor previewBackground(128, 128, 128);
+
+QFont sansSerif(const QString& family)
+{
+    // The Windows faces are rarely installed elsewhere; these look much the same.
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(fontPixels);
+    return font;
+}
+
+template <typename Widget>
+Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QFrame* panel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* frame = placed<QFrame>(parent, name, geometry);
+    // A lowered outer and a raised inner bevel: the etched look of a group.
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setMidLineWidth(0);
+    frame->setEnabled(false);
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+              Qt::Alignment alignment)
+{
+    auto* text = placed<QLabel>(parent, name, geometry);
+    text->setText(caption);
+    text->setAlignment(alignment | Qt::AlignTop);
+    return text;
+}
+
+QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, int maximum)
+{
+    auto* spin = placed<QSpinBox>(parent, name, geometry);
+    spin->setFont(sansSerif(QStringLiteral("MS Sans Serif")));
+    spin->setRange(1, maximum);
+    spin->setValue(1);
+    return spin;
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, std::int32_t& length,
+                         TFormMain::GraphicBuffer& columns, DrawGrid* grid)
+{
+    speed->setValue(1);
+    mode->setCurrentIndex(0);
+    length = 0;
+    const int count = std::clamp(grid->colCount(), 0, TFormMain::GraphicBufferSize);
+    std::fill_n(columns.begin(), count, std::uint8_t{0});
+    grid->viewport()->update();
+}
+} // namespace
+
+TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Glowtag V1.4"));
+    setFont(sansSerif(QStringLiteral("Microsoft Sans Serif")));
+    setFixedSize(clientWidth, clientHeight);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->geometry()));
+
+    createPanelData();
+    createPanelSend();
+    createComponents();
+    setKeyboardOrder();
+
+    HidController = std::make_unique<THidController>(backend);
+    connect(HidController.get(), &THidController::OnArrival, this,
+            &TFormMain::HidControllerArrival);
+    FormCreate();
+}
+
+TFormMain::~TFormMain()
+{
+    FormDestroy();
+}
+
+void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
+{
+    FormEdit = formEdit;
+    FormFonts = formFonts;
+}
+
+void TFormMain::createPanelData()
+{
+    PanelData = panel(this, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
+    TntLabelMessages = label(PanelData, QStringLiteral("TntLabelMessages"),
+                             QStringLiteral("Messages"), QRect(56, 16, 385, 16), Qt::AlignHCenter);
+    TntLabelSpeed = label(PanelData, QStringLiteral("TntLabelSpeed"), QStringLiteral("Speed"),
+                          QRect(440, 16, 81, 16), Qt::AlignHCenter);
+    TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
+                         QRect(520, 16, 97, 16), Qt::AlignHCenter);
+
+    const QStringList modeNames{QStringLiteral("move"),      QStringLiteral("flash then move"),
+                                QStringLiteral("scroll up"), QStringLiteral("scroll down"),
+                                QStringLiteral("flash"),     QStringLiteral("freeze")};
+    const std::array<QLabel**, Messages> images{&Image1, &Image2, &Image3,
+                                                &Image4, &Image5, &Image6};
+    const std::array<QLineEdit**, Messages> edits{&TntEdit1, &TntEdit2, &TntEdit3,
+                                                  &TntEdit4, &TntEdit5, &TntEdit6};
+    const std::array<QSpinBox**, Messages> speeds{&SpinEdit1, &SpinEdit2, &SpinEdit3,
+                                                  &SpinEdit4, &SpinEdit5, &SpinEdit6};
+    const std::array<QComboBox**, Messages> modes{&ComboBoxMode1, &ComboBoxMode2, &ComboBoxMode3,
+                                                  &ComboBoxMode4, &ComboBoxMode5, &ComboBoxMode6};
+    const QPixmap textIcon = MessageIcons::textIcon();
+    const QPixmap graphicIcon = MessageIcons::graphicIcon();
+
+    for (int row = 0; row < Messages; ++row) {
+        const QString number = QString::number(row + 1);
+        const RowPlace& place = rowPlaces[row];
+        const bool isText = row < TextMessages;
+
+        QLabel* image = placed<QLabel>(PanelData, QStringLiteral("Image") + number,
+                                       QRect(iconX, place.iconY, MessageIcons::Size,
+                                             MessageIcons::Size));
+        image->setPixmap(isText ? textIcon : graphicIcon);
+        *images[row] = image;
+
+        // A graphic message's edit only collects keystrokes; its preview covers it.
+        const QSize editSize =
+            isText ? QSize(contentWidth, contentHeight) : QSize(keyEditWidth, keyEditHeight);
+        QLineEdit* edit = placed<QLineEdit>(PanelData, QStringLiteral("TntEdit") + number,
+                                            QRect(QPoint(contentX, place.contentY), editSize));
+        edit->setMaxLength(textLimit);
+        *edits[row] = edit;
+
+        *speeds[row] = spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
+                                QRect(speedX, place.controlsY, speedWidth, speedHeight),
+                                speedMaximum);
+
+        QComboBox* mode = placed<QComboBox>(PanelData, QStringLiteral("ComboBoxMode") + number,
+                                            QRect(modeX, place.controlsY, modeWidth, modeHeight));
+        mode->addItems(modeNames);
+        mode->setCurrentIndex(0);
+        *modes[row] = mode;
+    }
+
+    const std::array<DrawGrid**, 2> grids{&DrawGrid1, &DrawGrid2};
+    for (int index = 0; index < 2; ++index) {
+        const int row = TextMessages + index;
+        DrawGrid* grid = placed<DrawGrid>(
+            PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
+            QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
+        grid->setColCount(previewColumns);
+        grid->setRowCount(previewRows);
+        grid->setCellSize(previewCell, previewCell);
+        grid->setGridLineWidth(0);
+        grid->setBackground(previewBackground);
+        // Clicks may focus the preview, which hands the focus on to its edit; Tab skips it.
+        grid->setFocusPolicy(Qt::ClickFocus);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [](const QPoint&) {});
+        grid->raise();
+        *grids[index] = grid;
+    }
+}
+
+void TFormMain::createPanelSend()
+{
+    PanelSend = panel(this, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
+    ProgressBar = placed<QProgressBar>(PanelSend, QStringLiteral("ProgressBar"),
+                                       QRect(24, 22, 417, 17));
+    ProgressBar->setRange(0, progressMaximum);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
+                        QRect(448, 24, 41, 16), Qt::AlignRight);
+    SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
+                           brightnessMaximum);
+    TntButtonSend = placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"),
+                                        QRect(544, 19, 75, 25));
+    TntButtonSend->setText(QStringLiteral("&Send"));
+}
+
+void TFormMain::createComponents()
+{
+    TimerTimeout = new QTimer(this);
+    TimerTimeout->setObjectName(QStringLiteral("TimerTimeout"));
+    TimerTimeout->setInterval(timeoutMs);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
+    ManualEdit = menuItem(PopupMenu, QStringLiteral("ManualEdit"), QStringLiteral("Manual &Edit"));
+    PasteText = menuItem(PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
+    PasteBitmap =
+        menuItem(PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
+    N2 = PopupMenu->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->setVisible(false);
+    Font = menuItem(PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
+    Font->setVisible(false);
+    connect(Font, &QAction::triggered, this, &TFormMain::FontClick);
+}
+
+void TFormMain::setKeyboardOrder()
+{
+    QWidget* previous = nullptr;
+    const auto edits = std::array<QLineEdit*, Messages>{TntEdit1, TntEdit2, TntEdit3,
+                                                         TntEdit4, TntEdit5, TntEdit6};
+    const auto speeds = speedControls();
+    const auto modes = modeControls();
+    for (int row = 0; row < Messages; ++row) {
+        for (QWidget* widget : std::array<QWidget*, 3>{edits[row], speeds[row], modes[row]}) {
+            if (previous)
+                setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    setTabOrder(previous, SpinEditLum);
+    setTabOrder(SpinEditLum, TntButtonSend);
+}
+
+void TFormMain::openPopupMenu(DrawGrid* grid, const QPoint& viewportPos)
+{
+    PopupMenu->popup(grid->viewport()->mapToGlobal(viewportPos));
+}
+
+std::array<QLineEdit*, TFormMain::TextMessages> TFormMain::textEdits() const
+{
+    return {TntEdit1, TntEdit2, TntEdit3, TntEdit4};
+}
+
+std::array<QSpinBox*, TFormMain::Messages> TFormMain::speedControls() const
+{
+    return {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5, SpinEdit6};
+}
+
+std::array<QComboBox*, TFormMain::Messages> TFormMain::modeControls() const
+{
+    return {ComboBoxMode1, ComboBoxMode2, ComboBoxMode3,
+            ComboBoxMode4, ComboBoxMode5, ComboBoxMode6};
+}
+
+void TFormMain::FormCreate()
+{
+    HidDevice = nullptr;
+    Graphic1.fill(0);
+    Graphic2.fill(0);
+    Graphic1Len = 0;
+    Graphic2Len = 0;
+}
+
+void TFormMain::FormDestroy()
+{
+    if (HidDevice)
+        HidDevice = HidDevice;
+}
+
+void TFormMain::HidControllerArrival(THidDevice*)
+{
+    // Any arrival may have brought a badge; which device arrived does not matter.
+    if (!HidDevice)
+        ReadBadge();
+}
+
+void TFormMain::ResetMessages()
+{
+    SpinEditLum->setValue(1);
+    HeaderFlags = 0;
+    const auto edits = textEdits();
+    const auto speeds = speedControls();
+    const auto modes = modeControls();
+    for (int message = 0; message < TextMessages; ++message) {
+        speeds[message]->setValue(1);
+        modes[message]->setCurrentIndex(0);
+        edits[message]->clear();
+    }
+    resetGraphicMessage(SpinEdit5, ComboBoxMode5, Graphic1Len, Graphic1, DrawGrid1);
+    resetGraphicMessage(SpinEdit6, ComboBoxMode6, Graphic2Len, Graphic2, DrawGrid2);
+}
+
+bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
+{
+    return HidDev && HidDev->pluggedIn() && HidDev->vendorId() == BadgeVendorId &&
+           HidDev->productId() == BadgeProductId &&
+           BadgeDescriptor::isValidSerialNumber(HidDev->SerialNumber());
+}
+
+void TFormMain::ReadBadge()
+{
+    HidController->CheckOutDevice(HidDevice,
+                                  [this](THidDevice* device) { return IsBadgeDevice(device); });
+}
+
+void TFormMain::FontClick()
+{
+    if (FormFonts)
+        FormFonts->exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class DrawGrid;
+class QPushButton;
+
+// The bitmap editor: a modal dialog holding its own copy of a graphic message's columns.
+// Callers fill `Columns`, the grid's column count and `ColumnsLen`, and take them back on OK.
+class TFormEdit : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ColumnsSize = 2049;
+
+    // The mouse button of the stroke in progress.
+    enum class StrokeButton : std::uint8_t { None, Left, Right };
+
+    explicit TFormEdit(QWidget* parent = nullptr);
+
+    ::DrawGrid* DrawGrid = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    std::array<std::uint8_t, ColumnsSize> Columns{};
+    std::int32_t ColumnsLen = 0;
+    StrokeButton HeldButton = StrokeButton::None;
+
+protected:
+    // Neither button is the cancel button, so Escape leaves the dialog open.
+    void keyPressEvent(QKeyEvent* event) override;
+};

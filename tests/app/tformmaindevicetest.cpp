@@ -1,0 +1,136 @@
+#include "tformmaindevicetest.h"
+
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "tformmain.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+
+#include <QFrame>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QString serialOf(std::initializer_list<char16_t> units)
+{
+    QString serial;
+    for (char16_t unit : units)
+        serial.append(QChar(unit));
+    return serial;
+}
+
+// ISO-8859-1, speeds and brightness up to 8, 256-byte text slots, 512-byte graphic slots.
+QString badgeSerial()
+{
+    return serialOf({0xAA55, 1, 8, 8, 4, 256, 2, 512});
+}
+
+std::shared_ptr<SimulatedBadge> badge(const QString& path)
+{
+    return std::make_shared<SimulatedBadge>(path, badgeSerial());
+}
+
+bool untouched(const TFormMain& form)
+{
+    return !form.PanelData->isEnabled() && !form.PanelSend->isEnabled() &&
+           form.SpinEditLum->maximum() == 9 && form.SpinEdit1->maximum() == 9;
+}
+} // namespace
+
+void TFormMainDeviceTest::noDeviceLeavesWindowAlone()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.HidDevice, nullptr);
+    QVERIFY(form.HidController->devices().empty());
+    QVERIFY(untouched(form));
+}
+
+// The first enumeration waits for the event loop, when every window of the program exists.
+void TFormMainDeviceTest::badgeAtStartUpTakenInEventLoop()
+{
+    SimulatedBackend backend;
+    const auto held = badge(QStringLiteral("/dev/hidraw3"));
+    backend.addDevice(held);
+    TFormMain form(backend);
+    QCOMPARE(form.HidDevice, nullptr);
+    QTRY_VERIFY(form.HidDevice != nullptr);
+    QCOMPARE(form.HidDevice->path(), held->info().path);
+    QVERIFY(form.HidDevice->checkedOut());
+    QVERIFY(untouched(form));
+}
+
+void TFormMainDeviceTest::arrival_data()
+{
+    QTest::addColumn<quint16>("vendor");
+    QTest::addColumn<quint16>("product");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<bool>("taken");
+    const QString valid = badgeSerial();
+    QTest::newRow("badge") << quint16(0x04D9) << quint16(0xE002) << valid << true;
+    QTest::newRow("other vendor") << quint16(0x04DA) << quint16(0xE002) << valid << false;
+    QTest::newRow("other product") << quint16(0x04D9) << quint16(0xE003) << valid << false;
+    QTest::newRow("7 units") << quint16(0x04D9) << quint16(0xE002)
+                             << serialOf({0xAA55, 1, 8, 8, 4, 256, 2}) << false;
+    QTest::newRow("no serial") << quint16(0x04D9) << quint16(0xE002) << QString() << false;
+}
+
+// An arrival with no badge held looks among all devices; whatever is no badge is left alone.
+void TFormMainDeviceTest::arrival()
+{
+    QFETCH(quint16, vendor);
+    QFETCH(quint16, product);
+    QFETCH(QString, serial);
+    QFETCH(bool, taken);
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QCoreApplication::processEvents();
+    const auto device = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{QStringLiteral("/dev/hidraw1"), vendor, product}, serial);
+    backend.addDevice(device);
+    QCOMPARE(form.HidController->devices().size(), std::size_t{1});
+    QCOMPARE(form.HidDevice != nullptr, taken);
+    QCOMPARE(form.HidController->devices().front()->checkedOut(), taken);
+    QVERIFY(!device->isOpen());
+    QVERIFY(untouched(form));
+}
+
+// While a badge is held, arrivals do nothing, even that of another badge.
+void TFormMainDeviceTest::arrivalWhileBadgeHeld()
+{
+    SimulatedBackend backend;
+    backend.addDevice(badge(QStringLiteral("/dev/hidraw0")));
+    TFormMain form(backend);
+    QTRY_VERIFY(form.HidDevice != nullptr);
+    THidDevice* const first = form.HidDevice;
+
+    backend.addDevice(badge(QStringLiteral("/dev/hidraw1")));
+    QCOMPARE(form.HidController->devices().size(), std::size_t{2});
+    QCOMPARE(form.HidDevice, first);
+    QVERIFY(!form.HidController->devices().back()->checkedOut());
+}
+
+// The controller would report a badge still checked out as unplugged while the window is
+// half destroyed.
+void TFormMainDeviceTest::formDestroyChecksBadgeIn()
+{
+    SimulatedBackend backend;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    backend.addDevice(held);
+    auto form = std::make_unique<TFormMain>(backend);
+    QTRY_VERIFY(form->HidDevice != nullptr);
+    int written = 0;
+    const std::uint8_t report[SimulatedBadge::ReportSize] = {};
+    QVERIFY(form->HidDevice->WriteReport(report, SimulatedBadge::ReportSize, written));
+    QVERIFY(held->isOpen());
+
+    int unplugNotices = 0;
+    QObject::connect(form->HidController.get(), &THidController::OnDeviceUnplug,
+                     [&unplugNotices] { ++unplugNotices; });
+    form.reset();
+    QCOMPARE(unplugNotices, 0);
+    QVERIFY(!held->isOpen());
+}

@@ -1,0 +1,374 @@
+#include "tformmaintest.h"
+
+#include "drawgrid.h"
+#include "simulatedbackend.h"
+#include "tformmain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+bool allZero(const TFormMain::GraphicBuffer& buffer, int from, int to)
+{
+    return std::all_of(buffer.begin() + from, buffer.begin() + to,
+                       [](std::uint8_t column) { return column == 0; });
+}
+
+// The named control that holds `widget` (a spin box's inner line edit counts as the box).
+QString controlName(QWidget* widget, const TFormMain& form)
+{
+    while (widget && widget->parentWidget() != form.PanelData &&
+           widget->parentWidget() != form.PanelSend)
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+} // namespace
+
+void TFormMainTest::windowFrame()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Glowtag V1.4"));
+    QVERIFY(form.isWindow());
+    QCOMPARE(form.size(), QSize(672, 389));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // An odd height cannot be centred to the pixel.
+    const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1, "not centred on the desktop");
+    QCOMPARE(form.font().families().value(0), QStringLiteral("Microsoft Sans Serif"));
+    QCOMPARE(form.font().pixelSize(), 13);
+    for (QSpinBox* spin : form.findChildren<QSpinBox*>()) {
+        QCOMPARE(spin->font().families().value(0), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(spin->font().pixelSize(), 13);
+    }
+}
+
+void TFormMainTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    const QString data = QStringLiteral("PanelData");
+    const QString send = QStringLiteral("PanelSend");
+    const QString window = QStringLiteral("FormMain");
+    const auto row = [](const QString& name, const QString& parent, const QRect& geometry,
+                        const QString& caption = QString()) {
+        QTest::newRow(qPrintable(name)) << name << parent << geometry << caption;
+    };
+    row("PanelData", window, QRect(16, 16, 641, 281));
+    row("TntLabelMessages", data, QRect(56, 16, 385, 16), "Messages");
+    row("TntLabelSpeed", data, QRect(440, 16, 81, 16), "Speed");
+    row("TntLabelMode", data, QRect(520, 16, 97, 16), "Show Mode");
+    const int iconY[] = {37, 77, 117, 157, 197, 238};
+    const int contentY[] = {40, 80, 120, 160, 201, 241};
+    const int controlsY[] = {40, 80, 120, 160, 200, 240};
+    for (int message = 1; message <= 6; ++message) {
+        const QString n = QString::number(message);
+        const int i = message - 1;
+        row("Image" + n, data, QRect(18, iconY[i], 32, 32));
+        row("TntEdit" + n, data, message <= 4 ? QRect(56, contentY[i], 385, 25)
+                                                : QRect(56, contentY[i], 41, 24));
+        row("SpinEdit" + n, data, QRect(464, controlsY[i], 33, 26));
+        row("ComboBoxMode" + n, data, QRect(520, controlsY[i], 100, 24));
+    }
+    row("DrawGrid1", data, QRect(56, 201, 385, 25));
+    row("DrawGrid2", data, QRect(56, 241, 385, 25));
+    row("PanelSend", window, QRect(16, 312, 641, 60));
+    row("ProgressBar", send, QRect(24, 22, 417, 17));
+    row("TntLabelLum", send, QRect(448, 24, 41, 16), "Lum");
+    row("SpinEditLum", send, QRect(496, 19, 33, 26));
+    row("TntButtonSend", send, QRect(544, 19, 75, 25), "&Send");
+}
+
+void TFormMainTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    const QList<QWidget*> found = form.findChildren<QWidget*>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget* widget = found.first();
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+        if (name == QLatin1String("TntLabelLum"))
+            QCOMPARE(horizontal, Qt::AlignRight);
+        else if (!caption.isEmpty())
+            QCOMPARE(horizontal, Qt::AlignHCenter);
+        else
+            QVERIFY(!label->pixmap().isNull());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QCOMPARE(button->text(), caption);
+}
+
+// The graphic messages' edits only take keys; the user sees the preview lying on them.
+void TFormMainTest::previewsCoverTheirEdits()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    const std::pair<QLineEdit*, DrawGrid*> pairs[] = {{form.TntEdit5, form.DrawGrid1},
+                                                      {form.TntEdit6, form.DrawGrid2}};
+    for (const auto& [edit, grid] : pairs) {
+        QVERIFY(grid->geometry().contains(edit->geometry()));
+        for (const QPoint& corner : {edit->geometry().topLeft(), edit->geometry().bottomRight()}) {
+            QWidget* top = form.PanelData->childAt(corner);
+            QVERIFY(top == grid || grid->isAncestorOf(top));
+        }
+    }
+}
+
+void TFormMainTest::keyboardOrder()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    form.PanelData->setEnabled(true);
+    form.PanelSend->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.TntEdit1->setFocus();
+
+    QStringList expected;
+    for (int message = 1; message <= 6; ++message) {
+        const QString n = QString::number(message);
+        if (message > 1)
+            expected << "TntEdit" + n;
+        expected << "SpinEdit" + n << "ComboBoxMode" + n;
+    }
+    expected << "SpinEditLum" << "TntButtonSend" << "TntEdit1";
+
+    QStringList visited;
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << controlName(QApplication::focusWidget(), form);
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TFormMainTest::defaults()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QVERIFY(!form.PanelData->isEnabled());
+    QVERIFY(!form.PanelSend->isEnabled());
+    for (QSpinBox* spin : form.findChildren<QSpinBox*>()) {
+        QCOMPARE(spin->value(), 1);
+        QCOMPARE(spin->minimum(), 1);
+        QCOMPARE(spin->maximum(), 9);
+    }
+    QCOMPARE(form.findChildren<QSpinBox*>().size(), 7);
+    const QStringList modes{"move", "flash then move", "scroll up", "scroll down", "flash",
+                            "freeze"};
+    const QList<QComboBox*> combos = form.findChildren<QComboBox*>();
+    QCOMPARE(combos.size(), 6);
+    for (QComboBox* combo : combos) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, modes);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(!combo->isEditable());
+    }
+    const QList<QLineEdit*> edits{form.TntEdit1, form.TntEdit2, form.TntEdit3,
+                                  form.TntEdit4, form.TntEdit5, form.TntEdit6};
+    for (QLineEdit* edit : edits) {
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(edit->maxLength(), 256);
+    }
+    QCOMPARE(form.ProgressBar->minimum(), 0);
+    QCOMPARE(form.ProgressBar->maximum(), 1024);
+    QCOMPARE(form.ProgressBar->value(), 0);
+    QCOMPARE(form.ProgressBar->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!form.TimerTimeout->isActive());
+    QCOMPARE(form.TimerTimeout->interval(), 5000);
+
+    QVERIFY(allZero(form.Graphic1, 0, TFormMain::GraphicBufferSize));
+    QVERIFY(allZero(form.Graphic2, 0, TFormMain::GraphicBufferSize));
+    QCOMPARE(form.Graphic1Len, 0);
+    QCOMPARE(form.Graphic2Len, 0);
+    QCOMPARE(form.HeaderFlags, 0);
+    QCOMPARE(form.ReplyLen, 0);
+    QCOMPARE(form.HidDevice, nullptr);
+}
+
+void TFormMainTest::previews()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (DrawGrid* grid : {form.DrawGrid1, form.DrawGrid2}) {
+        QCOMPARE(grid->colCount(), 256);
+        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(grid->cellRect(1, 1), QRect(3, 3, 3, 3));
+        QCOMPARE(grid->viewport()->size(), QSize(381, 21));
+        QCOMPARE(grid->visibleColCount(), 127);
+        QCOMPARE(grid->viewport()->palette().color(QPalette::Base), QColor(128, 128, 128));
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!(grid->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(grid->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+}
+
+void TFormMainTest::popupMenu()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    const QList<QAction*> actions = form.PopupMenu->actions();
+    const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap", "N2", "Font"};
+    const QStringList captions{"&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap", "",
+                               "&Font"};
+    const QList<bool> visible{true, true, true, true, false, false};
+    QCOMPARE(actions.size(), names.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), names[i]);
+        QCOMPARE(actions[i]->text(), captions[i]);
+        QCOMPARE(actions[i]->isVisible(), visible[i]);
+    }
+    QVERIFY(form.N2->isSeparator());
+    QCOMPARE(form.N2, actions[4]);
+    QCOMPARE(form.Font, actions[5]);
+}
+
+void TFormMainTest::popupMenuOpensOverPreview_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::newRow("message 5") << 5;
+    QTest::newRow("message 6") << 6;
+}
+
+void TFormMainTest::popupMenuOpensOverPreview()
+{
+    QFETCH(int, message);
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    form.PanelData->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DrawGrid* grid = message == 5 ? form.DrawGrid1 : form.DrawGrid2;
+    const QPoint inside = grid->viewport()->mapTo(&form, QPoint(100, 10));
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inside);
+    QTRY_VERIFY(form.PopupMenu->isVisible());
+    form.PopupMenu->close();
+}
+
+// Values and contents go back to their defaults in the documented order; the limits a badge
+// set, the panels, the progress bar and the keystroke edits stay.
+void TFormMainTest::resetMessagesRestoresValues()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    const QList<QSpinBox*> speeds{form.SpinEdit1, form.SpinEdit2, form.SpinEdit3,
+                                  form.SpinEdit4, form.SpinEdit5, form.SpinEdit6};
+    const QList<QComboBox*> modes{form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
+                                  form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6};
+    const QList<QLineEdit*> texts{form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4};
+    form.SpinEditLum->setValue(7);
+    form.HeaderFlags = 0x5A;
+    for (int i = 0; i < 6; ++i) {
+        speeds[i]->setValue(3 + i);
+        modes[i]->setCurrentIndex(1 + i % 5);
+    }
+    for (QLineEdit* text : texts)
+        text->setText(QStringLiteral("Hello"));
+    form.TntEdit5->setText(QStringLiteral("k"));
+    form.TntEdit6->setText(QStringLiteral("m"));
+    form.Graphic1Len = 12;
+    form.Graphic2Len = 256;
+    form.PanelSend->setEnabled(true);
+    form.ProgressBar->setValue(300);
+
+    QStringList changes;
+    const auto log = [&changes](QObject* control) {
+        const QString name = control->objectName();
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            QObject::connect(spin, &QSpinBox::valueChanged, [&changes, name] { changes << name; });
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            QObject::connect(combo, &QComboBox::currentIndexChanged,
+                             [&changes, name] { changes << name; });
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            QObject::connect(edit, &QLineEdit::textChanged, [&changes, name] { changes << name; });
+    };
+    QStringList expected{"SpinEditLum"};
+    log(form.SpinEditLum);
+    for (int i = 0; i < 6; ++i) {
+        log(speeds[i]);
+        log(modes[i]);
+        expected << speeds[i]->objectName() << modes[i]->objectName();
+        if (i < 4) {
+            log(texts[i]);
+            expected << texts[i]->objectName();
+        }
+    }
+
+    form.ResetMessages();
+
+    QCOMPARE(changes, expected);
+    QCOMPARE(form.SpinEditLum->value(), 1);
+    QCOMPARE(form.HeaderFlags, 0);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(speeds[i]->value(), 1);
+        QCOMPARE(modes[i]->currentIndex(), 0);
+    }
+    QCOMPARE(form.Graphic1Len, 0);
+    QCOMPARE(form.Graphic2Len, 0);
+    QCOMPARE(form.TntEdit5->text(), QStringLiteral("k"));
+    QCOMPARE(form.TntEdit6->text(), QStringLiteral("m"));
+    QVERIFY(!form.PanelData->isEnabled());
+    QVERIFY(form.PanelSend->isEnabled());
+    QCOMPARE(form.ProgressBar->value(), 300);
+}
+
+void TFormMainTest::resetMessagesKeepsLimits()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    for (QSpinBox* spin : form.findChildren<QSpinBox*>())
+        spin->setMaximum(15);
+    form.SpinEditLum->setMaximum(4);
+    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+        edit->setMaxLength(60);
+    form.DrawGrid1->setColCount(100);
+    form.DrawGrid2->setColCount(2044);
+    form.Graphic1.fill(0xFF);
+    form.Graphic2.fill(0x7F);
+
+    form.ResetMessages();
+
+    QCOMPARE(form.SpinEditLum->maximum(), 4);
+    for (QSpinBox* spin : {form.SpinEdit1, form.SpinEdit6})
+        QCOMPARE(spin->maximum(), 15);
+    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit4})
+        QCOMPARE(edit->maxLength(), 60);
+    QCOMPARE(form.DrawGrid1->colCount(), 100);
+    QCOMPARE(form.DrawGrid2->colCount(), 2044);
+    QVERIFY(allZero(form.Graphic1, 0, 100));
+    QVERIFY(std::all_of(form.Graphic1.begin() + 100, form.Graphic1.end(),
+                        [](std::uint8_t column) { return column == 0xFF; }));
+    QVERIFY(allZero(form.Graphic2, 0, 2044));
+    QVERIFY(std::all_of(form.Graphic2.begin() + 2044, form.Graphic2.end(),
+                        [](std::uint8_t column) { return column == 0x7F; }));
+}

@@ -1,0 +1,248 @@
+#include "hidcontrollertest.h"
+
+#include "simulatedbackend.h"
+#include "thidcontroller.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+
+std::shared_ptr<SimulatedDevice> device(const QString& path)
+{
+    return std::make_shared<SimulatedDevice>(HidDeviceInfo{path, 0x1234, 0x5678}, QString());
+}
+
+// Notices as "arrival /a" or "unplug /a", with "(still plugged)" when the flag was wrong.
+class NoticeLog {
+public:
+    explicit NoticeLog(THidController& controller)
+    {
+        QObject::connect(&controller, &THidController::OnArrival,
+                         [this](THidDevice* d) { add("arrival", d); });
+        QObject::connect(&controller, &THidController::OnDeviceUnplug,
+                         [this](THidDevice* d) { add("unplug", d); });
+    }
+    QStringList entries;
+
+private:
+    void add(const QString& kind, THidDevice* d)
+    {
+        const bool flagRight = d->pluggedIn() == (kind == QLatin1String("arrival"));
+        entries << kind + ' ' + d->path() + (flagRight ? "" : " (flag wrong)");
+    }
+};
+
+QStringList paths(const THidController& controller)
+{
+    QStringList result;
+    for (THidDevice* d : controller.devices())
+        result << d->path();
+    return result;
+}
+
+THidDevice* listed(const THidController& controller, const QString& path)
+{
+    for (THidDevice* d : controller.devices()) {
+        if (d->path() == path)
+            return d;
+    }
+    return nullptr;
+}
+
+bool writeOneReport(THidDevice* d)
+{
+    const std::uint8_t report[9] = {};
+    int written = 0;
+    return d->WriteReport(report, 9, written) && written == 9;
+}
+
+} // namespace
+
+void HidControllerTest::firstEnumerationRunsInEventLoop()
+{
+    SimulatedBackend backend;
+    backend.addDevice(device("/a"), SimulatedBackend::Notice::Later);
+    backend.addDevice(device("/b"), SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    NoticeLog log(controller);
+
+    QVERIFY(log.entries.isEmpty());
+    QVERIFY(controller.devices().empty());
+    QCoreApplication::processEvents();
+    QCOMPARE(log.entries, QStringList({"arrival /a", "arrival /b"}));
+    QCOMPARE(paths(controller), QStringList({"/a", "/b"}));
+}
+
+void HidControllerTest::removalsComeBeforeArrivals()
+{
+    SimulatedBackend backend;
+    const auto a = device("/a");
+    const auto c = device("/c");
+    backend.addDevice(a, SimulatedBackend::Notice::Later);
+    backend.addDevice(device("/b"), SimulatedBackend::Notice::Later);
+    backend.addDevice(c, SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+    NoticeLog log(controller);
+
+    backend.addDevice(device("/d"), SimulatedBackend::Notice::Later);
+    backend.addDevice(device("/e"), SimulatedBackend::Notice::Later);
+    backend.removeDevice(c, SimulatedBackend::Notice::Later);
+    backend.removeDevice(a, SimulatedBackend::Notice::Later);
+    backend.announceChange();
+
+    QCOMPARE(log.entries,
+             QStringList({"unplug /a", "unplug /c", "arrival /d", "arrival /e"}));
+    QCOMPARE(paths(controller), QStringList({"/b", "/d", "/e"}));
+}
+
+void HidControllerTest::checkOutOffersDevicesInListOrder()
+{
+    SimulatedBackend backend;
+    const auto a = device("/a");
+    const auto b = device("/b");
+    backend.addDevice(a, SimulatedBackend::Notice::Later);
+    backend.addDevice(b, SimulatedBackend::Notice::Later);
+    backend.addDevice(device("/c"), SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+
+    // A test that opens every device it looks at, and accepts only /b.
+    QStringList offered;
+    THidDevice* held = nullptr;
+    QVERIFY(controller.CheckOutDevice(held, [&offered](THidDevice* d) {
+        offered << d->path();
+        return writeOneReport(d) && d->path() == QLatin1String("/b");
+    }));
+    QCOMPARE(offered, QStringList({"/a", "/b"}));
+    QCOMPARE(held, listed(controller, "/b"));
+    QVERIFY(held->checkedOut());
+    QCOMPARE(a->openCount(), 1);
+    QVERIFY(!a->isOpen());
+
+    // Held and used, the accepted device keeps its one connection.
+    QVERIFY(held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*,
+                                    std::uint16_t) {}));
+    QVERIFY(writeOneReport(held));
+    QCOMPARE(b->openCount(), 1);
+    QVERIFY(b->isOpen());
+
+    // A second check-out skips the held device; none accepted leaves the reference empty.
+    offered.clear();
+    THidDevice* other = listed(controller, "/a");
+    QVERIFY(!controller.CheckOutDevice(other, [&offered](THidDevice* d) {
+        offered << d->path();
+        return false;
+    }));
+    QCOMPARE(offered, QStringList({"/a", "/c"}));
+    QCOMPARE(other, nullptr);
+
+    controller.CheckInDevice(held);
+    QCOMPARE(held, nullptr);
+    QVERIFY(!listed(controller, "/b")->checkedOut());
+    QCOMPARE(b->closeCount(), 1);
+    controller.CheckInDevice(held);
+    QCOMPARE(b->closeCount(), 1);
+}
+
+void HidControllerTest::checkedOutDeviceLivesUntilCheckIn_data()
+{
+    QTest::addColumn<bool>("checkInDuringNotice");
+    QTest::newRow("checked in by the unplug notice") << true;
+    QTest::newRow("checked in later") << false;
+}
+
+void HidControllerTest::checkedOutDeviceLivesUntilCheckIn()
+{
+    QFETCH(bool, checkInDuringNotice);
+    SimulatedBackend backend;
+    const auto a = device("/a");
+    const auto b = device("/b");
+    backend.addDevice(a, SimulatedBackend::Notice::Later);
+    backend.addDevice(b, SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+
+    THidDevice* held = nullptr;
+    QVERIFY(controller.CheckOutDevice(
+        held, [](THidDevice* d) { return d->path() == QLatin1String("/a"); }));
+    QVERIFY(held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*,
+                                    std::uint16_t) {}));
+    QVERIFY(writeOneReport(listed(controller, "/b")));
+
+    QStringList unplugged;
+    QObject::connect(&controller, &THidController::OnDeviceUnplug, [&](THidDevice* d) {
+        unplugged << d->path() + (d->pluggedIn() ? " (flag wrong)" : "");
+        if (checkInDuringNotice && d == held) {
+            held->SetDataHandler(nullptr);
+            controller.CheckInDevice(held);
+        }
+    });
+    backend.removeDevice(a, SimulatedBackend::Notice::Later);
+    backend.removeDevice(b, SimulatedBackend::Notice::Later);
+    backend.announceChange();
+
+    QCOMPARE(unplugged, QStringList({"/a", "/b"}));
+    QVERIFY(controller.devices().empty());
+    QVERIFY(!b->isOpen()); // not checked out: released after its notice
+    if (!checkInDuringNotice) {
+        QVERIFY(a->isOpen());
+        QVERIFY(held->checkedOut());
+        QVERIFY(!held->pluggedIn());
+        controller.CheckInDevice(held);
+    }
+    QCOMPARE(held, nullptr);
+    QCOMPARE(a->openCount(), 1);
+    QVERIFY(!a->isOpen());
+}
+
+void HidControllerTest::destructorNotifiesCheckedOutDevices()
+{
+    SimulatedBackend backend;
+    const auto c = device("/c");
+    backend.addDevice(device("/a"), SimulatedBackend::Notice::Later);
+    backend.addDevice(device("/b"), SimulatedBackend::Notice::Later);
+    backend.addDevice(c, SimulatedBackend::Notice::Later);
+    auto controller = std::make_unique<THidController>(backend);
+    QCoreApplication::processEvents();
+
+    const auto take = [&controller](const QString& path) {
+        THidDevice* d = nullptr;
+        controller->CheckOutDevice(d, [&path](THidDevice* x) { return x->path() == path; });
+        return d;
+    };
+    QVERIFY(take("/b") != nullptr);
+    QVERIFY(take("/c") != nullptr);
+    backend.removeDevice(c);
+
+    NoticeLog log(*controller);
+    controller.reset();
+    QCOMPARE(log.entries, QStringList({"unplug /b", "unplug /c"}));
+}
+
+void HidControllerTest::changeDuringNoticesIsDropped()
+{
+    SimulatedBackend backend;
+    backend.addDevice(device("/a"), SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    NoticeLog log(controller);
+
+    // The arrival notice runs a nested event loop, as a badge readback does, in which
+    // another device arrives.
+    bool added = false;
+    QObject::connect(&controller, &THidController::OnArrival, [&](THidDevice*) {
+        if (added)
+            return;
+        added = true;
+        QMetaObject::invokeMethod(
+            &backend, [&backend] { backend.addDevice(device("/b")); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(log.entries, QStringList({"arrival /a"}));
+    QCOMPARE(paths(controller), QStringList({"/a"}));
+
+    backend.announceChange();
+    QCOMPARE(log.entries, QStringList({"arrival /a", "arrival /b"}));
+}

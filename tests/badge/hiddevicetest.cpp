@@ -1,0 +1,153 @@
+#include "hiddevicetest.h"
+
+#include "simulatedbackend.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::seconds WaitLimit(5);
+
+// Input reports as the handler saw them: report ID, then the data bytes.
+struct ReceivedReports {
+    QList<QByteArray> reports;
+    bool allOnMainThread = true;
+
+    THidDevice::DataHandler handler()
+    {
+        return [this](THidDevice*, std::uint8_t id, const std::uint8_t* data,
+                      std::uint16_t size) {
+            allOnMainThread = allOnMainThread &&
+                              QThread::currentThread() == QCoreApplication::instance()->thread();
+            reports << QByteArray(1, static_cast<char>(id)) +
+                           QByteArray(reinterpret_cast<const char*>(data), size);
+        };
+    }
+};
+
+struct DeviceFixture {
+    SimulatedBackend backend;
+    std::shared_ptr<SimulatedDevice> simulated = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{"/dev/hidraw7", 0x04D9, 0xE002}, QString());
+    THidDevice device{backend, simulated->info()};
+
+    DeviceFixture() { backend.addDevice(simulated, SimulatedBackend::Notice::Later); }
+};
+
+} // namespace
+
+void HidDeviceTest::serialNumber_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    const QString units254(254, QChar(0xAA55));
+    QTest::newRow("as stored") << QString("AB\nC") << QString("AB\nC");
+    QTest::newRow("cut at zero unit") << QString("AB") + QChar(0) + "CD" << QString("AB");
+    QTest::newRow("254 units kept") << units254 << units254;
+    QTest::newRow("cut to 254 units") << units254 + "xyz" << units254;
+}
+
+void HidDeviceTest::serialNumber()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    DeviceFixture fixture;
+    fixture.simulated->setSerialNumber(stored);
+    QCOMPARE(fixture.device.SerialNumber(), expected);
+    QCOMPARE(fixture.simulated->openCount(), 0);
+}
+
+void HidDeviceTest::serialNumberKeptUnlessEmpty()
+{
+    DeviceFixture fixture;
+    QCOMPARE(fixture.device.SerialNumber(), QString());
+    fixture.simulated->setSerialNumber("first");
+    QCOMPARE(fixture.device.SerialNumber(), QString("first"));
+    fixture.simulated->setSerialNumber("second");
+    QCOMPARE(fixture.device.SerialNumber(), QString("first"));
+}
+
+void HidDeviceTest::writeReport_data()
+{
+    QTest::addColumn<bool>("openFails");
+    QTest::addColumn<int>("deviceResult"); // what the device's write gives, 0 = all taken
+    QTest::addColumn<bool>("expectedSuccess");
+    QTest::addColumn<int>("expectedWritten");
+    QTest::newRow("taken") << false << 0 << true << 9;
+    QTest::newRow("short count") << false << 5 << true << 5;
+    QTest::newRow("refused") << false << -1 << false << 0;
+    QTest::newRow("cannot open") << true << 0 << false << 0;
+}
+
+void HidDeviceTest::writeReport()
+{
+    QFETCH(bool, openFails);
+    QFETCH(int, deviceResult);
+    QFETCH(bool, expectedSuccess);
+    QFETCH(int, expectedWritten);
+    DeviceFixture fixture;
+    fixture.simulated->setOpenFails(openFails);
+    if (deviceResult != 0)
+        fixture.simulated->failWritesFrom(1, deviceResult);
+
+    const std::uint8_t report[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    int written = -1;
+    QCOMPARE(fixture.device.WriteReport(report, 9, written), !openFails);
+    QCOMPARE(fixture.device.WriteReport(report, 9, written), expectedSuccess);
+    QCOMPARE(written, expectedWritten);
+    QCOMPARE(fixture.simulated->openCount(), openFails ? 0 : 1);
+    if (!openFails) {
+        const QByteArray expected(reinterpret_cast<const char*>(report), 9);
+        QCOMPARE(fixture.simulated->outputReports(), QList<QByteArray>({expected, expected}));
+    }
+}
+
+void HidDeviceTest::reportsReachHandlerOnMainThread()
+{
+    DeviceFixture fixture;
+    ReceivedReports received;
+    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+
+    const QByteArray answer = QByteArray::fromHex("000102030405060708");
+    fixture.simulated->queueInputReport(answer);
+    QVERIFY(fixture.simulated->waitUntilInputTaken(WaitLimit));
+    // Read, but not handed over before the main thread handles its events.
+    QVERIFY(received.reports.isEmpty());
+    QTRY_COMPARE(received.reports, QList<QByteArray>({answer}));
+
+    const QByteArray numbered = QByteArray::fromHex("02aa");
+    const QByteArray idOnly = QByteArray::fromHex("00");
+    fixture.simulated->queueInputReport(numbered);
+    fixture.simulated->queueInputReport(idOnly);
+    QTRY_COMPARE(received.reports, QList<QByteArray>({answer, numbered, idOnly}));
+    QVERIFY(received.allOnMainThread);
+    QCOMPARE(fixture.simulated->openCount(), 1);
+}
+
+void HidDeviceTest::clearingHandlerWhileReportWaits()
+{
+    DeviceFixture fixture;
+    ReceivedReports received;
+    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+
+    fixture.simulated->queueInputReport(QByteArray::fromHex("0011"));
+    QVERIFY(fixture.simulated->waitUntilInputTaken(WaitLimit));
+    // Gives the reading thread time to hand the report over and wait for the main thread;
+    // the outcome must be the same if it has not got that far yet.
+    QThread::msleep(50);
+    QVERIFY(fixture.device.SetDataHandler(nullptr));
+
+    // Reading starts again with a new handler on the same connection; the report that was
+    // waiting when the old one was cleared must not reach it.
+    ReceivedReports later;
+    QVERIFY(fixture.device.SetDataHandler(later.handler()));
+    fixture.simulated->queueInputReport(QByteArray::fromHex("0022"));
+    QTRY_COMPARE(later.reports, QList<QByteArray>({QByteArray::fromHex("0022")}));
+    QVERIFY(received.reports.isEmpty());
+    QCOMPARE(fixture.simulated->openCount(), 1);
+}

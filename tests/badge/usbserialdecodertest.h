@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// Serial-number strings as Linux hands them out, back to the descriptor's exact units.
+class UsbSerialDecoderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void serialAttribute_data();
+    void serialAttribute();
+    void malformedUtf8_data();
+    void malformedUtf8();
+    void wideString();
+};

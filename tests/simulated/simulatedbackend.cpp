@@ -1,0 +1,53 @@
+#include "simulatedbackend.h"
+
+#include <algorithm>
+
+void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
+{
+    device->setPresent(true);
+    present.push_back(device);
+    if (notice == Notice::Now)
+        announceChange();
+}
+
+void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& device,
+                                    Notice notice)
+{
+    device->setPresent(false);
+    present.erase(std::remove(present.begin(), present.end(), device), present.end());
+    if (notice == Notice::Now)
+        announceChange();
+}
+
+void SimulatedBackend::announceChange()
+{
+    emit devicesChanged();
+}
+
+QList<HidDeviceInfo> SimulatedBackend::enumerate()
+{
+    QList<HidDeviceInfo> devices;
+    for (const std::shared_ptr<SimulatedDevice>& device : present)
+        devices.append(device->info());
+    return devices;
+}
+
+std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path)
+{
+    SimulatedDevice* device = find(path);
+    return device != nullptr ? device->open() : nullptr;
+}
+
+QString SimulatedBackend::serialNumber(const QString& path)
+{
+    SimulatedDevice* device = find(path);
+    return device != nullptr ? device->serialNumber() : QString();
+}
+
+SimulatedDevice* SimulatedBackend::find(const QString& path) const
+{
+    const auto found =
+        std::find_if(present.begin(), present.end(),
+                     [&path](const auto& device) { return device->info().path == path; });
+    return found != present.end() ? found->get() : nullptr;
+}

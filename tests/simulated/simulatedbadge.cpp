@@ -1,0 +1,120 @@
+#include "simulatedbadge.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint8_t ReportId = 0x00;
+constexpr std::uint8_t CommandMark1 = 0x55;
+constexpr std::uint8_t CommandMark2 = 0xAA;
+constexpr int CommandByte = 3;
+constexpr int ReservedByte = 4;
+constexpr int AddressLowByte = 5;
+constexpr int LengthLowByte = 7;
+
+std::uint8_t byteAt(const QByteArray& bytes, int index)
+{
+    return static_cast<std::uint8_t>(bytes.at(index));
+}
+
+int wordAt(const QByteArray& bytes, int index)
+{
+    return byteAt(bytes, index) | (byteAt(bytes, index + 1) << 8);
+}
+
+} // namespace
+
+SimulatedBadge::SimulatedBadge(const QString& path, const QString& serialNumber)
+    : SimulatedDevice(HidDeviceInfo{path, VendorId, ProductId}, serialNumber),
+      bytes(MemorySize, '\0')
+{
+}
+
+QByteArray SimulatedBadge::memory() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return bytes;
+}
+
+void SimulatedBadge::setMemory(int address, const QByteArray& content)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (int i = 0; i < content.size() && address + i < MemorySize; ++i)
+        bytes[address + i] = content.at(i);
+}
+
+void SimulatedBadge::setSilent(bool isSilent)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    silent = isSilent;
+}
+
+void SimulatedBadge::setAnswerSize(int count)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answerSize = std::clamp(count, 1, DataBytes);
+}
+
+void SimulatedBadge::setAnswerDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    answerDelay = delay;
+}
+
+QByteArray SimulatedBadge::commandReport(std::uint8_t command, std::uint16_t address,
+                                         std::uint16_t length)
+{
+    QByteArray report(ReportSize, '\0');
+    report[1] = static_cast<char>(CommandMark1);
+    report[2] = static_cast<char>(CommandMark2);
+    report[CommandByte] = static_cast<char>(command);
+    report[AddressLowByte] = static_cast<char>(address & 0xFF);
+    report[AddressLowByte + 1] = static_cast<char>(address >> 8);
+    report[LengthLowByte] = static_cast<char>(length & 0xFF);
+    report[LengthLowByte + 1] = static_cast<char>(length >> 8);
+    return report;
+}
+
+void SimulatedBadge::takeOutputReport(const QByteArray& report)
+{
+    if (report.size() != ReportSize || byteAt(report, 0) != ReportId)
+        return;
+    if (writeRemaining > 0) {
+        const int count = std::min(writeRemaining, DataBytes);
+        for (int i = 0; i < count; ++i) {
+            if (writeAddress + i < MemorySize)
+                bytes[writeAddress + i] = report.at(1 + i);
+        }
+        writeAddress += count;
+        writeRemaining -= count;
+        return;
+    }
+    if (byteAt(report, 1) != CommandMark1 || byteAt(report, 2) != CommandMark2 ||
+        byteAt(report, ReservedByte) != 0)
+        return;
+    const int address = wordAt(report, AddressLowByte);
+    const int length = wordAt(report, LengthLowByte);
+    if (byteAt(report, CommandByte) == ReadCommand) {
+        answerRead(address, length);
+    } else if (byteAt(report, CommandByte) == WriteCommand) {
+        writeAddress = address;
+        writeRemaining = length;
+    }
+}
+
+void SimulatedBadge::answerRead(int address, int length)
+{
+    if (silent)
+        return;
+    const Clock::time_point due = Clock::now() + answerDelay;
+    for (int offset = 0; offset < length; offset += answerSize) {
+        QByteArray answer(1 + answerSize, '\0');
+        answer[0] = static_cast<char>(ReportId);
+        for (int i = 0; i < answerSize; ++i) {
+            const int source = address + offset + i;
+            if (source < MemorySize)
+                answer[1 + i] = bytes.at(source);
+        }
+        queueInputReportLocked(answer, due);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "simulateddevice.h"
+
+#include <chrono>
+#include <cstdint>
+
+// A device that answers as the badge does. Output reports are 9 bytes: report ID 0 and 8
+// bytes. A read command (0x00, 0x55, 0xAA, 0x01, 0x00, address low, high, length low, high)
+// is answered by ceil(length / 8) input reports of report ID 0 and 8 data bytes each, in
+// address order; a write command (the same with 0x02) takes the next ceil(length / 8) output
+// reports into memory and is not answered. Memory beyond its end reads as 0 and takes no
+// writes. Other reports are logged and otherwise ignored.
+class SimulatedBadge : public SimulatedDevice {
+public:
+    static constexpr int MemorySize = 12296;
+    static constexpr int ReportSize = 9;
+    static constexpr int DataBytes = 8;
+    static constexpr std::uint16_t VendorId = 0x04D9;
+    static constexpr std::uint16_t ProductId = 0xE002;
+    static constexpr std::uint8_t ReadCommand = 0x01;
+    static constexpr std::uint8_t WriteCommand = 0x02;
+
+    SimulatedBadge(const QString& path, const QString& serialNumber);
+
+    QByteArray memory() const;
+    void setMemory(int address, const QByteArray& bytes);
+
+    // No answers at all.
+    void setSilent(bool silent);
+    // Answers carry `count` (1 to 8) data bytes each, still in address order, and as many
+    // of them as the requested length needs.
+    void setAnswerSize(int count);
+    // Answers can be read only this long after their command was written.
+    void setAnswerDelay(std::chrono::milliseconds delay);
+
+    // The command report for `command` at `address` with `length`, as the tool writes it.
+    static QByteArray commandReport(std::uint8_t command, std::uint16_t address,
+                                    std::uint16_t length);
+
+protected:
+    void takeOutputReport(const QByteArray& report) override;
+
+private:
+    void answerRead(int address, int length);
+
+    QByteArray bytes;
+    bool silent = false;
+    int answerSize = DataBytes;
+    std::chrono::milliseconds answerDelay{0};
+    int writeAddress = 0;
+    int writeRemaining = 0;
+};

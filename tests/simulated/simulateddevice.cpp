@@ -1,0 +1,153 @@
+#include "simulateddevice.h"
+
+#include "simulatedconnection.h"
+
+#include <algorithm>
+#include <cstring>
+
+SimulatedDevice::SimulatedDevice(const HidDeviceInfo& info, const QString& serialNumber)
+    : deviceInfo(info), serial(serialNumber)
+{
+}
+
+QString SimulatedDevice::serialNumber() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return serial;
+}
+
+void SimulatedDevice::setSerialNumber(const QString& serialNumber)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    serial = serialNumber;
+}
+
+void SimulatedDevice::setOpenFails(bool fails)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    openFails = fails;
+}
+
+int SimulatedDevice::openCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return opens;
+}
+
+int SimulatedDevice::closeCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return closes;
+}
+
+bool SimulatedDevice::isOpen() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return opens > closes;
+}
+
+QList<QByteArray> SimulatedDevice::outputReports() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return written;
+}
+
+void SimulatedDevice::clearOutputReports()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    written.clear();
+}
+
+void SimulatedDevice::failWritesFrom(int index, int result)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    failingFrom = index;
+    failingResult = result;
+}
+
+void SimulatedDevice::queueInputReport(const QByteArray& report, std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    queueInputReportLocked(report, Clock::now() + delay);
+}
+
+bool SimulatedDevice::waitUntilInputTaken(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, limit, [this] { return input.empty(); });
+}
+
+void SimulatedDevice::setPresent(bool isPresent)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        present = isPresent;
+    }
+    changed.notify_all();
+}
+
+bool SimulatedDevice::isPresent() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return present;
+}
+
+std::unique_ptr<HidConnection> SimulatedDevice::open()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!present || openFails)
+        return nullptr;
+    ++opens;
+    return std::make_unique<SimulatedConnection>(shared_from_this());
+}
+
+int SimulatedDevice::write(const std::uint8_t* report, int size)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const QByteArray bytes(reinterpret_cast<const char*>(report), size);
+    written.append(bytes);
+    if (!present)
+        return -1;
+    if (failingFrom >= 0 && written.size() - 1 >= failingFrom)
+        return failingResult;
+    takeOutputReport(bytes);
+    return size;
+}
+
+int SimulatedDevice::read(std::uint8_t* buffer, int size, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (!present)
+            return -1;
+        const Clock::time_point now = Clock::now();
+        if (!input.empty() && input.front().due <= now) {
+            const QByteArray report = input.front().report;
+            input.pop_front();
+            changed.notify_all();
+            const int count = std::min(size, static_cast<int>(report.size()));
+            std::memcpy(buffer, report.constData(), static_cast<size_t>(count));
+            return count;
+        }
+        if (now >= deadline)
+            return 0;
+        const Clock::time_point wake =
+            input.empty() ? deadline : std::min(deadline, input.front().due);
+        changed.wait_until(lock, wake);
+    }
+}
+
+void SimulatedDevice::connectionClosed()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    ++closes;
+}
+
+void SimulatedDevice::takeOutputReport(const QByteArray&) {}
+
+void SimulatedDevice::queueInputReportLocked(const QByteArray& report, Clock::time_point due)
+{
+    input.push_back({due, report});
+    changed.notify_all();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "hidbackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+// A HID device for tests: counts its opens and closes, logs every output report and hands
+// out the input reports queued for it through its connection's read(), on the reading
+// thread as a real device would. Shared by the backend, its connections and the test.
+class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
+public:
+    SimulatedDevice(const HidDeviceInfo& info, const QString& serialNumber);
+    virtual ~SimulatedDevice() = default;
+    SimulatedDevice(const SimulatedDevice&) = delete;
+    SimulatedDevice& operator=(const SimulatedDevice&) = delete;
+
+    const HidDeviceInfo& info() const { return deviceInfo; }
+
+    QString serialNumber() const;
+    void setSerialNumber(const QString& serialNumber);
+
+    // Makes the next opens fail.
+    void setOpenFails(bool fails);
+    int openCount() const;
+    int closeCount() const;
+    bool isOpen() const;
+
+    // Every report passed to write(), refused ones included, in order.
+    QList<QByteArray> outputReports() const;
+    void clearOutputReports();
+    // From the output report with this index (0 = first one logged) on, write() returns
+    // `result` (-1 or a short count) and the device does not take the report.
+    void failWritesFrom(int index, int result);
+
+    // Queues an input report as read() gives it: [report ID, data...].
+    void queueInputReport(const QByteArray& report,
+                          std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Waits until every queued input report has been read; false if that took too long.
+    bool waitUntilInputTaken(std::chrono::milliseconds limit);
+
+    // Used by SimulatedBackend: an absent device refuses reads and writes.
+    void setPresent(bool present);
+    bool isPresent() const;
+    std::unique_ptr<HidConnection> open();
+
+    // Used by SimulatedConnection.
+    int write(const std::uint8_t* report, int size);
+    int read(std::uint8_t* buffer, int size, int timeoutMs);
+    void connectionClosed();
+
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    // Guards the state of this device and of subclasses: reads come from the reading thread.
+    mutable std::mutex mutex;
+
+    // Called for each output report that the device took; the mutex is held.
+    virtual void takeOutputReport(const QByteArray& report);
+    // Queues an input report; the caller holds the mutex.
+    void queueInputReportLocked(const QByteArray& report, Clock::time_point due);
+
+private:
+    struct PendingInput {
+        Clock::time_point due;
+        QByteArray report;
+    };
+
+    const HidDeviceInfo deviceInfo;
+    std::condition_variable changed;
+    QString serial;
+    bool openFails = false;
+    bool present = false;
+    int opens = 0;
+    int closes = 0;
+    QList<QByteArray> written;
+    int failingFrom = -1;
+    int failingResult = -1;
+    std::deque<PendingInput> input;
+};
