@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace
+{
 constexpr qreal fold = 8.0; // size of the dog-ear at the top right corner
 
 // A sheet of paper with a folded top right corner, leaving room for what is drawn on it.

@@ -5,7 +5,8 @@
 // The 32 x 32 icons in front of the message rows: a page with a red letter A for a text
 // message, a page with a paint brush for a graphic message. Painted here, so the program
 // carries no image files.
-class MessageIcons {
+class MessageIcons
+{
 public:
     static constexpr int Size = 32;
 

@@ -22,7 +22,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int clientWidth = 672;
 constexpr int clientHeight = 389;
 constexpr int fontPixels = 13;
@@ -196,9 +197,9 @@ void TFormMain::createPanelData()
         const RowPlace& place = rowPlaces[row];
         const bool isText = row < TextMessages;
 
-        QLabel* image = placed<QLabel>(PanelData, QStringLiteral("Image") + number,
-                                       QRect(iconX, place.iconY, MessageIcons::Size,
-                                             MessageIcons::Size));
+        QLabel* image =
+            placed<QLabel>(PanelData, QStringLiteral("Image") + number,
+                           QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
         image->setPixmap(isText ? textIcon : graphicIcon);
         *images[row] = image;
 
@@ -210,9 +211,9 @@ void TFormMain::createPanelData()
         edit->setMaxLength(textLimit);
         *edits[row] = edit;
 
-        *speeds[row] = spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
-                                QRect(speedX, place.controlsY, speedWidth, speedHeight),
-                                speedMaximum);
+        *speeds[row] =
+            spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
+                     QRect(speedX, place.controlsY, speedWidth, speedHeight), speedMaximum);
 
         QComboBox* mode = placed<QComboBox>(PanelData, QStringLiteral("ComboBoxMode") + number,
                                             QRect(modeX, place.controlsY, modeWidth, modeHeight));
@@ -224,9 +225,9 @@ void TFormMain::createPanelData()
     const std::array<DrawGrid**, 2> grids{&DrawGrid1, &DrawGrid2};
     for (int index = 0; index < 2; ++index) {
         const int row = TextMessages + index;
-        DrawGrid* grid = placed<DrawGrid>(
-            PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
-            QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
+        DrawGrid* grid =
+            placed<DrawGrid>(PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
+                             QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
         grid->setColCount(previewColumns);
         grid->setRowCount(previewRows);
         grid->setCellSize(previewCell, previewCell);
@@ -236,7 +237,7 @@ void TFormMain::createPanelData()
         grid->setFocusPolicy(Qt::ClickFocus);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
-                [](const QPoint&) {});
+                [this, grid](const QPoint& pos) { openPopupMenu(grid, pos); });
         grid->raise();
         *grids[index] = grid;
     }
@@ -245,8 +246,8 @@ void TFormMain::createPanelData()
 void TFormMain::createPanelSend()
 {
     PanelSend = panel(this, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
-    ProgressBar = placed<QProgressBar>(PanelSend, QStringLiteral("ProgressBar"),
-                                       QRect(24, 22, 417, 17));
+    ProgressBar =
+        placed<QProgressBar>(PanelSend, QStringLiteral("ProgressBar"), QRect(24, 22, 417, 17));
     ProgressBar->setRange(0, progressMaximum);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
@@ -254,8 +255,8 @@ void TFormMain::createPanelSend()
                         QRect(448, 24, 41, 16), Qt::AlignRight);
     SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
                            brightnessMaximum);
-    TntButtonSend = placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"),
-                                        QRect(544, 19, 75, 25));
+    TntButtonSend =
+        placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
     TntButtonSend->setText(QStringLiteral("&Send"));
 }
 
@@ -284,7 +285,7 @@ void TFormMain::setKeyboardOrder()
 {
     QWidget* previous = nullptr;
     const auto edits = std::array<QLineEdit*, Messages>{TntEdit1, TntEdit2, TntEdit3,
-                                                         TntEdit4, TntEdit5, TntEdit6};
+                                                        TntEdit4, TntEdit5, TntEdit6};
     const auto speeds = speedControls();
     const auto modes = modeControls();
     for (int row = 0; row < Messages; ++row) {
@@ -331,7 +332,7 @@ void TFormMain::FormCreate()
 void TFormMain::FormDestroy()
 {
     if (HidDevice)
-        HidDevice = HidDevice;
+        HidController->CheckInDevice(HidDevice);
 }
 
 void TFormMain::HidControllerArrival(THidDevice*)

@@ -25,7 +25,8 @@ class THidDevice;
 
 // The program's one top-level window: the six messages with their speeds and modes, the
 // brightness, the upload controls, and the state the badge link works on.
-class TFormMain : public QWidget {
+class TFormMain : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int GraphicBufferSize = 2049;

@@ -11,7 +11,8 @@
 #include <hidapi/hidapi.h>
 #include <libudev.h>
 
-namespace {
+namespace
+{
 
 // The kernel node name, "hidraw3" for "/dev/hidraw3".
 QByteArray nodeName(const QString& path)
@@ -51,8 +52,8 @@ void HidrawBackend::startMonitor()
         monitor = nullptr;
         return;
     }
-    notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor),
-                                                 QSocketNotifier::Read);
+    notifier =
+        std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor), QSocketNotifier::Read);
     connect(notifier.get(), &QSocketNotifier::activated, this, &HidrawBackend::receiveMonitorEvent);
 }
 
@@ -77,8 +78,7 @@ QList<HidDeviceInfo> HidrawBackend::enumerate()
         info.vendorId = entry->vendor_id;
         info.productId = entry->product_id;
         devices.append(info);
-        enumeratedSerials.insert(info.path,
-                                 UsbSerialDecoder::fromWideString(entry->serial_number));
+        enumeratedSerials.insert(info.path, UsbSerialDecoder::fromWideString(entry->serial_number));
     }
     hid_free_enumeration(first);
     return devices;

@@ -13,7 +13,8 @@ struct udev_monitor;
 // HID access through hidapi's hidraw backend, with device changes heard from udev on the
 // main thread. Without udev (as in containers) it still lists and opens devices, it only
 // hears of no changes. Outlives every connection it opened.
-class HidrawBackend : public HidBackend {
+class HidrawBackend : public HidBackend
+{
     Q_OBJECT
 public:
     explicit HidrawBackend(QObject* parent = nullptr);

@@ -8,7 +8,8 @@ struct hid_device_;
 
 // An opened hidraw device. Reports of a device without numbered reports are read with report
 // ID 0 put in front, so that every report reaches the program as [report ID, data...].
-class HidrawConnection : public HidConnection {
+class HidrawConnection : public HidConnection
+{
 public:
     HidrawConnection(hid_device_* device, bool numberedReports);
     ~HidrawConnection() override;

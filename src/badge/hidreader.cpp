@@ -20,8 +20,8 @@ HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery deliver
     : shared(std::make_shared<Shared>())
 {
     shared->delivery = std::move(delivery);
-    thread = std::thread(&HidReader::run, std::move(connection), shared,
-                         QCoreApplication::instance());
+    thread =
+        std::thread(&HidReader::run, std::move(connection), shared, QCoreApplication::instance());
 }
 
 HidReader::~HidReader()

@@ -12,7 +12,8 @@
 // Reads one device's input reports on a thread of its own and hands each report to the main
 // thread, waiting until it has been handled there, so that reports reach the program only
 // while the main thread processes events.
-class HidReader {
+class HidReader
+{
 public:
     // Runs on the main thread with one report as the connection read it: [report ID, data...].
     using Delivery = std::function<void(const std::uint8_t* report, int size)>;

@@ -3,7 +3,8 @@
 #include <QByteArray>
 
 // Reads a HID report descriptor as the kernel exposes it.
-class ReportDescriptor {
+class ReportDescriptor
+{
 public:
     // True when the descriptor declares a Report ID, so that every report starts with its ID.
     // Walks short and long items; a truncated last item ends the walk.

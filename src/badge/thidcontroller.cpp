@@ -8,7 +8,8 @@ THidController::THidController(HidBackend& backend, QObject* parent)
     connect(&backend, &HidBackend::devicesChanged, this, &THidController::deviceChange);
     // Devices already present are announced from the event loop, once the program's windows
     // all exist.
-    QMetaObject::invokeMethod(this, [this] { deviceChange(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deviceChange(); }, Qt::QueuedConnection);
 }
 
 THidController::~THidController()
@@ -33,9 +34,9 @@ THidController::~THidController()
 bool THidController::CheckOutDevice(THidDevice*& device, const DeviceTest& test)
 {
     device = nullptr;
-    // A copy: a test that runs the event loop must not see the list change under it.
+    // A test that runs the event loop may see devices go, so each is looked up again.
     for (THidDevice* candidate : devices()) {
-        if (candidate->checkedOut())
+        if (!owns(candidate) || !candidate->pluggedIn() || candidate->checkedOut())
             continue;
         const bool wasOpen = candidate->isOpen();
         if (test(candidate)) {

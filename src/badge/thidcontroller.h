@@ -12,7 +12,8 @@
 // Lists one THidDevice per present HID device, in order of arrival, and tells of devices
 // that arrive and go. Everything here runs on the main thread; the notices are plain
 // signals, meant for direct connections.
-class THidController : public QObject {
+class THidController : public QObject
+{
     Q_OBJECT
 public:
     using DeviceTest = std::function<bool(THidDevice* device)>;

@@ -12,7 +12,8 @@ class HidReader;
 
 // One present HID device, owned by THidController. Opened only when it is first used for
 // reports, and then kept open until it is checked in or closed after a rejected check-out.
-class THidDevice {
+class THidDevice
+{
 public:
     // Receives each input report on the main thread: report ID, the data bytes after it
     // and their count.

@@ -1,6 +1,7 @@
 #include "usbserialdecoder.h"
 
-namespace {
+namespace
+{
 
 bool isContinuation(unsigned char byte)
 {

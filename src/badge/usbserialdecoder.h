@@ -5,7 +5,8 @@
 
 // Turns the serial-number strings that Linux hands out back into the exact UTF-16 units of the
 // USB string descriptor, whatever the units and whatever the user's locale.
-class UsbSerialDecoder {
+class UsbSerialDecoder
+{
 public:
     // The content of a USB device's sysfs "serial" file: UTF-8 followed by one newline.
     // Only that final newline is removed; the result is cut at the first zero unit.

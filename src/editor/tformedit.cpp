@@ -6,7 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 constexpr int clientWidth = 591;
 constexpr int clientHeight = 208;
 constexpr int fontPixels = 11;
@@ -52,7 +53,8 @@ TFormEdit::TFormEdit(QWidget* parent)
     DrawGrid->setBackground(Qt::black);
     DrawGrid->setHorizontalScrollBarShown(true);
 
-    Button1 = button(this, QStringLiteral("Button1"), QStringLiteral("OK"), QRect(136, 168, 75, 25));
+    Button1 =
+        button(this, QStringLiteral("Button1"), QStringLiteral("OK"), QRect(136, 168, 75, 25));
     Button2 =
         button(this, QStringLiteral("Button2"), QStringLiteral("Cancel"), QRect(336, 168, 75, 25));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,7 +10,8 @@ class QPushButton;
 
 // The bitmap editor: a modal dialog holding its own copy of a graphic message's columns.
 // Callers fill `Columns`, the grid's column count and `ColumnsLen`, and take them back on OK.
-class TFormEdit : public QDialog {
+class TFormEdit : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int ColumnsSize = 2049;

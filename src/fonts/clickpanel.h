@@ -4,7 +4,8 @@
 
 // A panel that reports a click with the left button, also one on a child that ignores the mouse
 // (labels pass their presses on to their parent).
-class ClickPanel : public QFrame {
+class ClickPanel : public QFrame
+{
     Q_OBJECT
 public:
     explicit ClickPanel(QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 // A spin box that behaves like an edit field with arrows: any number of at most `maxLength`
 // characters may be typed, also one outside the range or none at all, and every change of the
 // text is reported at once. The owner decides what an out-of-range number means.
-class SpinEdit : public QSpinBox {
+class SpinEdit : public QSpinBox
+{
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);

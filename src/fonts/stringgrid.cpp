@@ -1,9 +1,12 @@
 #include "stringgrid.h"
 
+#include "celltextdelegate.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 
-namespace {
+namespace
+{
 constexpr int gridLineWidth = 1;
 constexpr int borderWidth = 2;
 } // namespace
@@ -36,6 +39,7 @@ StringGrid::StringGrid(int rows, int cols, int cellSize, QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabKeyNavigation(false);
+    setItemDelegate(new CellTextDelegate(this));
 }
 
 QString StringGrid::cellText(int row, int col) const

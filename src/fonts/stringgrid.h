@@ -4,7 +4,8 @@
 
 // A grid of text cells whose row 0 and column 0 are fixed cells: row 0 stays at the top while the
 // rows scroll, and neither can be selected. Both are kept in the model like every other cell.
-class StringGrid : public QTableWidget {
+class StringGrid : public QTableWidget
+{
     Q_OBJECT
 public:
     // `cellSize` is the inside of a cell; a one-pixel grid line follows each cell.

@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int clientWidth = 405;
 constexpr int clientHeight = 199;
@@ -37,9 +37,11 @@ constexpr int chooserCols = 17;
 constexpr int chooserCellSize = 20;
 constexpr int lastChooserRow = chooserRows - 1;
 constexpr int lastChooserCol = chooserCols - 1;
-constexpr int firstCodePageRow = 7; // rows 1 to 6 hold U+0020 to U+007F, rows 7 to 12 bytes A0 to FF
-constexpr int asciiRowOffset = 1;   // row r holds the characters 16 * (r + 1) + c - 1
-constexpr int codePageRowOffset = 3; // row r holds the bytes 16 * (r + 3) + c - 1
+// Rows 1 to 6 hold the characters 16 * (r + 1) + c - 1, U+0020 to U+007F; rows 7 to 12 the
+// characters of the bytes 16 * (r + 3) + c - 1, A0 to FF, in the active code page.
+constexpr int firstCodePageRow = 7;
+constexpr int asciiRowOffset = 1;
+constexpr int codePageRowOffset = 3;
 // The row and column of "A" (0x41), chosen at creation.
 constexpr int startRow = 3;
 constexpr int startCol = 2;
@@ -50,17 +52,10 @@ constexpr int rowsKeptBelowChosen = 2;
 
 constexpr char16_t editableFontName[] = u"Custom";
 
-QFont windowFont(int pixels)
+// The fonts named are Windows fonts; elsewhere the nearest sans-serif font stands in.
+QFont sansFont(const QString& family, int pixels)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QFont charFont(int pixels)
-{
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
@@ -101,7 +96,7 @@ void TFormFonts::createControls()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
-    setFont(windowFont(windowFontPixels));
+    setFont(sansFont(QStringLiteral("MS Sans Serif"), windowFontPixels));
 
     LabelWidth = new QLabel(QStringLiteral("Width:"), this);
     LabelWidth->setObjectName(QStringLiteral("LabelWidth"));
@@ -121,12 +116,12 @@ void TFormFonts::createControls()
     LabelChar = new QLabel(QStringLiteral("Char:"), PanelChar);
     LabelChar->setObjectName(QStringLiteral("LabelChar"));
     LabelChar->setGeometry(8, 4, 25, 13);
-    LabelChar->setFont(charFont(windowFontPixels));
+    LabelChar->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), windowFontPixels));
 
     TntLabelChar = new QLabel(QString(QChar(startChar)), PanelChar);
     TntLabelChar->setObjectName(QStringLiteral("TntLabelChar"));
     TntLabelChar->setGeometry(72, 2, 32, 16);
-    TntLabelChar->setFont(charFont(charFontPixels));
+    TntLabelChar->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
 
     PanelIndex = new QLabel(QStringLiteral("41"), PanelChar);
     PanelIndex->setObjectName(QStringLiteral("PanelIndex"));
@@ -189,7 +184,7 @@ void TFormFonts::createControls()
     TntStringGrid = new StringGrid(chooserRows, chooserCols, chooserCellSize, this);
     TntStringGrid->setObjectName(QStringLiteral("TntStringGrid"));
     TntStringGrid->setGeometry(16, 14, 377, 172);
-    TntStringGrid->setFont(charFont(charFontPixels));
+    TntStringGrid->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
     TntStringGrid->hide();
     TntStringGrid->raise();
     connect(TntStringGrid, &StringGrid::mousePressed, this, &TFormFonts::TntStringGridMouseDown);
@@ -271,8 +266,9 @@ void TFormFonts::PanelCharClick()
     else if (selected >= top + visibleRows - rowsKeptBelowChosen)
         newTop = selected - visibleRows + rowsKeptBelowChosen;
     if (newTop >= 1)
-        TntStringGrid->scrollTo(TntStringGrid->model()->index(newTop, TntStringGrid->currentColumn()),
-                                QAbstractItemView::PositionAtTop);
+        TntStringGrid->scrollTo(
+            TntStringGrid->model()->index(newTop, TntStringGrid->currentColumn()),
+            QAbstractItemView::PositionAtTop);
     TntStringGrid->setFocus();
 }
 

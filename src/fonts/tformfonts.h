@@ -18,7 +18,8 @@ class StringGrid;
 
 // The font editor window. It owns the one font store; every other window reaches the store
 // through `FontController`.
-class TFormFonts : public QDialog {
+class TFormFonts : public QDialog
+{
     Q_OBJECT
 public:
     // Creates the store in the per-user data folder.

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 QString serialOf(std::initializer_list<char16_t> units)
 {
     QString serial;

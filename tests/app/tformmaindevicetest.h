@@ -4,7 +4,8 @@
 
 // The main window against the simulated platform: when it looks for a badge, which device it
 // takes, and that it gives the badge back before its controller goes.
-class TFormMainDeviceTest : public QObject {
+class TFormMainDeviceTest : public QObject
+{
     Q_OBJECT
 private slots:
     void noDeviceLeavesWindowAlone();

@@ -18,7 +18,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 bool allZero(const TFormMain::GraphicBuffer& buffer, int from, int to)
 {
     return std::all_of(buffer.begin() + from, buffer.begin() + to,
@@ -83,8 +84,8 @@ void TFormMainTest::controls_data()
         const QString n = QString::number(message);
         const int i = message - 1;
         row("Image" + n, data, QRect(18, iconY[i], 32, 32));
-        row("TntEdit" + n, data, message <= 4 ? QRect(56, contentY[i], 385, 25)
-                                                : QRect(56, contentY[i], 41, 24));
+        row("TntEdit" + n, data,
+            message <= 4 ? QRect(56, contentY[i], 385, 25) : QRect(56, contentY[i], 41, 24));
         row("SpinEdit" + n, data, QRect(464, controlsY[i], 33, 26));
         row("ComboBoxMode" + n, data, QRect(520, controlsY[i], 100, 24));
     }
@@ -157,7 +158,9 @@ void TFormMainTest::keyboardOrder()
             expected << "TntEdit" + n;
         expected << "SpinEdit" + n << "ComboBoxMode" + n;
     }
-    expected << "SpinEditLum" << "TntButtonSend" << "TntEdit1";
+    expected << "SpinEditLum"
+             << "TntButtonSend"
+             << "TntEdit1";
 
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
@@ -179,8 +182,8 @@ void TFormMainTest::defaults()
         QCOMPARE(spin->maximum(), 9);
     }
     QCOMPARE(form.findChildren<QSpinBox*>().size(), 7);
-    const QStringList modes{"move", "flash then move", "scroll up", "scroll down", "flash",
-                            "freeze"};
+    const QStringList modes{"move",        "flash then move", "scroll up",
+                            "scroll down", "flash",           "freeze"};
     const QList<QComboBox*> combos = form.findChildren<QComboBox*>();
     QCOMPARE(combos.size(), 6);
     for (QComboBox* combo : combos) {
@@ -239,8 +242,8 @@ void TFormMainTest::popupMenu()
     TFormMain form(backend);
     const QList<QAction*> actions = form.PopupMenu->actions();
     const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap", "N2", "Font"};
-    const QStringList captions{"&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap", "",
-                               "&Font"};
+    const QStringList captions{"&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap",
+                               "",       "&Font"};
     const QList<bool> visible{true, true, true, true, false, false};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < actions.size(); ++i) {

@@ -4,7 +4,8 @@
 
 // The main window as it is created: frame, controls, keyboard order, defaults, menu, and
 // what ResetMessages puts back and what it leaves alone.
-class TFormMainTest : public QObject {
+class TFormMainTest : public QObject
+{
     Q_OBJECT
 private slots:
     void windowFrame();

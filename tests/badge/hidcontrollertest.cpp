@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 std::shared_ptr<SimulatedDevice> device(const QString& path)
 {
@@ -14,7 +15,8 @@ std::shared_ptr<SimulatedDevice> device(const QString& path)
 }
 
 // Notices as "arrival /a" or "unplug /a", with "(still plugged)" when the flag was wrong.
-class NoticeLog {
+class NoticeLog
+{
 public:
     explicit NoticeLog(THidController& controller)
     {
@@ -92,8 +94,7 @@ void HidControllerTest::removalsComeBeforeArrivals()
     backend.removeDevice(a, SimulatedBackend::Notice::Later);
     backend.announceChange();
 
-    QCOMPARE(log.entries,
-             QStringList({"unplug /a", "unplug /c", "arrival /d", "arrival /e"}));
+    QCOMPARE(log.entries, QStringList({"unplug /a", "unplug /c", "arrival /d", "arrival /e"}));
     QCOMPARE(paths(controller), QStringList({"/b", "/d", "/e"}));
 }
 
@@ -122,8 +123,8 @@ void HidControllerTest::checkOutOffersDevicesInListOrder()
     QVERIFY(!a->isOpen());
 
     // Held and used, the accepted device keeps its one connection.
-    QVERIFY(held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*,
-                                    std::uint16_t) {}));
+    QVERIFY(
+        held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*, std::uint16_t) {}));
     QVERIFY(writeOneReport(held));
     QCOMPARE(b->openCount(), 1);
     QVERIFY(b->isOpen());
@@ -167,8 +168,8 @@ void HidControllerTest::checkedOutDeviceLivesUntilCheckIn()
     THidDevice* held = nullptr;
     QVERIFY(controller.CheckOutDevice(
         held, [](THidDevice* d) { return d->path() == QLatin1String("/a"); }));
-    QVERIFY(held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*,
-                                    std::uint16_t) {}));
+    QVERIFY(
+        held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*, std::uint16_t) {}));
     QVERIFY(writeOneReport(listed(controller, "/b")));
 
     QStringList unplugged;

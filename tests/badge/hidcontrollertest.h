@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The device list and its notices, check-out and check-in, against the simulated platform.
-class HidControllerTest : public QObject {
+class HidControllerTest : public QObject
+{
     Q_OBJECT
 private slots:
     void firstEnumerationRunsInEventLoop();

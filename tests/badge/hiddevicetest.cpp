@@ -9,7 +9,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 
 constexpr std::chrono::seconds WaitLimit(5);
 
@@ -20,8 +21,7 @@ struct ReceivedReports {
 
     THidDevice::DataHandler handler()
     {
-        return [this](THidDevice*, std::uint8_t id, const std::uint8_t* data,
-                      std::uint16_t size) {
+        return [this](THidDevice*, std::uint8_t id, const std::uint8_t* data, std::uint16_t size) {
             allOnMainThread = allOnMainThread &&
                               QThread::currentThread() == QCoreApplication::instance()->thread();
             reports << QByteArray(1, static_cast<char>(id)) +
@@ -32,8 +32,8 @@ struct ReceivedReports {
 
 struct DeviceFixture {
     SimulatedBackend backend;
-    std::shared_ptr<SimulatedDevice> simulated = std::make_shared<SimulatedDevice>(
-        HidDeviceInfo{"/dev/hidraw7", 0x04D9, 0xE002}, QString());
+    std::shared_ptr<SimulatedDevice> simulated =
+        std::make_shared<SimulatedDevice>(HidDeviceInfo{"/dev/hidraw7", 0x04D9, 0xE002}, QString());
     THidDevice device{backend, simulated->info()};
 
     DeviceFixture() { backend.addDevice(simulated, SimulatedBackend::Notice::Later); }

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // One device's serial number, report writes and input reports through the reading thread.
-class HidDeviceTest : public QObject {
+class HidDeviceTest : public QObject
+{
     Q_OBJECT
 private slots:
     void serialNumber_data();

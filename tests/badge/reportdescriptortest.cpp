@@ -15,11 +15,9 @@ void ReportDescriptorTest::usesNumberedReports_data()
     QTest::newRow("report ID") << QByteArray::fromHex("0600ff0901a1018501") + unnumbered.mid(7)
                                << true;
     QTest::newRow("0x85 as data of a 2-byte item") << QByteArray::fromHex("268500c0") << false;
-    QTest::newRow("0x85 as data of a 4-byte item")
-        << QByteArray::fromHex("2785858585c0") << false;
+    QTest::newRow("0x85 as data of a 4-byte item") << QByteArray::fromHex("2785858585c0") << false;
     QTest::newRow("0x85 inside a long item") << QByteArray::fromHex("fe02108585c0") << false;
-    QTest::newRow("report ID after a long item")
-        << QByteArray::fromHex("fe021085858502") << true;
+    QTest::newRow("report ID after a long item") << QByteArray::fromHex("fe021085858502") << true;
     QTest::newRow("truncated long item") << QByteArray::fromHex("fe") << false;
     QTest::newRow("truncated report ID item") << QByteArray::fromHex("c085") << false;
     QTest::newRow("empty") << QByteArray() << false;

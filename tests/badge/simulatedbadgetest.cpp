@@ -5,7 +5,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 constexpr int NoWait = 0;
 constexpr int LongWait = 5000;
@@ -79,14 +80,14 @@ void SimulatedBadgeTest::readCommand()
     QFETCH(int, length);
     QFETCH(int, answerCount);
     BadgeFixture fixture;
-    const QByteArray command = SimulatedBadge::commandReport(
-        SimulatedBadge::ReadCommand, static_cast<std::uint16_t>(address),
-        static_cast<std::uint16_t>(length));
-    QCOMPARE(command.toHex(),
-             QByteArray("0055aa0100") +
-                 QByteArray::number(address & 0xFF, 16).rightJustified(2, '0') +
-                 QByteArray::number(address >> 8, 16).rightJustified(2, '0') +
-                 QByteArray::number(length & 0xFF, 16).rightJustified(2, '0') + "00");
+    const QByteArray command = SimulatedBadge::commandReport(SimulatedBadge::ReadCommand,
+                                                             static_cast<std::uint16_t>(address),
+                                                             static_cast<std::uint16_t>(length));
+    QCOMPARE(command.toHex(), QByteArray("0055aa0100") +
+                                  QByteArray::number(address & 0xFF, 16).rightJustified(2, '0') +
+                                  QByteArray::number(address >> 8, 16).rightJustified(2, '0') +
+                                  QByteArray::number(length & 0xFF, 16).rightJustified(2, '0') +
+                                  "00");
     QCOMPARE(fixture.write(command), 9);
 
     const QList<QByteArray> answers = fixture.answers();
@@ -112,8 +113,8 @@ void SimulatedBadgeTest::writeCommand()
 
     // After its data the badge takes commands again.
     fixture.write(SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, 104, 8));
-    QCOMPARE(fixture.answers(), QList<QByteArray>({QByteArray::fromHex("00a5a6a7a8b1b2") +
-                                                   pattern(112).mid(110, 2)}));
+    QCOMPARE(fixture.answers(),
+             QList<QByteArray>({QByteArray::fromHex("00a5a6a7a8b1b2") + pattern(112).mid(110, 2)}));
 }
 
 void SimulatedBadgeTest::knobs_data()
@@ -167,8 +168,7 @@ void SimulatedBadgeTest::removedBadgeRefusesReports()
     fixture.backend.removeDevice(fixture.badge, SimulatedBackend::Notice::Later);
     std::uint8_t buffer[9];
     QCOMPARE(fixture.connection->read(buffer, 9, LongWait), -1);
-    QCOMPARE(fixture.write(SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, 0, 8)),
-             -1);
+    QCOMPARE(fixture.write(SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, 0, 8)), -1);
     QCOMPARE(fixture.backend.open("/dev/hidraw3"), nullptr);
     fixture.connection.reset();
     QCOMPARE(fixture.badge->openCount(), 1);

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The simulated badge answers read and write commands as the real one does, with its knobs.
-class SimulatedBadgeTest : public QObject {
+class SimulatedBadgeTest : public QObject
+{
     Q_OBJECT
 private slots:
     void readCommand_data();

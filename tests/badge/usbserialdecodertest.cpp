@@ -6,7 +6,8 @@
 
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 QString units(std::initializer_list<char16_t> values)
 {
@@ -54,12 +55,16 @@ void UsbSerialDecoderTest::malformedUtf8_data()
         << QByteArray("\xF4\x8F\xBF\xBF") << units({0xDBFF, 0xDFFF});
     QTest::newRow("encoded surrogates")
         << QByteArray("\xED\xA0\x80\xED\xBF\xBF") << units({0xD800, 0xDFFF});
-    QTest::newRow("invalid byte") << QByteArray("A\xFF" "B") << units({'A', 0xFFFD, 'B'});
-    QTest::newRow("stray continuation") << QByteArray("\x80" "A") << units({0xFFFD, 'A'});
-    QTest::newRow("cut sequence at end")
-        << QByteArray("A\xE0\xA0") << units({'A', 0xFFFD, 0xFFFD});
-    QTest::newRow("cut sequence before ASCII")
-        << QByteArray("\xC2" "A") << units({0xFFFD, 'A'});
+    QTest::newRow("invalid byte") << QByteArray("A\xFF"
+                                                "B")
+                                  << units({'A', 0xFFFD, 'B'});
+    QTest::newRow("stray continuation") << QByteArray("\x80"
+                                                      "A")
+                                        << units({0xFFFD, 'A'});
+    QTest::newRow("cut sequence at end") << QByteArray("A\xE0\xA0") << units({'A', 0xFFFD, 0xFFFD});
+    QTest::newRow("cut sequence before ASCII") << QByteArray("\xC2"
+                                                             "A")
+                                               << units({0xFFFD, 'A'});
     QTest::newRow("overlong") << QByteArray("\xC0\x8A") << units({0xFFFD, 0xFFFD});
     QTest::newRow("beyond Unicode")
         << QByteArray("\xF4\x90\x80\x80") << units({0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD});

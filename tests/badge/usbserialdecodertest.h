@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Serial-number strings as Linux hands them out, back to the descriptor's exact units.
-class UsbSerialDecoderTest : public QObject {
+class UsbSerialDecoderTest : public QObject
+{
     Q_OBJECT
 private slots:
     void serialAttribute_data();

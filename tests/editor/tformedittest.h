@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Opens the bitmap editor once: caption, size, controls, keyboard order and how it ends.
-class TFormEditTest : public QObject {
+class TFormEditTest : public QObject
+{
     Q_OBJECT
 private slots:
     void windowFrame();

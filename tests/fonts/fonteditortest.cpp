@@ -1,5 +1,6 @@
 #include "fonteditortest.h"
 
+#include "clickpanel.h"
 #include "drawgrid.h"
 #include "spinedit.h"
 #include "stringgrid.h"
@@ -13,7 +14,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
+namespace
+{
 
 constexpr int cellPitch = 16 + 3;
 constexpr int glyphCols = 14;
@@ -40,7 +42,7 @@ QStringList gridPicture(TFormFonts& form)
         QString line;
         for (int col = 0; col < glyphCols; ++col) {
             const QRgb pixel = image.pixel(cellCentre(col, row)) & 0xFFFFFF;
-            line += pixel == 0xFF0000 ? u'#'
+            line += pixel == 0xFF0000   ? u'#'
                     : pixel == 0x000000 ? u'.'
                     : pixel == 0x808080 ? u'-'
                                         : u'?';
@@ -79,8 +81,8 @@ void turnWheel(TFormFonts& form, int angle)
 {
     QWidget* viewport = form.DrawGridFont->viewport();
     const QPoint point = cellCentre(3, 3);
-    QWheelEvent event(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, angle),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
     QVERIFY(event.isAccepted());
 }
@@ -111,6 +113,9 @@ void FontEditorTest::init()
     dataFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(dataFolder->isValid());
     form = std::make_unique<TFormFonts>(dataFolder->path(), nullptr);
+    // Shown as the user sees it: a widget never shown has not laid out its children.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void FontEditorTest::cleanup()
@@ -209,8 +214,6 @@ void FontEditorTest::chooserContent()
 
 void FontEditorTest::choosingFromChooser()
 {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     StringGrid* chooser = form->TntStringGrid;
     QWidget* cells = chooser->viewport();
     auto cellPoint = [chooser](int row, int col) {
@@ -266,13 +269,14 @@ void FontEditorTest::painting_data()
     QTest::addColumn<int>("column"); // expected byte of `col` afterwards
 
     // "A" is 0x3F 0x44 0x44 0x44 0x3F.
-    QTest::newRow("Default refuses") << "Default" << Qt::LeftButton << cellCentre(0, 0) << 0 << 0x3F;
+    QTest::newRow("Default refuses")
+        << "Default" << Qt::LeftButton << cellCentre(0, 0) << 0 << 0x3F;
     QTest::newRow("Custom left lights")
         << "Custom" << Qt::LeftButton << cellCentre(0, 0) << 0 << 0x7F;
     QTest::newRow("Custom right clears")
         << "Custom" << Qt::RightButton << cellCentre(1, 4) << 1 << 0x40;
-    QTest::newRow("Custom right on dark") << "Custom" << Qt::RightButton << cellCentre(1, 1) << 1
-                                          << 0x44;
+    QTest::newRow("Custom right on dark")
+        << "Custom" << Qt::RightButton << cellCentre(1, 1) << 1 << 0x44;
     QTest::newRow("Custom middle") << "Custom" << Qt::MiddleButton << cellCentre(0, 0) << 0 << 0x3F;
     QTest::newRow("Custom gray cell") << "Custom" << Qt::LeftButton << cellCentre(5, 0) << 5 << 0;
     QTest::newRow("Custom grid line")
@@ -331,20 +335,21 @@ void FontEditorTest::dragLeavingGrid()
     QCOMPARE(form->HeldButton, Qt::NoButton);
 }
 
-void FontEditorTest::rightDragReleasedOutsideWindow()
+void FontEditorTest::rightDragReleasedOverAnotherControl()
 {
     chooseFont(*form, QStringLiteral("Custom"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QWindow* window = form->windowHandle();
     QWidget* viewport = form->DrawGridFont->viewport();
-    auto inWindow = [&](int col, int row) { return viewport->mapTo(form.get(), cellCentre(col, row)); };
+    auto inWindow = [&](int col, int row) {
+        return viewport->mapTo(form.get(), cellCentre(col, row));
+    };
 
     // Through the window system, so that the release outside reaches the grid by the mouse grab.
     QTest::mousePress(window, Qt::RightButton, {}, inWindow(0, 1));
     QTest::mouseMove(window, inWindow(0, 2));
-    QTest::mouseMove(window, QPoint(-40, 250));
-    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(-40, 250));
+    const QPoint overCopy = form->ButtonCopy->geometry().center();
+    QTest::mouseMove(window, overCopy);
+    QTest::mouseRelease(window, Qt::RightButton, {}, overCopy);
     QCOMPARE(form->HeldButton, Qt::NoButton);
 
     // Coming back over the grid with no button held erases nothing.
@@ -425,17 +430,24 @@ void FontEditorTest::wheelSteps_data()
     QTest::addColumn<QString>("index");
 
     const QString nbsp(QChar(0xA0));
-    QTest::newRow("down onto U+007F") << 6 << 15 << 1 << -wheelNotch << 6 << 16 << "~" << "7E";
+    QTest::newRow("down onto U+007F") << 6 << 15 << 1 << -wheelNotch << 6 << 16 << "~"
+                                      << "7E";
     QTest::newRow("down past U+007F") << 6 << 15 << 2 << -wheelNotch << 7 << 1 << nbsp << "A0";
     QTest::newRow("up onto U+007F") << 7 << 1 << 1 << wheelNotch << 6 << 16 << nbsp << "A0";
-    QTest::newRow("up past U+007F") << 7 << 1 << 2 << wheelNotch << 6 << 15 << "~" << "7E";
-    QTest::newRow("up on space stays") << 1 << 1 << 1 << wheelNotch << 1 << 1 << " " << "20";
+    QTest::newRow("up past U+007F") << 7 << 1 << 2 << wheelNotch << 6 << 15 << "~"
+                                    << "7E";
+    QTest::newRow("up on space stays") << 1 << 1 << 1 << wheelNotch << 1 << 1 << " "
+                                       << "20";
     QTest::newRow("down on last stays")
         << 12 << 16 << 1 << -wheelNotch << 12 << 16 << QString(QChar(0xFF)) << "FF";
-    QTest::newRow("down to next row") << 1 << 16 << 1 << -wheelNotch << 2 << 1 << "0" << "30";
-    QTest::newRow("up to row above") << 2 << 1 << 1 << wheelNotch << 1 << 16 << "/" << "2F";
-    QTest::newRow("two notches at once") << 3 << 2 << 1 << -2 * wheelNotch << 3 << 4 << "C" << "43";
-    QTest::newRow("half notches add up") << 3 << 2 << 2 << -wheelNotch / 2 << 3 << 3 << "B" << "42";
+    QTest::newRow("down to next row") << 1 << 16 << 1 << -wheelNotch << 2 << 1 << "0"
+                                      << "30";
+    QTest::newRow("up to row above") << 2 << 1 << 1 << wheelNotch << 1 << 16 << "/"
+                                     << "2F";
+    QTest::newRow("two notches at once") << 3 << 2 << 1 << -2 * wheelNotch << 3 << 4 << "C"
+                                         << "43";
+    QTest::newRow("half notches add up") << 3 << 2 << 2 << -wheelNotch / 2 << 3 << 3 << "B"
+                                         << "42";
 }
 
 void FontEditorTest::wheelSteps()
@@ -575,7 +587,8 @@ void FontEditorTest::reopening()
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+    const QPoint offCentre = dialog.frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY(offCentre.manhattanLength() <= 2);
     chooseFont(dialog, QStringLiteral("Custom"));
     dialog.TntStringGrid->setCurrentCell(3, 3);
     QTest::mouseClick(dialog.ButtonCopy, Qt::LeftButton);

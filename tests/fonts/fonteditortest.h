@@ -8,7 +8,8 @@
 #include <memory>
 
 // The font editor window, driven with real mouse, wheel and key events on a fresh data folder.
-class FontEditorTest : public QObject {
+class FontEditorTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -24,7 +25,7 @@ private slots:
     void painting_data();
     void painting();
     void dragLeavingGrid();
-    void rightDragReleasedOutsideWindow();
+    void rightDragReleasedOverAnotherControl();
     void widthTyped_data();
     void widthTyped();
     void narrowingKeepsColumns();

@@ -1,5 +1,7 @@
+#include "builtinfonttest.h"
 #include "fontcontrollertest.h"
 #include "fonteditortest.h"
+#include "glyphartreadertest.h"
 #include "isocodepagetest.h"
 
 #include <QApplication>
@@ -16,5 +18,9 @@ int main(int argc, char** argv)
     failed += QTest::qExec(&fontEditorTest, argc, argv);
     IsoCodePageTest isoCodePageTest;
     failed += QTest::qExec(&isoCodePageTest, argc, argv);
+    BuiltInFontTest builtInFontTest;
+    failed += QTest::qExec(&builtInFontTest, argc, argv);
+    GlyphArtReaderTest glyphArtReaderTest;
+    failed += QTest::qExec(&glyphArtReaderTest, argc, argv);
     return failed;
 }

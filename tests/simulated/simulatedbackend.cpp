@@ -10,8 +10,7 @@ void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device,
         announceChange();
 }
 
-void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& device,
-                                    Notice notice)
+void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
 {
     device->setPresent(false);
     present.erase(std::remove(present.begin(), present.end(), device), present.end());
@@ -46,8 +45,8 @@ QString SimulatedBackend::serialNumber(const QString& path)
 
 SimulatedDevice* SimulatedBackend::find(const QString& path) const
 {
-    const auto found =
-        std::find_if(present.begin(), present.end(),
-                     [&path](const auto& device) { return device->info().path == path; });
+    const auto found = std::find_if(present.begin(), present.end(), [&path](const auto& device) {
+        return device->info().path == path;
+    });
     return found != present.end() ? found->get() : nullptr;
 }

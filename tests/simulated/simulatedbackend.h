@@ -7,7 +7,8 @@
 #include <vector>
 
 // Stands in for the platform in tests: lists the devices added to it, in the order added.
-class SimulatedBackend : public HidBackend {
+class SimulatedBackend : public HidBackend
+{
     Q_OBJECT
 public:
     // Whether an add or remove emits devicesChanged at once, or the test groups several
@@ -17,8 +18,7 @@ public:
     using HidBackend::HidBackend;
 
     void addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice = Notice::Now);
-    void removeDevice(const std::shared_ptr<SimulatedDevice>& device,
-                      Notice notice = Notice::Now);
+    void removeDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice = Notice::Now);
     void announceChange();
 
     QList<HidDeviceInfo> enumerate() override;

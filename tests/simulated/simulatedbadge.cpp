@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr std::uint8_t ReportId = 0x00;
 constexpr std::uint8_t CommandMark1 = 0x55;

@@ -11,7 +11,8 @@
 // address order; a write command (the same with 0x02) takes the next ceil(length / 8) output
 // reports into memory and is not answered. Memory beyond its end reads as 0 and takes no
 // writes. Other reports are logged and otherwise ignored.
-class SimulatedBadge : public SimulatedDevice {
+class SimulatedBadge : public SimulatedDevice
+{
 public:
     static constexpr int MemorySize = 12296;
     static constexpr int ReportSize = 9;

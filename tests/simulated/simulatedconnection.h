@@ -7,7 +7,8 @@
 class SimulatedDevice;
 
 // An opened SimulatedDevice; closing it is counted by the device.
-class SimulatedConnection : public HidConnection {
+class SimulatedConnection : public HidConnection
+{
 public:
     explicit SimulatedConnection(std::shared_ptr<SimulatedDevice> device);
     ~SimulatedConnection() override;

@@ -15,7 +15,8 @@
 // A HID device for tests: counts its opens and closes, logs every output report and hands
 // out the input reports queued for it through its connection's read(), on the reading
 // thread as a real device would. Shared by the backend, its connections and the test.
-class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice> {
+class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice>
+{
 public:
     SimulatedDevice(const HidDeviceInfo& info, const QString& serialNumber);
     virtual ~SimulatedDevice() = default;

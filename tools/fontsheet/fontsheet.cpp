@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QString>
 
-namespace {
+namespace
+{
 
 constexpr int CellsPerRow = 16;
 constexpr int RowCount = 7;
@@ -33,7 +34,7 @@ QString labelOf(int slot, const GlyphRecord& glyph)
     if (printable && shown != 0x20)
         label += QStringLiteral("  ") + QChar(shown);
     if (slot >= 256)
-        label += QStringLiteral("  U+%1").arg(glyph.Code, 4, 16, QLatin1Char('0')).toUpper();
+        label += QStringLiteral(" %1").arg(glyph.Code, 4, 16, QLatin1Char('0')).toUpper();
     return label + QStringLiteral("  w%1").arg(glyph.Width);
 }
 
@@ -50,8 +51,8 @@ QImage FontSheet::render(const std::array<std::uint8_t, FontSize>& font)
     labelFont.setPixelSize(LabelHeight - 4);
     painter.setFont(labelFont);
     for (int slot = 0; slot < GlyphCount; ++slot) {
-        const GlyphRecord glyph =
-            GlyphRecord::fromBytes(font.data() + static_cast<std::size_t>(slot) * GlyphRecord::Size);
+        const GlyphRecord glyph = GlyphRecord::fromBytes(
+            font.data() + static_cast<std::size_t>(slot) * GlyphRecord::Size);
         painter.save();
         painter.translate((slot % CellsPerRow) * CellWidth, (slot / CellsPerRow) * CellHeight);
         drawCell(painter, slot, glyph);

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // Draws every glyph of an LED font as a grid of labelled cells, for reviewing a font by eye.
-class FontSheet {
+class FontSheet
+{
 public:
     static constexpr int GlyphCount = 262;
     static constexpr int FontSize = GlyphCount * GlyphRecord::Size;

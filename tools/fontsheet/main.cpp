@@ -8,7 +8,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 bool readFont(const QString& path, std::array<std::uint8_t, FontSheet::FontSize>& font)
 {

@@ -6,7 +6,8 @@
 
 // The built-in LED font "Default": 262 glyph records laid out exactly like a font file.
 // The table is generated at build time from the glyph art in default.glyphs.
-class BuiltInFont {
+class BuiltInFont
+{
 public:
     static constexpr std::size_t ByteCount = 4716;
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr int FirstExtraSlot = 256;
 // Capital G with breve, small g with breve, capital I with dot above, small dotless i, capital S

@@ -7,7 +7,8 @@
 
 // The fixed rules every glyph of the built-in font keeps: codes, widths per character range,
 // blank spaces, and no bits or columns outside the drawn width.
-class BuiltInFontRules {
+class BuiltInFontRules
+{
 public:
     static constexpr int GlyphCount = 262;
 

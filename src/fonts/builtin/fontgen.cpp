@@ -10,7 +10,8 @@
 #include <iostream>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 constexpr int BytesPerLine = 18;
 

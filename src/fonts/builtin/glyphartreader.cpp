@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 const std::string HeaderWord = "slot";
 const std::string CodePrefix = "U+";
@@ -23,6 +24,22 @@ bool isBetweenBlocks(const std::string& line)
     return line.empty() || line.front() == CommentMark;
 }
 
+bool isHeader(const std::string& line)
+{
+    return line.compare(0, HeaderWord.size() + 1, HeaderWord + " ") == 0;
+}
+
+// Reads the next line without its end, whether the file ends lines with LF or CR LF.
+bool nextLine(std::istream& in, std::string& line, int& lineNumber)
+{
+    if (!std::getline(in, line))
+        return false;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 } // namespace
 
 bool GlyphArtReader::read(const std::string& text)
@@ -32,25 +49,19 @@ bool GlyphArtReader::read(const std::string& text)
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    while (nextLine(in, line, lineNumber)) {
         if (isBetweenBlocks(line))
             continue;
         if (glyphs_.size() == static_cast<std::size_t>(GlyphCount))
-            return fail(lineNumber, "text after the last slot (" + std::to_string(GlyphCount - 1) +
-                                        ")");
+            return fail(lineNumber,
+                        "text after the last slot (" + std::to_string(GlyphCount - 1) + ")");
         GlyphRecord glyph;
         const int headerLine = lineNumber;
         if (!readHeader(headerLine, line, glyph))
             return false;
         std::vector<std::string> rows;
-        while (static_cast<int>(rows.size()) < RowCount && std::getline(in, line)) {
-            ++lineNumber;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (isBetweenBlocks(line) || line.compare(0, HeaderWord.size() + 1, HeaderWord + " ") == 0)
+        while (static_cast<int>(rows.size()) < RowCount && nextLine(in, line, lineNumber)) {
+            if (isBetweenBlocks(line) || isHeader(line))
                 break;
             rows.push_back(line);
         }
@@ -72,8 +83,8 @@ bool GlyphArtReader::fail(int lineNumber, const std::string& message)
     const int slot = static_cast<int>(glyphs_.size());
     error_ = "line " + std::to_string(lineNumber) + ": ";
     if (slot < GlyphCount)
-        error_ += "slot " + std::to_string(slot) + " (" + hexCode(BuiltInFontRules::codeOf(slot)) +
-                  "): ";
+        error_ +=
+            "slot " + std::to_string(slot) + " (" + hexCode(BuiltInFontRules::codeOf(slot)) + "): ";
     error_ += message;
     glyphs_.clear();
     return false;
@@ -89,14 +100,16 @@ bool GlyphArtReader::readHeader(int lineNumber, const std::string& line, GlyphRe
     words >> word >> number >> code;
     const std::string expected = HeaderWord + " " + std::to_string(slot) + " " + CodePrefix;
     if (word != HeaderWord || number != std::to_string(slot))
-        return fail(lineNumber, "expected a header \"" + expected + "...\", found \"" + line + "\"");
-    const bool hexDigits = code.size() == CodePrefix.size() + 4 &&
-                           code.compare(0, CodePrefix.size(), CodePrefix) == 0 &&
-                           code.find_first_not_of("0123456789ABCDEF", CodePrefix.size()) ==
-                               std::string::npos;
+        return fail(lineNumber,
+                    "expected a header \"" + expected + "...\", found \"" + line + "\"");
+    const bool hexDigits =
+        code.size() == CodePrefix.size() + 4 &&
+        code.compare(0, CodePrefix.size(), CodePrefix) == 0 &&
+        code.find_first_not_of("0123456789ABCDEF", CodePrefix.size()) == std::string::npos;
     if (!hexDigits)
         return fail(lineNumber, "the code must be written as U+ and four capital hex digits");
-    glyph.Code = static_cast<std::uint16_t>(std::stoul(code.substr(CodePrefix.size()), nullptr, 16));
+    glyph.Code =
+        static_cast<std::uint16_t>(std::stoul(code.substr(CodePrefix.size()), nullptr, 16));
     return true;
 }
 

@@ -8,7 +8,8 @@
 // Reads LED glyph art: one block per slot, a header line "slot <n> U+<code> [label]" followed by
 // seven rows of '#' (lit) and '.' (dark), or seven rows of "-" for a glyph without columns.
 // Blank lines and lines starting with ';' may stand between blocks.
-class GlyphArtReader {
+class GlyphArtReader
+{
 public:
     static constexpr int GlyphCount = 262;
     static constexpr int RowCount = 7;
