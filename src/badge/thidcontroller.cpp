@@ -39,7 +39,9 @@ bool THidController::CheckOutDevice(THidDevice*& device, const DeviceTest& test)
         if (!owns(candidate) || !candidate->pluggedIn() || candidate->checkedOut())
             continue;
         const bool wasOpen = candidate->isOpen();
-        if (test(candidate)) {
+        // A badge that cannot be opened is of no use; leaving it unheld lets a later device
+        // change try again, for instance once its access rights have been fixed.
+        if (test(candidate) && candidate->open()) {
             candidate->checkedOutFlag = true;
             device = candidate;
             return true;

@@ -24,9 +24,9 @@ public:
     ~THidController() override;
 
     // Offers each listed device that is not checked out to `test`, in list order; the first
-    // accepted is checked out and stored in `device`, else `device` becomes nullptr.
-    // A device that the test opened and rejected is closed again. Returns whether one was
-    // checked out.
+    // accepted that can be opened is checked out, stays open until it is checked in, and is
+    // stored in `device`, else `device` becomes nullptr. A device that the test opened and
+    // rejected is closed again. Returns whether one was checked out.
     bool CheckOutDevice(THidDevice*& device, const DeviceTest& test);
 
     // Stops the reading thread, closes the device, marks it not checked out (releasing it

@@ -121,6 +121,7 @@ void HidControllerTest::checkOutOffersDevicesInListOrder()
     QVERIFY(held->checkedOut());
     QCOMPARE(a->openCount(), 1);
     QVERIFY(!a->isOpen());
+    QVERIFY(b->isOpen());
 
     // Held and used, the accepted device keeps its one connection.
     QVERIFY(
@@ -145,6 +146,30 @@ void HidControllerTest::checkOutOffersDevicesInListOrder()
     QCOMPARE(b->closeCount(), 1);
     controller.CheckInDevice(held);
     QCOMPARE(b->closeCount(), 1);
+}
+
+void HidControllerTest::checkOutPassesOverDeviceThatCannotBeOpened()
+{
+    SimulatedBackend backend;
+    const auto locked = device("/a");
+    const auto usable = device("/b");
+    locked->setOpenFails(true);
+    backend.addDevice(locked, SimulatedBackend::Notice::Later);
+    backend.addDevice(usable, SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+
+    THidDevice* held = nullptr;
+    QVERIFY(controller.CheckOutDevice(held, [](THidDevice*) { return true; }));
+    QCOMPARE(held, listed(controller, "/b"));
+    QVERIFY(!listed(controller, "/a")->checkedOut());
+    QCOMPARE(usable->openCount(), 1);
+    QVERIFY(usable->isOpen());
+
+    controller.CheckInDevice(held);
+    usable->setOpenFails(true);
+    QVERIFY(!controller.CheckOutDevice(held, [](THidDevice*) { return true; }));
+    QCOMPARE(held, nullptr);
 }
 
 void HidControllerTest::checkedOutDeviceLivesUntilCheckIn_data()

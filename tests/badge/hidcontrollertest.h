@@ -10,6 +10,7 @@ private slots:
     void firstEnumerationRunsInEventLoop();
     void removalsComeBeforeArrivals();
     void checkOutOffersDevicesInListOrder();
+    void checkOutPassesOverDeviceThatCannotBeOpened();
     void checkedOutDeviceLivesUntilCheckIn_data();
     void checkedOutDeviceLivesUntilCheckIn();
     void destructorNotifiesCheckedOutDevices();
