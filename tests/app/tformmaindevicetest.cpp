@@ -61,6 +61,8 @@ void TFormMainDeviceTest::badgeAtStartUpTakenInEventLoop()
     QTRY_VERIFY(form.HidDevice != nullptr);
     QCOMPARE(form.HidDevice->path(), held->info().path);
     QVERIFY(form.HidDevice->checkedOut());
+    QVERIFY(held->isOpen());
+    QCOMPARE(held->openCount(), 1);
     QVERIFY(untouched(form));
 }
 
@@ -95,7 +97,9 @@ void TFormMainDeviceTest::arrival()
     QCOMPARE(form.HidController->devices().size(), std::size_t{1});
     QCOMPARE(form.HidDevice != nullptr, taken);
     QCOMPARE(form.HidController->devices().front()->checkedOut(), taken);
-    QVERIFY(!device->isOpen());
+    // A held badge is opened once and stays open; anything else is left closed.
+    QCOMPARE(device->isOpen(), taken);
+    QCOMPARE(device->openCount(), taken ? 1 : 0);
     QVERIFY(untouched(form));
 }
 
