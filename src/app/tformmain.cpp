@@ -2,7 +2,9 @@
 
 #include "badgedescriptor.h"
 #include "drawgrid.h"
+#include "imagebox.h"
 #include "messageicons.h"
+#include "tformedit.h"
 #include "tformfonts.h"
 #include "thidcontroller.h"
 
@@ -154,6 +156,8 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     HidController = std::make_unique<THidController>(backend);
     connect(HidController.get(), &THidController::OnArrival, this,
             &TFormMain::HidControllerArrival);
+    connect(HidController.get(), &THidController::OnDeviceUnplug, this,
+            &TFormMain::HidControllerDeviceUnplug);
     FormCreate();
 }
 
@@ -181,8 +185,8 @@ void TFormMain::createPanelData()
     const QStringList modeNames{QStringLiteral("move"),      QStringLiteral("flash then move"),
                                 QStringLiteral("scroll up"), QStringLiteral("scroll down"),
                                 QStringLiteral("flash"),     QStringLiteral("freeze")};
-    const std::array<QLabel**, Messages> images{&Image1, &Image2, &Image3,
-                                                &Image4, &Image5, &Image6};
+    const std::array<ImageBox**, Messages> images{&Image1, &Image2, &Image3,
+                                                  &Image4, &Image5, &Image6};
     const std::array<QLineEdit**, Messages> edits{&TntEdit1, &TntEdit2, &TntEdit3,
                                                   &TntEdit4, &TntEdit5, &TntEdit6};
     const std::array<QSpinBox**, Messages> speeds{&SpinEdit1, &SpinEdit2, &SpinEdit3,
@@ -197,9 +201,9 @@ void TFormMain::createPanelData()
         const RowPlace& place = rowPlaces[row];
         const bool isText = row < TextMessages;
 
-        QLabel* image =
-            placed<QLabel>(PanelData, QStringLiteral("Image") + number,
-                           QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
+        ImageBox* image =
+            placed<ImageBox>(PanelData, QStringLiteral("Image") + number,
+                             QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
         image->setPixmap(isText ? textIcon : graphicIcon);
         *images[row] = image;
 
@@ -342,6 +346,24 @@ void TFormMain::HidControllerArrival(THidDevice*)
         ReadBadge();
 }
 
+void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
+{
+    if (HidDev != HidDevice)
+        return;
+    HidDevice->SetDataHandler(nullptr);
+    HidController->CheckInDevice(HidDevice);
+    PanelData->setEnabled(false);
+    PanelSend->setEnabled(false);
+    // An open dialog ends as cancelled.
+    if (FormFonts)
+        FormFonts->reject();
+    if (FormEdit)
+        FormEdit->reject();
+    ResetMessages();
+    ProgressBar->setValue(0);
+    ReadBadge();
+}
+
 void TFormMain::ResetMessages()
 {
     SpinEditLum->setValue(1);
@@ -360,8 +382,8 @@ void TFormMain::ResetMessages()
 
 bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 {
-    return HidDev && HidDev->pluggedIn() && HidDev->vendorId() == BadgeVendorId &&
-           HidDev->productId() == BadgeProductId &&
+    return HidDev && HidDev->pluggedIn() && HidDev->vendorId() == BadgeDescriptor::UsbVendorId &&
+           HidDev->productId() == BadgeDescriptor::UsbProductId &&
            BadgeDescriptor::isValidSerialNumber(HidDev->SerialNumber());
 }
 

@@ -8,6 +8,7 @@
 
 class DrawGrid;
 class HidBackend;
+class ImageBox;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -33,8 +34,6 @@ public:
     static constexpr int ReplySize = 8;
     static constexpr int TextMessages = 4;
     static constexpr int Messages = 6;
-    static constexpr std::uint16_t BadgeVendorId = 0x04D9;
-    static constexpr std::uint16_t BadgeProductId = 0xE002;
 
     using GraphicBuffer = std::array<std::uint8_t, GraphicBufferSize>;
 
@@ -49,6 +48,8 @@ public:
     // Checks a held badge in while the controller can still release it quietly.
     void FormDestroy();
     void HidControllerArrival(THidDevice* HidDev);
+    // Lets go of the held badge when it is gone, empties the window and looks for another.
+    void HidControllerDeviceUnplug(THidDevice* HidDev);
     // Back to the defaults; limits, the panels and the held badge stay as they are.
     void ResetMessages();
     bool IsBadgeDevice(THidDevice* HidDev);
@@ -59,12 +60,12 @@ public:
     QLabel* TntLabelMessages = nullptr;
     QLabel* TntLabelSpeed = nullptr;
     QLabel* TntLabelMode = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* Image5 = nullptr;
-    QLabel* Image6 = nullptr;
+    ImageBox* Image1 = nullptr;
+    ImageBox* Image2 = nullptr;
+    ImageBox* Image3 = nullptr;
+    ImageBox* Image4 = nullptr;
+    ImageBox* Image5 = nullptr;
+    ImageBox* Image6 = nullptr;
     QLineEdit* TntEdit1 = nullptr;
     QLineEdit* TntEdit2 = nullptr;
     QLineEdit* TntEdit3 = nullptr;

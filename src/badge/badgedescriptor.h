@@ -10,6 +10,10 @@
 // The eight 16-bit units that a badge carries in its HID serial-number string, and the
 // memory layout and window limits that follow from them.
 struct BadgeDescriptor {
+    // The badge's USB identity, tested before the descriptor.
+    static constexpr std::uint16_t UsbVendorId = 0x04D9;
+    static constexpr std::uint16_t UsbProductId = 0xE002;
+
     static constexpr int UnitCount = 8;
     static constexpr std::uint16_t SignatureValue = 0xAA55;
     static constexpr int HeaderSize = BadgeHeader::Size;

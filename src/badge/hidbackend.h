@@ -17,7 +17,8 @@ struct HidDeviceInfo {
 };
 
 // The platform's HID access, kept small so that tests can put a simulated one in its place.
-class HidBackend : public QObject {
+class HidBackend : public QObject
+{
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // One opened HID device. Closing happens in the destructor.
-class HidConnection {
+class HidConnection
+{
 public:
     virtual ~HidConnection() = default;
 

@@ -2,11 +2,14 @@
 
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
+#include "tformedit.h"
 #include "tformmain.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
 #include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -116,6 +119,47 @@ void TFormMainDeviceTest::arrivalWhileBadgeHeld()
     QCOMPARE(form.HidController->devices().size(), std::size_t{2});
     QCOMPARE(form.HidDevice, first);
     QVERIFY(!form.HidController->devices().back()->checkedOut());
+}
+
+// Unplugging another device changes nothing; unplugging the held badge empties the window,
+// cancels an open dialog and takes up a badge that is still there.
+void TFormMainDeviceTest::unplugOfHeldBadgeTakesUpTheNext()
+{
+    SimulatedBackend backend;
+    const auto first = badge(QStringLiteral("/dev/hidraw0"));
+    const auto second = badge(QStringLiteral("/dev/hidraw1"));
+    const auto other = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{QStringLiteral("/dev/hidraw2"), 0x1234, 0x5678}, QString());
+    backend.addDevice(first);
+    backend.addDevice(second);
+    backend.addDevice(other);
+    TFormMain form(backend);
+    TFormEdit edit(&form);
+    form.setDialogs(&edit, nullptr);
+    QTRY_VERIFY(form.HidDevice != nullptr);
+    THidDevice* const held = form.HidDevice;
+    form.TntEdit1->setText(QStringLiteral("kept"));
+    form.SpinEditLum->setValue(3);
+    form.ProgressBar->setValue(500);
+
+    backend.removeDevice(other);
+    QCOMPARE(form.HidDevice, held);
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("kept"));
+
+    edit.open();
+    QVERIFY(edit.isVisible());
+    backend.removeDevice(first);
+    QVERIFY(!edit.isVisible());
+    QCOMPARE(edit.result(), int(QDialog::Rejected));
+    QVERIFY(!first->isOpen());
+    QVERIFY(form.HidDevice != nullptr);
+    QCOMPARE(form.HidDevice->path(), second->info().path);
+    QVERIFY(second->isOpen());
+    QVERIFY(form.TntEdit1->text().isEmpty());
+    QCOMPARE(form.SpinEditLum->value(), 1);
+    QCOMPARE(form.ProgressBar->value(), 0);
+    QVERIFY(!form.PanelData->isEnabled());
+    QVERIFY(!form.PanelSend->isEnabled());
 }
 
 // The controller would report a badge still checked out as unplugged while the window is

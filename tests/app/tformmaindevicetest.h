@@ -13,5 +13,6 @@ private slots:
     void arrival_data();
     void arrival();
     void arrivalWhileBadgeHeld();
+    void unplugOfHeldBadgeTakesUpTheNext();
     void formDestroyChecksBadgeIn();
 };

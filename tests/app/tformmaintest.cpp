@@ -1,6 +1,7 @@
 #include "tformmaintest.h"
 
 #include "drawgrid.h"
+#include "imagebox.h"
 #include "simulatedbackend.h"
 #include "tformmain.h"
 
@@ -116,11 +117,11 @@ void TFormMainTest::controls()
         const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
         if (name == QLatin1String("TntLabelLum"))
             QCOMPARE(horizontal, Qt::AlignRight);
-        else if (!caption.isEmpty())
-            QCOMPARE(horizontal, Qt::AlignHCenter);
         else
-            QVERIFY(!label->pixmap().isNull());
+            QCOMPARE(horizontal, Qt::AlignHCenter);
     }
+    if (auto* image = qobject_cast<ImageBox*>(widget))
+        QVERIFY(!image->pixmap().isNull());
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), caption);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "badgedescriptor.h"
+
 #include "simulateddevice.h"
 
 #include <chrono>
@@ -17,8 +19,8 @@ public:
     static constexpr int MemorySize = 12296;
     static constexpr int ReportSize = 9;
     static constexpr int DataBytes = 8;
-    static constexpr std::uint16_t VendorId = 0x04D9;
-    static constexpr std::uint16_t ProductId = 0xE002;
+    static constexpr std::uint16_t VendorId = BadgeDescriptor::UsbVendorId;
+    static constexpr std::uint16_t ProductId = BadgeDescriptor::UsbProductId;
     static constexpr std::uint8_t ReadCommand = 0x01;
     static constexpr std::uint8_t WriteCommand = 0x02;
 

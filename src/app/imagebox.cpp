@@ -1,0 +1,15 @@
+#include "imagebox.h"
+
+#include <QPainter>
+
+void ImageBox::setPixmap(const QPixmap& newPicture)
+{
+    picture = newPicture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}
