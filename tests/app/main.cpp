@@ -1,21 +1,11 @@
+#include "testrunner.h"
 #include "tformmaindevicetest.h"
 #include "tformmaintest.h"
 
 #include <QApplication>
-#include <QTest>
 
-// Runs every test class of this area; the exit status counts the failed ones.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    int failed = 0;
-    {
-        TFormMainTest test;
-        failed += QTest::qExec(&test, argc, argv);
-    }
-    {
-        TFormMainDeviceTest test;
-        failed += QTest::qExec(&test, argc, argv);
-    }
-    return failed;
+    return runTests<TFormMainTest, TFormMainDeviceTest>(argc, argv);
 }
