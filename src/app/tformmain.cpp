@@ -1,5 +1,7 @@
 #include "tformmain.h"
 
+#include "windowfont.h"
+
 #include "badgedescriptor.h"
 #include "drawgrid.h"
 #include "imagebox.h"
@@ -67,17 +69,6 @@ constexpr int modeHeight = 24;
 
 const QColor previewBackground(128, 128, 128);
 
-QFont sansSerif(const QString& family)
-{
-    // The Windows faces are rarely installed elsewhere; these look much the same.
-    QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(fontPixels);
-    return font;
-}
-
 template <typename Widget>
 Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
 {
@@ -110,7 +101,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
 QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, int maximum)
 {
     auto* spin = placed<QSpinBox>(parent, name, geometry);
-    spin->setFont(sansSerif(QStringLiteral("MS Sans Serif")));
+    spin->setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), fontPixels));
     spin->setRange(1, maximum);
     spin->setValue(1);
     return spin;
@@ -142,7 +133,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Glowtag V1.4"));
-    setFont(sansSerif(QStringLiteral("Microsoft Sans Serif")));
+    setFont(WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
         setGeometry(

@@ -1,6 +1,7 @@
 #include "tformedit.h"
 
 #include "drawgrid.h"
+#include "windowfont.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -35,12 +36,7 @@ TFormEdit::TFormEdit(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormEdit"));
     setWindowTitle(QStringLiteral("Edit"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(fontPixels);
-    setFont(font);
+    setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
 
     DrawGrid = new ::DrawGrid(this);

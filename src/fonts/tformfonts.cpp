@@ -5,6 +5,7 @@
 #include "fontlistfile.h"
 #include "spinedit.h"
 #include "stringgrid.h"
+#include "windowfont.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -52,15 +53,6 @@ constexpr int rowsKeptBelowChosen = 2;
 
 constexpr char16_t editableFontName[] = u"Custom";
 
-// The fonts named are Windows fonts; elsewhere the nearest sans-serif font stands in.
-QFont sansFont(const QString& family, int pixels)
-{
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 int cellCode(int col, int row, int rowOffset)
 {
     return 16 * (row + rowOffset) + col - 1;
@@ -96,7 +88,7 @@ void TFormFonts::createControls()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
-    setFont(sansFont(QStringLiteral("MS Sans Serif"), windowFontPixels));
+    setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), windowFontPixels));
 
     LabelWidth = new QLabel(QStringLiteral("Width:"), this);
     LabelWidth->setObjectName(QStringLiteral("LabelWidth"));
@@ -116,12 +108,14 @@ void TFormFonts::createControls()
     LabelChar = new QLabel(QStringLiteral("Char:"), PanelChar);
     LabelChar->setObjectName(QStringLiteral("LabelChar"));
     LabelChar->setGeometry(8, 4, 25, 13);
-    LabelChar->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), windowFontPixels));
+    LabelChar->setFont(
+        WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), windowFontPixels));
 
     TntLabelChar = new QLabel(QString(QChar(startChar)), PanelChar);
     TntLabelChar->setObjectName(QStringLiteral("TntLabelChar"));
     TntLabelChar->setGeometry(72, 2, 32, 16);
-    TntLabelChar->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
+    TntLabelChar->setFont(
+        WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
 
     PanelIndex = new QLabel(QStringLiteral("41"), PanelChar);
     PanelIndex->setObjectName(QStringLiteral("PanelIndex"));
@@ -184,7 +178,8 @@ void TFormFonts::createControls()
     TntStringGrid = new StringGrid(chooserRows, chooserCols, chooserCellSize, this);
     TntStringGrid->setObjectName(QStringLiteral("TntStringGrid"));
     TntStringGrid->setGeometry(16, 14, 377, 172);
-    TntStringGrid->setFont(sansFont(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
+    TntStringGrid->setFont(
+        WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
     TntStringGrid->hide();
     TntStringGrid->raise();
     connect(TntStringGrid, &StringGrid::mousePressed, this, &TFormFonts::TntStringGridMouseDown);

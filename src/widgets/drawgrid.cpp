@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int borderWidth = 2;
 constexpr int wheelStep = 120; // angle delta of one notch
 } // namespace

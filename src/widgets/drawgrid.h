@@ -10,7 +10,8 @@ class QPainter;
 // A grid of equal cells that its owner paints cell by cell, with a sunken two-pixel border.
 // The gaps between cells (the grid lines) show the background colour. Scrolling moves by whole
 // columns; the horizontal scroll bar is shown only when asked for.
-class DrawGrid : public QAbstractScrollArea {
+class DrawGrid : public QAbstractScrollArea
+{
     Q_OBJECT
 public:
     using CellPainter = std::function<void(QPainter& painter, int col, int row, const QRect& rect)>;
