@@ -1,4 +1,5 @@
 #include "hidrawbackend.h"
+#include "terminationsignals.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, &QApplication::quit);
     // Created first and destroyed last: every device connection goes through it.
     HidrawBackend backend;
     // Its controller posts the first enumeration, which runs once the event loop does, when

@@ -1,3 +1,4 @@
+#include "terminationsignalstest.h"
 #include "testrunner.h"
 #include "tformmaindevicetest.h"
 #include "tformmaintest.h"
@@ -7,5 +8,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<TFormMainTest, TFormMainDeviceTest>(argc, argv);
+    return runTests<TFormMainTest, TFormMainDeviceTest, TerminationSignalsTest>(argc, argv);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class TerminationSignalsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void signalsArriveOnTheMainThread_data();
+    void signalsArriveOnTheMainThread();
+};
