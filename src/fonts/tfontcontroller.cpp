@@ -34,11 +34,6 @@ bool isSafeFontName(const QString& name)
            !name.contains(QChar(u'\0')) && name != u"." && name != u"..";
 }
 
-bool isCustom(const QString& name)
-{
-    return FontListFile::equalIgnoringAsciiCase(name, EditableFontName);
-}
-
 bool isUsableFontFile(const QString& path)
 {
     QFile file(path);
@@ -62,6 +57,11 @@ bool readFont(const QString& path, FontBytes& font)
 
 } // namespace
 
+bool TFontController::isCustomName(const QString& name)
+{
+    return FontListFile::equalIgnoringAsciiCase(name, EditableFontName);
+}
+
 TFontController::TFontController() : TFontController(defaultFolder()) {}
 
 TFontController::TFontController(const QString& dataFolder)
@@ -80,7 +80,7 @@ TFontController::TFontController(const QString& dataFolder)
         if (!isSafeFontName(name) || !isUsableFontFile(fontPath(name)))
             continue;
         FontNames.append(name);
-        hasCustom = hasCustom || isCustom(name);
+        hasCustom = hasCustom || isCustomName(name);
     }
     // A usable "Custom.fnt" the list has lost holds the user's glyphs: it is kept, not replaced.
     const QString customName = QStringView(EditableFontName).toString();
@@ -104,7 +104,8 @@ QString TFontController::fontPath(const QString& name) const
 
 bool TFontController::isCustomActive() const
 {
-    return CurrentFont >= 0 && CurrentFont < FontNames.size() && isCustom(FontNames[CurrentFont]);
+    return CurrentFont >= 0 && CurrentFont < FontNames.size() &&
+           isCustomName(FontNames[CurrentFont]);
 }
 
 bool TFontController::saveGlyphs(const QString& path) const

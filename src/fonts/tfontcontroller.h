@@ -42,6 +42,10 @@ public:
     // is not active afterwards; when "Custom" cannot be saved nothing changes, so its edits stay.
     bool SelectFont(int index);
 
+    // Whether `name` is the one editable font, "Custom": a to z compared without regard to
+    // case, every other character exactly.
+    static bool isCustomName(const QString& name);
+
     // The active code page, for converting whole texts.
     const IsoCodePage& codePage() const { return codePage_; }
 

@@ -2,7 +2,6 @@
 
 #include "clickpanel.h"
 #include "drawgrid.h"
-#include "fontlistfile.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "windowfont.h"
@@ -50,8 +49,6 @@ constexpr char16_t startChar = u'A';
 constexpr char16_t deleteChar = 0x7F;
 // The chooser scrolls so that the chosen row is at most this many rows above the bottom.
 constexpr int rowsKeptBelowChosen = 2;
-
-constexpr char16_t editableFontName[] = u"Custom";
 
 int cellCode(int col, int row, int rowOffset)
 {
@@ -398,7 +395,7 @@ char16_t TFormFonts::chosenChar() const
 
 bool TFormFonts::customSelected() const
 {
-    return FontListFile::equalIgnoringAsciiCase(ComboBoxFont->currentText(), editableFontName);
+    return TFontController::isCustomName(ComboBoxFont->currentText());
 }
 
 bool TFormFonts::choosable(int col, int row) const
