@@ -13,6 +13,8 @@ struct SlotRecord {
     static constexpr int HeadSize = 4;
     static constexpr int MaxPayload = 2048;
     static constexpr int ModeCount = 6;
+    // The rows of a graphic payload's column byte, top row in bit 6; bit 7 is no row.
+    static constexpr std::uint8_t ColumnRows = 0x7F;
 
     std::uint16_t Length = 0;
     // Stored speed: the shown speed minus 1.

@@ -1,7 +1,10 @@
 #include "badgedescriptortest.h"
+#include "badgereadertest.h"
+#include "badgewritertest.h"
 #include "hidcontrollertest.h"
 #include "hiddevicetest.h"
 #include "hidrawbackendtest.h"
+#include "reportchanneltest.h"
 #include "reportdescriptortest.h"
 #include "simulatedbadgetest.h"
 #include "testrunner.h"
@@ -13,5 +16,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<BadgeDescriptorTest, HidControllerTest, HidDeviceTest, UsbSerialDecoderTest,
-                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest>(argc, argv);
+                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest,
+                    ReportChannelTest, BadgeReaderTest, BadgeWriterTest>(argc, argv);
 }

@@ -31,6 +31,19 @@ SimulatedBadge::SimulatedBadge(const QString& path, const QString& serialNumber)
 {
 }
 
+QString SimulatedBadge::descriptor(std::uint16_t codePage, std::uint16_t maxSpeed,
+                                   std::uint16_t maxBrightness, std::uint16_t textSlotSize,
+                                   std::uint16_t graphicSlotSize)
+{
+    QString serial;
+    for (const std::uint16_t unit :
+         {BadgeDescriptor::SignatureValue, codePage, maxSpeed, maxBrightness,
+          std::uint16_t{BadgeDescriptor::TextSlots}, textSlotSize,
+          std::uint16_t{BadgeDescriptor::GraphicSlots}, graphicSlotSize})
+        serial.append(QChar(unit));
+    return serial;
+}
+
 QByteArray SimulatedBadge::memory() const
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -26,6 +26,11 @@ public:
 
     SimulatedBadge(const QString& path, const QString& serialNumber);
 
+    // The serial-number string of a badge with these limits, 4 text and 2 graphic slots.
+    static QString descriptor(std::uint16_t codePage, std::uint16_t maxSpeed,
+                              std::uint16_t maxBrightness, std::uint16_t textSlotSize,
+                              std::uint16_t graphicSlotSize);
+
     QByteArray memory() const;
     void setMemory(int address, const QByteArray& bytes);
 

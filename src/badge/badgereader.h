@@ -1,0 +1,33 @@
+#pragma once
+
+#include "badgecontent.h"
+
+#include <functional>
+
+class ReportChannel;
+
+// Reads a whole badge back: the header, then each slot's head and payload. Out-of-range values
+// in the header or a head fall back to what the window can show; only a read that fails, or a
+// header that keeps lacking its signature, fails the readback.
+class BadgeReader
+{
+public:
+    // How often the header is read in all before a missing signature fails the readback.
+    static constexpr int MaxHeaderReads = 3;
+    // Runs before every read of the header; returning false fails the readback. The window
+    // switches to the badge's code page there.
+    using BeforeHeaderRead = std::function<bool()>;
+
+    // Reads through `channel`, whose device and descriptor must be set.
+    explicit BadgeReader(ReportChannel& channel);
+
+    // On failure `content` may hold part of what was read.
+    bool read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
+
+private:
+    bool readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
+    bool readMessage(int slot, BadgeContent::Message& message);
+    static void addBlankColumn(QByteArray& columns, int columnCount);
+
+    ReportChannel& channel;
+};

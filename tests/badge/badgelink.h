@@ -1,0 +1,34 @@
+#pragma once
+
+#include "reportchannel.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "thidcontroller.h"
+
+#include <QTimer>
+
+#include <memory>
+
+// A simulated badge held through the same controller, reading thread and report channel that
+// the program uses.
+class BadgeLink
+{
+public:
+    // ISO-8859-1, speeds and brightness up to 8, 256-byte text and 512-byte graphic slots.
+    static QString standardDescriptor();
+
+    explicit BadgeLink(const QString& descriptor = standardDescriptor());
+    ~BadgeLink();
+    BadgeLink(const BadgeLink&) = delete;
+    BadgeLink& operator=(const BadgeLink&) = delete;
+
+    // The command reports among what the badge received, in order.
+    QList<QByteArray> commands() const;
+
+    SimulatedBackend backend;
+    std::shared_ptr<SimulatedBadge> badge;
+    THidController controller{backend};
+    QTimer timer;
+    ReportChannel channel{timer};
+    THidDevice* device = nullptr;
+};

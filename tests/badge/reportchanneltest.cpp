@@ -1,0 +1,249 @@
+#include "reportchanneltest.h"
+
+#include "badgelink.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <vector>
+
+namespace
+{
+using Commands = QList<QByteArray>;
+
+QByteArray read(std::uint16_t address, std::uint16_t length)
+{
+    return SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, address, length);
+}
+
+QByteArray write(std::uint16_t address, std::uint16_t length)
+{
+    return SimulatedBadge::commandReport(SimulatedBadge::WriteCommand, address, length);
+}
+
+// Memory whose every byte tells its own address.
+QByteArray countingBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 7 + 3);
+    return bytes;
+}
+
+QByteArray readBack(BadgeLink& link, int count, int address, bool& ok)
+{
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(count) + 1, 0xEE);
+    ok = link.channel.ReadMemory(buffer.data(), static_cast<std::uint16_t>(count),
+                                 static_cast<std::uint16_t>(address));
+    return QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
+}
+
+QByteArray dataReport(const QByteArray& bytes)
+{
+    QByteArray report(ReportChannel::ReportSize, '\0');
+    report.replace(1, bytes.size(), bytes);
+    return report;
+}
+} // namespace
+
+void ReportChannelTest::readMemory_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("answerSize");
+    QTest::addColumn<Commands>("commands");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("8 at 0") << 0 << 8 << 8 << Commands{read(0, 8)} << true;
+    QTest::newRow("4 at 12 ends in its block") << 12 << 4 << 8 << Commands{read(12, 4)} << true;
+    QTest::newRow("10 at 12 split at 16") << 12 << 10 << 8 << Commands{read(12, 4), read(16, 6)}
+                                          << true;
+    QTest::newRow("20 at 16, three answers") << 16 << 20 << 8 << Commands{read(16, 20)} << true;
+    QTest::newRow("count 0") << 0 << 0 << 8 << Commands{read(0, 0)} << true;
+    QTest::newRow("answers of 5 bytes") << 0 << 8 << 5 << Commands{read(0, 8)} << true;
+    QTest::newRow("answers of 1 byte") << 16 << 20 << 1 << Commands{read(16, 20)} << true;
+    QTest::newRow("top of a 12296-byte map") << 12290 << 6 << 8 << Commands{read(12290, 6)}
+                                             << true;
+    // Each attempt starts over with the boundary part, which a 3-byte answer cannot fill.
+    QTest::newRow("short boundary answer fails all attempts")
+        << 12 << 10 << 3 << Commands{read(12, 4), read(12, 4), read(12, 4)} << false;
+}
+
+void ReportChannelTest::readMemory()
+{
+    QFETCH(int, address);
+    QFETCH(int, count);
+    QFETCH(int, answerSize);
+    QFETCH(Commands, commands);
+    QFETCH(bool, ok);
+    BadgeLink link;
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    link.badge->setAnswerSize(answerSize);
+
+    bool succeeded = false;
+    const QByteArray bytes = readBack(link, count, address, succeeded);
+    QCOMPARE(succeeded, ok);
+    QCOMPARE(link.badge->outputReports(), commands);
+    if (ok)
+        QCOMPARE(bytes, link.badge->memory().mid(address, count));
+}
+
+// Reports with another ID, more than 8 data bytes or none at all are no answer; the real
+// answer behind them is taken.
+void ReportChannelTest::strayReportsAreNoAnswer_data()
+{
+    QTest::addColumn<QByteArray>("stray");
+    QTest::newRow("report ID 1") << QByteArray("\x01" "ABCDEFGH", 9);
+    QTest::newRow("9 data bytes") << QByteArray("\x00" "ABCDEFGHI", 10);
+    QTest::newRow("no data bytes") << QByteArray(1, '\0');
+}
+
+void ReportChannelTest::strayReportsAreNoAnswer()
+{
+    QFETCH(QByteArray, stray);
+    BadgeLink link;
+    link.badge->setMemory(0, QByteArray("\xAA\x55\x02\x03\x00\x00\x00\x00", 8));
+    link.badge->queueInputReport(stray);
+    QVERIFY(link.badge->waitUntilInputTaken(std::chrono::seconds(5)));
+
+    bool succeeded = false;
+    QCOMPARE(readBack(link, 8, 0, succeeded), link.badge->memory().left(8));
+    QVERIFY(succeeded);
+    QCOMPARE(link.badge->outputReports().size(), 1);
+}
+
+void ReportChannelTest::silentBadgeCostsThreeTimeOuts()
+{
+    BadgeLink link;
+    link.badge->setSilent(true);
+    // A report with another ID is dropped, so it does not end the first wait.
+    link.badge->queueInputReport(QByteArray("\x01" "ABCDEFGH", 9));
+    QElapsedTimer clock;
+    clock.start();
+    bool succeeded = true;
+    readBack(link, 8, 0, succeeded);
+    QVERIFY(!succeeded);
+    QCOMPARE(link.badge->outputReports(), (Commands{read(0, 8), read(0, 8), read(0, 8)}));
+    // Each attempt ends with its own full wait.
+    QVERIFY(clock.elapsed() >= 3 * ReportChannel::TimeoutMs);
+    QCOMPARE(link.channel.ReplyLen, ReportChannel::TimedOut);
+    QVERIFY(!link.timer.isActive());
+}
+
+// The answer to the first command comes after its wait ended; the second command takes it.
+void ReportChannelTest::lateAnswerServesTheNextCommand()
+{
+    BadgeLink link;
+    link.badge->setMemory(8, QByteArray("\x05\x00\x01\x02", 4));
+    link.badge->setAnswerDelay(std::chrono::milliseconds(ReportChannel::TimeoutMs + 300));
+    bool succeeded = false;
+    QCOMPARE(readBack(link, 4, 8, succeeded), QByteArray("\x05\x00\x01\x02", 4));
+    QVERIFY(succeeded);
+    QCOMPARE(link.badge->outputReports(), (Commands{read(8, 4), read(8, 4)}));
+}
+
+void ReportChannelTest::failingWrites_data()
+{
+    QTest::addColumn<int>("failingFrom");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<Commands>("commands");
+
+    QTest::newRow("every write fails")
+        << 0 << -1 << Commands{read(12, 4), read(12, 4), read(12, 4)};
+    QTest::newRow("every write is short")
+        << 0 << 8 << Commands{read(12, 4), read(12, 4), read(12, 4)};
+    QTest::newRow("second command of the split fails")
+        << 1 << -1 << Commands{read(12, 4), read(16, 6), read(12, 4), read(12, 4)};
+}
+
+void ReportChannelTest::failingWrites()
+{
+    QFETCH(int, failingFrom);
+    QFETCH(int, result);
+    QFETCH(Commands, commands);
+    BadgeLink link;
+    link.badge->failWritesFrom(failingFrom, result);
+    QElapsedTimer clock;
+    clock.start();
+    bool succeeded = true;
+    readBack(link, 10, 12, succeeded);
+    QVERIFY(!succeeded);
+    QCOMPARE(link.badge->outputReports(), commands);
+    // A command that was not written is not waited for.
+    QVERIFY(clock.elapsed() < ReportChannel::TimeoutMs);
+}
+
+void ReportChannelTest::writeSlot_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<Commands>("reports");
+
+    QTest::newRow("slot 0, AB")
+        << 0 << QByteArray("AB")
+        << Commands{write(8, 6), dataReport(QByteArray("\x02\x00\x02\x01" "AB", 6))};
+    QTest::newRow("empty record, one data report")
+        << 1 << QByteArray() << Commands{write(264, 4), dataReport(QByteArray("\x00\x00\x02\x01", 4))};
+    QTest::newRow("4 payload bytes, one data report")
+        << 3 << QByteArray("wxyz")
+        << Commands{write(776, 8), dataReport(QByteArray("\x04\x00\x02\x01" "wxyz", 8))};
+    QTest::newRow("5 payload bytes, the second report padded")
+        << 4 << QByteArray("vwxyz")
+        << Commands{write(1032, 9), dataReport(QByteArray("\x05\x00\x02\x01" "vwxy", 8)),
+                    dataReport("z")};
+    QTest::newRow("slot 5 at 1544")
+        << 5 << QByteArray("\x7F", 1)
+        << Commands{write(1544, 5), dataReport(QByteArray("\x01\x00\x02\x01\x7F", 5))};
+}
+
+void ReportChannelTest::writeSlot()
+{
+    QFETCH(int, slot);
+    QFETCH(QByteArray, payload);
+    QFETCH(Commands, reports);
+    BadgeLink link;
+    QVERIFY(link.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(payload.constData()),
+                                   static_cast<int>(payload.size()), slot, 2, 1));
+    QCOMPARE(link.badge->outputReports(), reports);
+    QCOMPARE(link.badge->memory().mid(link.channel.descriptor().slotAddress(slot) + 4,
+                                      payload.size()),
+             payload);
+}
+
+void ReportChannelTest::writeTransferStopsAtFailingReport()
+{
+    BadgeLink link;
+    link.badge->failWritesFrom(2, -1);
+    const QByteArray data(20, 'x');
+    QVERIFY(!link.channel.writeTransfer(
+        100, reinterpret_cast<const std::uint8_t*>(data.constData()), 20));
+    QCOMPARE(link.badge->outputReports().size(), 3);
+}
+
+// A badge's slots may be smaller than a record's head; such a record is never written.
+void ReportChannelTest::recordTooLongForItsSlotIsRefused()
+{
+    BadgeLink tiny(SimulatedBadge::descriptor(1, 8, 8, 3, 6));
+    QVERIFY(!tiny.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    const std::uint8_t columns[3] = {1, 2, 3};
+    QVERIFY(!tiny.channel.WriteSlot(columns, 3, 4, 0, 0));
+    QVERIFY(tiny.channel.WriteSlot(columns, 2, 5, 0, 0));
+    QCOMPARE(tiny.badge->outputReports().size(), 2);
+
+    BadgeLink standard;
+    const QByteArray tooLong(253, 'x');
+    QVERIFY(!standard.channel.WriteSlot(
+        reinterpret_cast<const std::uint8_t*>(tooLong.constData()), 253, 0, 0, 0));
+    QVERIFY(standard.badge->outputReports().isEmpty());
+}
+
+void ReportChannelTest::noDeviceFailsAtOnce()
+{
+    BadgeLink link;
+    link.channel.setDevice(nullptr);
+    bool succeeded = true;
+    readBack(link, 8, 0, succeeded);
+    QVERIFY(!succeeded);
+    QVERIFY(!link.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    QVERIFY(link.badge->outputReports().isEmpty());
+}

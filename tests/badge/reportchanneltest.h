@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+// Reads and writes of the badge's memory through the reading thread and the mailbox:
+// splits at 8-byte boundaries, short and stray answers, time-outs, retries and failing writes.
+class ReportChannelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readMemory_data();
+    void readMemory();
+    void strayReportsAreNoAnswer_data();
+    void strayReportsAreNoAnswer();
+    void silentBadgeCostsThreeTimeOuts();
+    void lateAnswerServesTheNextCommand();
+    void failingWrites_data();
+    void failingWrites();
+    void writeSlot_data();
+    void writeSlot();
+    void writeTransferStopsAtFailingReport();
+    void recordTooLongForItsSlotIsRefused();
+    void noDeviceFailsAtOnce();
+};
