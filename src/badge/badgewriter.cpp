@@ -15,8 +15,8 @@ BadgeWriter::BadgeWriter(ReportChannel& channel) : channel(channel) {}
 bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
 {
     const BadgeDescriptor& descriptor = channel.descriptor();
-    const QByteArray header = BadgeHeader::encode(static_cast<std::uint8_t>(content.brightness - 1),
-                                                  content.headerFlags);
+    const QByteArray header =
+        BadgeHeader::encode(static_cast<std::uint8_t>(content.brightness - 1), content.headerFlags);
     if (!channel.writeTransfer(0, bytesOf(header), BadgeHeader::Size))
         return false;
 

@@ -72,8 +72,7 @@ public:
     std::uint8_t ReplyLen = 0;
     std::array<std::uint8_t, DataBytes> ReplyData{};
 
-    static Report commandReport(std::uint8_t command, std::uint16_t address,
-                                std::uint16_t length);
+    static Report commandReport(std::uint8_t command, std::uint16_t address, std::uint16_t length);
 
 private:
     bool readAttempt(std::uint8_t* buffer, int count, int address);

@@ -18,10 +18,9 @@ BadgeLink::BadgeLink(const QString& descriptor)
     if (!device)
         return;
     QObject::connect(&timer, &QTimer::timeout, [this] { channel.TimerTimeoutTimer(); });
-    device->SetDataHandler([this](THidDevice* from, std::uint8_t reportId,
-                                  const std::uint8_t* data, std::uint16_t size) {
-        channel.HidDeviceData(from, reportId, data, size);
-    });
+    device->SetDataHandler(
+        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
+               std::uint16_t size) { channel.HidDeviceData(from, reportId, data, size); });
     channel.setDevice(device);
 }
 

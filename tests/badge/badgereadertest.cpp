@@ -48,15 +48,15 @@ void BadgeReaderTest::readsHeaderThenEverySlot()
     BadgeContent content;
     QVERIFY(readBadge(link, content));
     QCOMPARE(link.badge->outputReports(),
-             (Commands{read(0, 8), read(8, 4), read(12, 2), read(264, 4),
-                       read(268, 4), read(272, 6), read(520, 4), read(776, 4), read(780, 4),
-                       read(784, 248), read(1032, 4), read(1036, 3), read(1544, 4)}));
+             (Commands{read(0, 8), read(8, 4), read(12, 2), read(264, 4), read(268, 4),
+                       read(272, 6), read(520, 4), read(776, 4), read(780, 4), read(784, 248),
+                       read(1032, 4), read(1036, 3), read(1544, 4)}));
     QCOMPARE(content.brightness, 5);
     QCOMPARE(content.headerFlags, 0x9C);
     const QList<int> speeds{3, 8, 1, 1, 2, 1};
     const QList<int> modes{1, 5, 0, 0, 2, 0};
-    const QList<QByteArray> payloads{"AB",          "0123456789", {}, QByteArray(252, 'z'),
-                                     "\x01\x02\x03", {}};
+    const QList<QByteArray> payloads{"AB", "0123456789", {}, QByteArray(252, 'z'), "\x01\x02\x03",
+                                     {}};
     for (int slot = 0; slot < 6; ++slot) {
         QCOMPARE(content.messages[slot].speed, speeds[slot]);
         QCOMPARE(content.messages[slot].mode, modes[slot]);
@@ -77,21 +77,20 @@ void BadgeReaderTest::headFallbacks_data()
     const QByteArray header = validHeader;
     QTest::newRow("speed byte MaxSpeed - 1 shows MaxSpeed")
         << header << record(0, 7, 0) << 1 << 8 << 0 << false;
-    QTest::newRow("speed byte MaxSpeed shows 1") << header << record(0, 8, 0) << 1 << 1 << 0 << false;
+    QTest::newRow("speed byte MaxSpeed shows 1")
+        << header << record(0, 8, 0) << 1 << 1 << 0 << false;
     QTest::newRow("speed byte 255 shows 1") << header << record(0, 255, 0) << 1 << 1 << 0 << false;
     QTest::newRow("mode 5 is freeze") << header << record(0, 0, 5) << 1 << 1 << 5 << false;
     QTest::newRow("mode 6 is move") << header << record(0, 0, 6) << 1 << 1 << 0 << false;
-    QTest::newRow("brightness byte 7 shows 8")
-        << QByteArray("\xAA\x55\x07\x00\x00\x00\x00\x00", 8) << record(0, 0, 0) << 8 << 1 << 0
-        << false;
-    QTest::newRow("brightness byte 8 shows 1")
-        << QByteArray("\xAA\x55\x08\x00\x00\x00\x00\x00", 8) << record(0, 0, 0) << 1 << 1 << 0
-        << false;
+    QTest::newRow("brightness byte 7 shows 8") << QByteArray("\xAA\x55\x07\x00\x00\x00\x00\x00", 8)
+                                               << record(0, 0, 0) << 8 << 1 << 0 << false;
+    QTest::newRow("brightness byte 8 shows 1") << QByteArray("\xAA\x55\x08\x00\x00\x00\x00\x00", 8)
+                                               << record(0, 0, 0) << 1 << 1 << 0 << false;
     QTest::newRow("L = T - 4 is read") << header << record(252, 3, 4) << 1 << 4 << 4 << true;
     QTest::newRow("L = T - 3 shows nothing, speed and mode kept")
         << header << record(253, 3, 4) << 1 << 4 << 4 << false;
-    QTest::newRow("L = 65535 shows nothing") << header << record(0xFFFF, 0, 1) << 1 << 1 << 1
-                                             << false;
+    QTest::newRow("L = 65535 shows nothing")
+        << header << record(0xFFFF, 0, 1) << 1 << 1 << 1 << false;
 }
 
 void BadgeReaderTest::headFallbacks()
@@ -126,7 +125,8 @@ void BadgeReaderTest::graphicColumns_data()
     QTest::newRow("bit 7 alone is blank") << nine + '\x80' << nine + '\x00';
     QTest::newRow("bit 7 cleared everywhere")
         << QByteArray("\x81\xFF\x7F", 3) << QByteArray("\x01\x7F\x7F\x00", 4);
-    QTest::newRow("full slot keeps its length") << QByteArray(508, '\x22') << QByteArray(508, '\x22');
+    QTest::newRow("full slot keeps its length")
+        << QByteArray(508, '\x22') << QByteArray(508, '\x22');
     QTest::newRow("L = 0") << QByteArray() << QByteArray();
     QTest::newRow("L = G - 3 shows nothing") << QByteArray(509, '\x22') << QByteArray();
 }
@@ -174,7 +174,6 @@ void BadgeReaderTest::failedReadFailsTheReadback()
     link.badge->failWritesFrom(3, -1);
     BadgeContent content;
     QVERIFY(!readBadge(link, content));
-    QCOMPARE(link.badge->outputReports(),
-             (Commands{read(0, 8), read(8, 4), read(12, 2), read(264, 4), read(264, 4),
-                       read(264, 4)}));
+    QCOMPARE(link.badge->outputReports(), (Commands{read(0, 8), read(8, 4), read(12, 2),
+                                                    read(264, 4), read(264, 4), read(264, 4)}));
 }

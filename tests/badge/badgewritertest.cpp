@@ -49,9 +49,13 @@ void BadgeWriterTest::writesHeaderAndSixRecords()
     QVERIFY(BadgeWriter(link.channel).write(content, progress.callback()));
 
     const QList<QByteArray> reports = link.badge->outputReports();
-    QCOMPARE(reports.mid(0, 4),
-             (QList<QByteArray>{command(0, 8), QByteArray("\x00\xAA\x55\x00\x00\x00\x00\x00\x00", 9),
-                                command(8, 6), dataReport(QByteArray("\x02\x00\x02\x01" "AB", 6))}));
+    QCOMPARE(
+        reports.mid(0, 4),
+        (QList<QByteArray>{command(0, 8), QByteArray("\x00\xAA\x55\x00\x00\x00\x00\x00\x00", 9),
+                           command(8, 6),
+                           dataReport(QByteArray("\x02\x00\x02\x01"
+                                                 "AB",
+                                                 6))}));
     QCOMPARE(link.commands(),
              (QList<QByteArray>{command(0, 8), command(8, 6), command(264, 4), command(520, 4),
                                 command(776, 4), command(1032, 6), command(1544, 4)}));
@@ -133,7 +137,10 @@ void BadgeWriterTest::readBackAndSentAgainKeepsTheMemory()
     BadgeLink link(SimulatedBadge::descriptor(1, 16, 16, 40, 72));
     QByteArray image(8 + 4 * 40 + 2 * 72, '\0');
     image.replace(0, 8, QByteArray("\xAA\x55\x0F\x5A\x00\x00\x00\x00", 8));
-    image.replace(8, 9, QByteArray("\x05\x00\x0F\x05" "Hello", 9));
+    image.replace(8, 9,
+                  QByteArray("\x05\x00\x0F\x05"
+                             "Hello",
+                             9));
     image.replace(48, 40, QByteArray("\x24\x00\x00\x03", 4) + QByteArray(36, 'x'));
     image.replace(128, 4, QByteArray("\x00\x00\x07\x02", 4));
     image.replace(168, 7, QByteArray("\x03\x00\x01\x01\x81\x42\x7F", 7));

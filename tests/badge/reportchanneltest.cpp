@@ -56,14 +56,13 @@ void ReportChannelTest::readMemory_data()
 
     QTest::newRow("8 at 0") << 0 << 8 << 8 << Commands{read(0, 8)} << true;
     QTest::newRow("4 at 12 ends in its block") << 12 << 4 << 8 << Commands{read(12, 4)} << true;
-    QTest::newRow("10 at 12 split at 16") << 12 << 10 << 8 << Commands{read(12, 4), read(16, 6)}
-                                          << true;
+    QTest::newRow("10 at 12 split at 16")
+        << 12 << 10 << 8 << Commands{read(12, 4), read(16, 6)} << true;
     QTest::newRow("20 at 16, three answers") << 16 << 20 << 8 << Commands{read(16, 20)} << true;
     QTest::newRow("count 0") << 0 << 0 << 8 << Commands{read(0, 0)} << true;
     QTest::newRow("answers of 5 bytes") << 0 << 8 << 5 << Commands{read(0, 8)} << true;
     QTest::newRow("answers of 1 byte") << 16 << 20 << 1 << Commands{read(16, 20)} << true;
-    QTest::newRow("top of a 12296-byte map") << 12290 << 6 << 8 << Commands{read(12290, 6)}
-                                             << true;
+    QTest::newRow("top of a 12296-byte map") << 12290 << 6 << 8 << Commands{read(12290, 6)} << true;
     // Each attempt starts over with the boundary part, which a 3-byte answer cannot fill.
     QTest::newRow("short boundary answer fails all attempts")
         << 12 << 10 << 3 << Commands{read(12, 4), read(12, 4), read(12, 4)} << false;
@@ -93,8 +92,12 @@ void ReportChannelTest::readMemory()
 void ReportChannelTest::strayReportsAreNoAnswer_data()
 {
     QTest::addColumn<QByteArray>("stray");
-    QTest::newRow("report ID 1") << QByteArray("\x01" "ABCDEFGH", 9);
-    QTest::newRow("9 data bytes") << QByteArray("\x00" "ABCDEFGHI", 10);
+    QTest::newRow("report ID 1") << QByteArray("\x01"
+                                               "ABCDEFGH",
+                                               9);
+    QTest::newRow("9 data bytes") << QByteArray("\x00"
+                                                "ABCDEFGHI",
+                                                10);
     QTest::newRow("no data bytes") << QByteArray(1, '\0');
 }
 
@@ -117,7 +120,9 @@ void ReportChannelTest::silentBadgeCostsThreeTimeOuts()
     BadgeLink link;
     link.badge->setSilent(true);
     // A report with another ID is dropped, so it does not end the first wait.
-    link.badge->queueInputReport(QByteArray("\x01" "ABCDEFGH", 9));
+    link.badge->queueInputReport(QByteArray("\x01"
+                                            "ABCDEFGH",
+                                            9));
     QElapsedTimer clock;
     clock.start();
     bool succeeded = true;
@@ -179,17 +184,24 @@ void ReportChannelTest::writeSlot_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<Commands>("reports");
 
-    QTest::newRow("slot 0, AB")
-        << 0 << QByteArray("AB")
-        << Commands{write(8, 6), dataReport(QByteArray("\x02\x00\x02\x01" "AB", 6))};
+    QTest::newRow("slot 0, AB") << 0 << QByteArray("AB")
+                                << Commands{write(8, 6), dataReport(QByteArray("\x02\x00\x02\x01"
+                                                                               "AB",
+                                                                               6))};
     QTest::newRow("empty record, one data report")
-        << 1 << QByteArray() << Commands{write(264, 4), dataReport(QByteArray("\x00\x00\x02\x01", 4))};
+        << 1 << QByteArray()
+        << Commands{write(264, 4), dataReport(QByteArray("\x00\x00\x02\x01", 4))};
     QTest::newRow("4 payload bytes, one data report")
         << 3 << QByteArray("wxyz")
-        << Commands{write(776, 8), dataReport(QByteArray("\x04\x00\x02\x01" "wxyz", 8))};
+        << Commands{write(776, 8), dataReport(QByteArray("\x04\x00\x02\x01"
+                                                         "wxyz",
+                                                         8))};
     QTest::newRow("5 payload bytes, the second report padded")
         << 4 << QByteArray("vwxyz")
-        << Commands{write(1032, 9), dataReport(QByteArray("\x05\x00\x02\x01" "vwxy", 8)),
+        << Commands{write(1032, 9),
+                    dataReport(QByteArray("\x05\x00\x02\x01"
+                                          "vwxy",
+                                          8)),
                     dataReport("z")};
     QTest::newRow("slot 5 at 1544")
         << 5 << QByteArray("\x7F", 1)
@@ -205,9 +217,9 @@ void ReportChannelTest::writeSlot()
     QVERIFY(link.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(payload.constData()),
                                    static_cast<int>(payload.size()), slot, 2, 1));
     QCOMPARE(link.badge->outputReports(), reports);
-    QCOMPARE(link.badge->memory().mid(link.channel.descriptor().slotAddress(slot) + 4,
-                                      payload.size()),
-             payload);
+    QCOMPARE(
+        link.badge->memory().mid(link.channel.descriptor().slotAddress(slot) + 4, payload.size()),
+        payload);
 }
 
 void ReportChannelTest::writeTransferStopsAtFailingReport()
@@ -232,8 +244,8 @@ void ReportChannelTest::recordTooLongForItsSlotIsRefused()
 
     BadgeLink standard;
     const QByteArray tooLong(253, 'x');
-    QVERIFY(!standard.channel.WriteSlot(
-        reinterpret_cast<const std::uint8_t*>(tooLong.constData()), 253, 0, 0, 0));
+    QVERIFY(!standard.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(tooLong.constData()),
+                                        253, 0, 0, 0));
     QVERIFY(standard.badge->outputReports().isEmpty());
 }
 

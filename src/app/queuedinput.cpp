@@ -1,0 +1,36 @@
+#include "queuedinput.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+void QueuedInput::discard()
+{
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QueuedInput filter;
+    application->installEventFilter(&filter);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    application->removeEventFilter(&filter);
+}
+
+bool QueuedInput::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}

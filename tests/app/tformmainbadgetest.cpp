@@ -1,0 +1,389 @@
+#include "tformmainbadgetest.h"
+
+#include "drawgrid.h"
+#include "reportchannel.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "tformedit.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+#include "thiddevice.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace
+{
+// The program's three windows over a simulated platform, with a font store of their own.
+struct Program {
+    Program() : edit(&form), fonts(folder.path(), &form) { form.setDialogs(&edit, &fonts); }
+
+    SimulatedBackend backend;
+    QTemporaryDir folder;
+    TFormMain form{backend};
+    TFormEdit edit;
+    TFormFonts fonts;
+};
+
+// ISO-8859-15, speeds up to 5, brightness up to 4, 256-byte text and 512-byte graphic slots.
+QString standardDescriptor(std::uint16_t codePage = 15)
+{
+    return SimulatedBadge::descriptor(codePage, 5, 4, 256, 512);
+}
+
+std::shared_ptr<SimulatedBadge> badge(const QString& path,
+                                      const QString& descriptor = standardDescriptor())
+{
+    auto made = std::make_shared<SimulatedBadge>(path, descriptor);
+    made->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+    return made;
+}
+
+QByteArray record(int length, int speed, int mode, const QByteArray& payload = {})
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(length & 0xFF));
+    bytes.append(static_cast<char>(length >> 8));
+    bytes.append(static_cast<char>(speed));
+    bytes.append(static_cast<char>(mode));
+    return bytes + payload;
+}
+
+QByteArray writeCommand(std::uint16_t address, std::uint16_t length)
+{
+    return SimulatedBadge::commandReport(SimulatedBadge::WriteCommand, address, length);
+}
+
+QByteArray dataReport(const QByteArray& bytes)
+{
+    QByteArray report(ReportChannel::ReportSize, '\0');
+    report.replace(1, bytes.size(), bytes);
+    return report;
+}
+
+bool atDefaults(const TFormMain& form)
+{
+    const auto speeds = {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3,
+                         form.SpinEdit4, form.SpinEdit5, form.SpinEdit6};
+    const auto modes = {form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
+                        form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6};
+    const auto edits = {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4};
+    return form.SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
+           std::all_of(speeds.begin(), speeds.end(), [](QSpinBox* s) { return s->value() == 1; }) &&
+           std::all_of(modes.begin(), modes.end(),
+                       [](QComboBox* m) { return m->currentIndex() == 0; }) &&
+           std::all_of(edits.begin(), edits.end(),
+                       [](QLineEdit* e) { return e->text().isEmpty(); }) &&
+           form.Graphic1Len == 0 && form.Graphic2Len == 0;
+}
+
+bool panelsEnabled(const TFormMain& form)
+{
+    return form.PanelData->isEnabled() && form.PanelSend->isEnabled();
+}
+
+bool panelsDisabled(const TFormMain& form)
+{
+    return !form.PanelData->isEnabled() && !form.PanelSend->isEnabled();
+}
+} // namespace
+
+void TFormMainBadgeTest::readbackFillsTheWindow()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setMemory(0, QByteArray("\xAA\x55\x02\x77\x00\x00\x00\x00", 8));
+    held->setMemory(8, record(2, 3, 3, "5\xA4"));
+    // A byte that decodes to a character the edit refuses is filtered away.
+    held->setMemory(264, record(3, 4, 6,
+                                QByteArray("\x00"
+                                           "AB",
+                                           3)));
+    held->setMemory(1032, record(10, 1, 5, QByteArray(9, '\x22') + '\x41'));
+    held->setMemory(1544, record(2, 9, 1, "\x81\x80"));
+    program.form.Graphic2[600] = 0x7F; // beyond the badge's 508 columns: left alone
+
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(form.HidDevice != nullptr);
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(program.fonts.FontController->CodePageIndex, 15);
+    QCOMPARE(form.SpinEdit3->maximum(), 5);
+    QCOMPARE(form.SpinEditLum->maximum(), 4);
+    QCOMPARE(form.TntEdit4->maxLength(), 252);
+    QCOMPARE(form.DrawGrid1->colCount(), 508);
+    QCOMPARE(form.DrawGrid2->colCount(), 508);
+
+    QCOMPARE(form.SpinEditLum->value(), 3);
+    QCOMPARE(form.HeaderFlags, 0x77);
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral(u"5€"));
+    QCOMPARE(form.SpinEdit1->value(), 4);
+    QCOMPARE(form.ComboBoxMode1->currentText(), QStringLiteral("scroll down"));
+    QCOMPARE(form.TntEdit2->text(), QStringLiteral("AB"));
+    QCOMPARE(form.TntEdit2->cursorPosition(), 0);
+    QCOMPARE(form.SpinEdit2->value(), 5);
+    QCOMPARE(form.ComboBoxMode2->currentIndex(), 0);
+    QCOMPARE(form.Graphic1Len, 11);
+    QCOMPARE(form.Graphic1[9], 0x41);
+    QCOMPARE(form.Graphic1[10], 0);
+    QCOMPARE(form.SpinEdit5->value(), 2);
+    QCOMPARE(form.ComboBoxMode5->currentText(), QStringLiteral("freeze"));
+    QCOMPARE(form.Graphic2Len, 2);
+    QCOMPARE(form.Graphic2[0], 0x01);
+    QCOMPARE(form.Graphic2[1], 0x00);
+    QCOMPARE(form.Graphic2[600], 0x7F);
+    QCOMPARE(form.SpinEdit6->value(), 1);
+}
+
+// A badge that is held but cannot be read leaves the window at its defaults, disabled, with
+// the badge's limits in force.
+void TFormMainBadgeTest::readbackFailure_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<int>("reportsWritten");
+
+    const QByteArray valid("\xAA\x55\x02\x77\x00\x00\x00\x00", 8);
+    QTest::newRow("code page 16, nothing read") << 16 << valid << -1 << 0;
+    QTest::newRow("header without signature") << 1 << QByteArray(8, '\0') << -1 << 3;
+    QTest::newRow("write fails at message 3's head") << 1 << valid << 4 << 7;
+}
+
+void TFormMainBadgeTest::readbackFailure()
+{
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, header);
+    QFETCH(int, failingWrite);
+    QFETCH(int, reportsWritten);
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"),
+                            standardDescriptor(static_cast<std::uint16_t>(codePage)));
+    held->setMemory(0, header);
+    held->setMemory(8, record(2, 3, 3, "AB"));
+    if (failingWrite >= 0)
+        held->failWritesFrom(failingWrite, -1);
+
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(form.HidDevice != nullptr);
+    QVERIFY(held->isOpen());
+    QVERIFY(panelsDisabled(form));
+    QVERIFY(atDefaults(form));
+    QCOMPARE(form.SpinEdit1->maximum(), 5);
+    QCOMPARE(form.DrawGrid1->colCount(), 508);
+    QCOMPARE(held->outputReports().size(), reportsWritten);
+
+    // Held until it goes, whatever else arrives.
+    program.backend.addDevice(badge(QStringLiteral("/dev/hidraw1")));
+    QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw0"));
+}
+
+void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
+    held->setMemory(0, QByteArray("\xAA\x55\x00\x42\x00\x00\x00\x00", 8));
+    held->setMemory(1032, record(3, 0, 0, "\x11\x22\x00"));
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(panelsEnabled(form));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::keyClicks(form.TntEdit1, QStringLiteral("A"));
+    QTest::sendKeyEvent(QTest::Click, form.TntEdit1, Qt::Key_unknown, QStringLiteral(u"€"),
+                        Qt::NoModifier);
+    QTest::keyClicks(form.TntEdit1, QStringLiteral("B"));
+    form.SpinEdit1->setValue(3);
+    form.ComboBoxMode1->setCurrentIndex(1);
+    form.SpinEdit4->setValue(5);
+    form.ComboBoxMode6->setCurrentIndex(4);
+    form.SpinEditLum->setValue(4);
+    form.Graphic1[0] = 0x81;
+    form.ProgressBar->setValue(100);
+    QSignalSpy positions(form.ProgressBar, &QProgressBar::valueChanged);
+    held->clearOutputReports();
+    QTest::mouseClick(form.TntButtonSend, Qt::LeftButton);
+
+    const QList<QByteArray> reports = held->outputReports();
+    QCOMPARE(reports.mid(0, 4),
+             (QList<QByteArray>{writeCommand(0, 8),
+                                QByteArray("\x00\xAA\x55\x03\x42\x00\x00\x00\x00", 9),
+                                writeCommand(8, 6),
+                                dataReport(QByteArray("\x02\x00\x02\x01"
+                                                      "AB",
+                                                      6))}));
+    QCOMPARE(held->memory().mid(776, 4), QByteArray("\x00\x00\x04\x00", 4));
+    // The blank column behind the content is not sent; bit 7 is cleared on the way.
+    QCOMPARE(held->memory().mid(1032, 7), QByteArray("\x02\x00\x00\x00\x01\x22\x00", 7));
+    QCOMPARE(form.Graphic1[0], 0x01);
+    QCOMPARE(held->memory().mid(1544, 4), QByteArray("\x00\x00\x00\x04", 4));
+    QCOMPARE(reports.size(), 14);
+    QCOMPARE(form.ProgressBar->maximum(), 2048);
+    QList<int> seen;
+    for (const QList<QVariant>& change : positions)
+        seen.append(change.value(0).toInt());
+    QCOMPARE(seen, (QList<int>{0, 256, 512, 768, 1024, 1536, 2048}));
+}
+
+void TFormMainBadgeTest::sendStopsAtFirstFailingWrite_data()
+{
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("maximum");
+
+    // The header and each empty record take two reports.
+    QTest::newRow("header: the bar is not touched") << 0 << 100 << 1024;
+    QTest::newRow("slot 2") << 6 << 512 << 2048;
+    QTest::newRow("slot 4's data") << 11 << 1024 << 2048;
+}
+
+void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
+{
+    QFETCH(int, failingWrite);
+    QFETCH(int, position);
+    QFETCH(int, maximum);
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(panelsEnabled(form));
+    form.ProgressBar->setValue(100);
+    held->clearOutputReports();
+    held->failWritesFrom(failingWrite, -1);
+
+    form.ButtonSendClick();
+    QCOMPARE(held->outputReports().size(), failingWrite + 1);
+    QCOMPARE(form.ProgressBar->value(), position);
+    QCOMPARE(form.ProgressBar->maximum(), maximum);
+
+    // A badge that went during the upload: the window empties and the bar goes back to 0.
+    program.backend.removeDevice(held);
+    QCOMPARE(form.HidDevice, nullptr);
+    QCOMPARE(form.ProgressBar->value(), 0);
+    QVERIFY(panelsDisabled(form));
+}
+
+// Apart from bit 7 of the columns and the header's unused bytes, a badge read back and sent
+// again keeps its memory.
+void TFormMainBadgeTest::readBackAndSentAgainKeepsTheMemory()
+{
+    Program program;
+    const auto held =
+        badge(QStringLiteral("/dev/hidraw0"), SimulatedBadge::descriptor(2, 9, 9, 64, 96));
+    QByteArray image(8 + 4 * 64 + 2 * 96, '\0');
+    image.replace(0, 8, QByteArray("\xAA\x55\x08\x01\x00\x00\x00\x00", 8));
+    image.replace(8, 9,
+                  QByteArray("\x05\x00\x08\x05"
+                             "\xA3\xB3\xE8z!",
+                             9));
+    image.replace(72, 64, record(60, 2, 3, QByteArray(60, 'm')));
+    image.replace(200, 4, record(0, 1, 4));
+    image.replace(264, 9, record(5, 0, 1, QByteArray("\x01\x7F\x81\x00\x40", 5)));
+    image.replace(360, 96, record(92, 3, 2, QByteArray(92, '\x3E')));
+    held->setMemory(0, image);
+    program.backend.addDevice(held);
+    QVERIFY(panelsEnabled(program.form));
+    QCOMPARE(program.form.TntEdit1->text(), QStringLiteral(u"Łłčz!"));
+
+    held->setMemory(0, QByteArray(image.size(), '\0'));
+    program.form.ButtonSendClick();
+    QByteArray expected = image;
+    expected[270] = '\x01';
+    QCOMPARE(held->memory().left(image.size()), expected);
+}
+
+// Slots smaller than a record's head give no negative limits, and no record that would spill
+// into the next slot is sent: the upload stops there.
+void TFormMainBadgeTest::tinySlotsGetNoRecordLongerThanTheSlot()
+{
+    Program program;
+    const auto held =
+        badge(QStringLiteral("/dev/hidraw0"), SimulatedBadge::descriptor(1, 9, 9, 3, 4));
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(form.TntEdit1->maxLength(), 0);
+    QCOMPARE(form.Graphic1Len, 0);
+
+    held->clearOutputReports();
+    form.ButtonSendClick();
+    QCOMPARE(held->outputReports().size(), 2);
+    QCOMPARE(form.ProgressBar->maximum(), 20);
+    QCOMPARE(form.ProgressBar->value(), 0);
+}
+
+void TFormMainBadgeTest::secondBadgeTakenWhenTheFirstGoes()
+{
+    Program program;
+    const auto first = badge(QStringLiteral("/dev/hidraw0"));
+    const auto second =
+        badge(QStringLiteral("/dev/hidraw1"), SimulatedBadge::descriptor(1, 7, 3, 40, 72));
+    second->setMemory(8, record(3, 6, 2, "two"));
+    program.backend.addDevice(first, SimulatedBackend::Notice::Later);
+    program.backend.addDevice(second, SimulatedBackend::Notice::Later);
+    program.backend.announceChange();
+    TFormMain& form = program.form;
+    QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw0"));
+    QVERIFY(second->outputReports().isEmpty());
+
+    program.edit.open();
+    program.backend.removeDevice(first);
+    QCOMPARE(program.edit.result(), int(QDialog::Rejected));
+    QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw1"));
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("two"));
+    QCOMPARE(form.SpinEdit1->value(), 7);
+    QCOMPARE(form.SpinEdit1->maximum(), 7);
+    QCOMPARE(form.DrawGrid1->colCount(), 68);
+    QCOMPARE(form.TntEdit1->maxLength(), 36);
+}
+
+// The badge goes while the readback waits for an answer: the readback fails, and the removal
+// is seen at the next device change.
+void TFormMainBadgeTest::unplugDuringReadback()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setAnswerDelay(std::chrono::milliseconds(200));
+    QTimer::singleShot(50, &program.form, [&] { program.backend.removeDevice(held); });
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QVERIFY(form.HidDevice != nullptr);
+    QVERIFY(panelsDisabled(form));
+    QVERIFY(atDefaults(form));
+
+    program.backend.announceChange();
+    QCOMPARE(form.HidDevice, nullptr);
+    QVERIFY(!held->isOpen());
+}
+
+// Closing the window ends the program while a wait is running: nothing more is written and the
+// badge is let go.
+void TFormMainBadgeTest::closingDuringReadbackEndsAtOnce()
+{
+    auto program = std::make_unique<Program>();
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setSilent(true);
+    program->backend.addDevice(held, SimulatedBackend::Notice::Later);
+    program->form.show();
+    QTimer::singleShot(200, &program->form, [&] { program->form.close(); });
+    QApplication::exec();
+
+    QCOMPARE(held->outputReports().size(), 1);
+    QVERIFY(held->isOpen());
+    program.reset();
+    QVERIFY(!held->isOpen());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// The main window with a simulated badge: what a readback shows, what "&Send" writes, and what
+// happens when the badge goes, fails or the window closes in the middle.
+class TFormMainBadgeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readbackFillsTheWindow();
+    void readbackFailure_data();
+    void readbackFailure();
+    void sendWritesWhatTheControlsShow();
+    void sendStopsAtFirstFailingWrite_data();
+    void sendStopsAtFirstFailingWrite();
+    void readBackAndSentAgainKeepsTheMemory();
+    void tinySlotsGetNoRecordLongerThanTheSlot();
+    void secondBadgeTakenWhenTheFirstGoes();
+    void unplugDuringReadback();
+    void closingDuringReadbackEndsAtOnce();
+};
