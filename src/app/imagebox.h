@@ -14,8 +14,12 @@ public:
     void setPixmap(const QPixmap& picture);
     const QPixmap& pixmap() const { return picture; }
 
+signals:
+    void mousePressed(Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture;

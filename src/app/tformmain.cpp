@@ -2,13 +2,19 @@
 
 #include "windowfont.h"
 
+#include "badgecontent.h"
 #include "badgedescriptor.h"
+#include "badgereader.h"
+#include "badgewriter.h"
 #include "drawgrid.h"
 #include "imagebox.h"
 #include "messageicons.h"
+#include "queuedinput.h"
+#include "reportchannel.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "thidcontroller.h"
+#include "thiddevice.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +46,8 @@ constexpr int previewRows = 7;
 constexpr int previewCell = 3;
 constexpr int progressMaximum = 1024;
 constexpr int timeoutMs = 5000;
+// A stored speed or brightness is one byte: the shown value minus 1.
+constexpr int largestStoredValue = 256;
 
 struct RowPlace {
     int iconY;
@@ -143,6 +151,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     createPanelSend();
     createComponents();
     setKeyboardOrder();
+    connectTextLines();
 
     HidController = std::make_unique<THidController>(backend);
     connect(HidController.get(), &THidController::OnArrival, this,
@@ -253,6 +262,7 @@ void TFormMain::createPanelSend()
     TntButtonSend =
         placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
     TntButtonSend->setText(QStringLiteral("&Send"));
+    connect(TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
 }
 
 void TFormMain::createComponents()
@@ -260,6 +270,8 @@ void TFormMain::createComponents()
     TimerTimeout = new QTimer(this);
     TimerTimeout->setObjectName(QStringLiteral("TimerTimeout"));
     TimerTimeout->setInterval(timeoutMs);
+    Channel = std::make_unique<ReportChannel>(*TimerTimeout);
+    connect(TimerTimeout, &QTimer::timeout, this, &TFormMain::TimerTimeoutTimer);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -328,6 +340,7 @@ void TFormMain::FormDestroy()
 {
     if (HidDevice)
         HidController->CheckInDevice(HidDevice);
+    Channel->setDevice(nullptr);
 }
 
 void TFormMain::HidControllerArrival(THidDevice*)
@@ -343,6 +356,7 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
         return;
     HidDevice->SetDataHandler(nullptr);
     HidController->CheckInDevice(HidDevice);
+    Channel->setDevice(nullptr);
     PanelData->setEnabled(false);
     PanelSend->setEnabled(false);
     // An open dialog ends as cancelled.
@@ -382,10 +396,219 @@ void TFormMain::ReadBadge()
 {
     HidController->CheckOutDevice(HidDevice,
                                   [this](THidDevice* device) { return IsBadgeDevice(device); });
+    if (!HidDevice)
+        return;
+    Channel->setDevice(HidDevice);
+    const bool reading = HidDevice->SetDataHandler(
+        [this](THidDevice* device, std::uint8_t reportId, const std::uint8_t* data,
+               std::uint16_t size) { Channel->HidDeviceData(device, reportId, data, size); });
+    const BadgeDescriptor& descriptor = Channel->descriptor();
+    applyLimits(descriptor);
+
+    BadgeContent content;
+    // The code page is switched before every read of the header, so that the texts are
+    // filtered under the badge's own page.
+    const auto switchCodePage = [this, &descriptor] {
+        return FormFonts && FormFonts->SetCodePage(descriptor.CodePageIndex);
+    };
+    if (!reading || !BadgeReader(*Channel).read(content, switchCodePage)) {
+        ResetMessages();
+        return;
+    }
+    showContent(content);
+    PanelData->setEnabled(true);
+    PanelSend->setEnabled(true);
+}
+
+void TFormMain::applyLimits(const BadgeDescriptor& descriptor)
+{
+    // A badge that names no speed or brightness, or more than a byte can store, still gets a
+    // range whose every value can be sent.
+    const int maxSpeed = std::clamp(int{descriptor.MaxSpeed}, 1, largestStoredValue);
+    for (QSpinBox* speed : speedControls())
+        speed->setMaximum(maxSpeed);
+    SpinEditLum->setMaximum(std::clamp(int{descriptor.MaxBrightness}, 1, largestStoredValue));
+    for (QLineEdit* edit : textEdits())
+        edit->setMaxLength(descriptor.textLimit());
+    DrawGrid1->setColCount(descriptor.graphicLimit());
+    DrawGrid2->setColCount(descriptor.graphicLimit());
+}
+
+void TFormMain::showContent(const BadgeContent& content)
+{
+    SpinEditLum->setValue(content.brightness);
+    HeaderFlags = content.headerFlags;
+    const auto edits = textEdits();
+    const auto speeds = speedControls();
+    const auto modes = modeControls();
+    for (int message = 0; message < Messages; ++message) {
+        const BadgeContent::Message& shown = content.messages[message];
+        speeds[message]->setValue(shown.speed);
+        modes[message]->setCurrentIndex(shown.mode);
+        if (message < TextMessages) {
+            edits[message]->setText(
+                DecodeText(reinterpret_cast<const std::uint8_t*>(shown.payload.constData()),
+                           static_cast<std::uint16_t>(shown.payload.size())));
+            // A text read back is shown from its start.
+            edits[message]->setCursorPosition(0);
+        }
+    }
+    showGraphic(content.messages[TextMessages].payload, Graphic1, Graphic1Len, DrawGrid1);
+    showGraphic(content.messages[TextMessages + 1].payload, Graphic2, Graphic2Len, DrawGrid2);
+}
+
+void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
+                            DrawGrid* grid)
+{
+    const int count = std::clamp(grid->colCount(), 0, GraphicBufferSize);
+    length = std::min(static_cast<int>(columns.size()), count);
+    std::copy_n(columns.constData(), length, buffer.begin());
+    std::fill(buffer.begin() + length, buffer.begin() + count, std::uint8_t{0});
+    grid->viewport()->update();
+}
+
+void TFormMain::ButtonSendClick()
+{
+    if (!HidDevice)
+        return;
+    BadgeContent content = collectContent();
+    BadgeWriter(*Channel).write(content, [this](int position, int maximum) {
+        ProgressBar->setMaximum(maximum);
+        ProgressBar->setValue(position);
+        // The upload keeps the event loop waiting, so the bar is painted right away.
+        ProgressBar->repaint();
+    });
+    // The columns keep the bit 7 that the upload cleared.
+    const QByteArray& sent1 = content.messages[TextMessages].payload;
+    const QByteArray& sent2 = content.messages[TextMessages + 1].payload;
+    std::copy_n(sent1.constData(), sent1.size(), Graphic1.begin());
+    std::copy_n(sent2.constData(), sent2.size(), Graphic2.begin());
+    // Clicks made while the upload ran must not start another one.
+    QueuedInput::discard();
+}
+
+BadgeContent TFormMain::collectContent()
+{
+    BadgeContent content;
+    content.brightness = SpinEditLum->value();
+    content.headerFlags = HeaderFlags;
+    const auto edits = textEdits();
+    const auto speeds = speedControls();
+    const auto modes = modeControls();
+    for (int message = 0; message < Messages; ++message) {
+        content.messages[message].speed = speeds[message]->value();
+        content.messages[message].mode = modes[message]->currentIndex();
+    }
+    std::array<std::uint8_t, TextBufferSize> bytes{};
+    for (int message = 0; message < TextMessages; ++message) {
+        const int count = EncodeText(edits[message]->text(), bytes.data());
+        content.messages[message].payload =
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), count);
+    }
+    const auto columnsOf = [](const GraphicBuffer& buffer, std::int32_t length) {
+        return QByteArray(reinterpret_cast<const char*>(buffer.data()),
+                          std::clamp(length, 0, GraphicBufferSize));
+    };
+    content.messages[TextMessages].payload = columnsOf(Graphic1, Graphic1Len);
+    content.messages[TextMessages + 1].payload = columnsOf(Graphic2, Graphic2Len);
+    return content;
+}
+
+void TFormMain::TimerTimeoutTimer()
+{
+    Channel->TimerTimeoutTimer();
 }
 
 void TFormMain::FontClick()
 {
     if (FormFonts)
         FormFonts->exec();
+}
+
+namespace
+{
+// The code page of the font store, or nullptr while the window has no store (only in tests).
+const IsoCodePage* activeCodePage(const TFormFonts* fonts)
+{
+    return fonts && fonts->FontController ? &fonts->FontController->codePage() : nullptr;
+}
+
+void focusOnLeftOrRight(Qt::MouseButton button, QLineEdit* edit)
+{
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        edit->setFocus(Qt::MouseFocusReason);
+}
+} // namespace
+
+void TFormMain::connectTextLines()
+{
+    // textChanged also follows setText, so the text the program sets passes the same filter.
+    for (QLineEdit* edit : textEdits())
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { TntEditChange(edit); });
+    connect(Image1, &ImageBox::mousePressed, this, &TFormMain::Image1MouseDown);
+    connect(Image2, &ImageBox::mousePressed, this, &TFormMain::Image2MouseDown);
+    connect(Image3, &ImageBox::mousePressed, this, &TFormMain::Image3MouseDown);
+    connect(Image4, &ImageBox::mousePressed, this, &TFormMain::Image4MouseDown);
+}
+
+bool TFormMain::IsEncodable(char16_t c)
+{
+    const IsoCodePage* page = activeCodePage(FormFonts);
+    return page && page->isEncodable(c);
+}
+
+void TFormMain::TntEditChange(QLineEdit* edit)
+{
+    // Without a store there is no page to judge by; the text waits for one instead of vanishing.
+    if (!activeCodePage(FormFonts))
+        return;
+    const int caret = edit->cursorPosition();
+    const QString text = edit->text();
+    QString kept;
+    kept.reserve(text.size());
+    int keptCaret = caret;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (IsEncodable(text[index].unicode()))
+            kept.append(text[index]);
+        else if (index < caret)
+            --keptCaret;
+    }
+    if (kept.size() == text.size())
+        return;
+    // This runs the filter once more, which finds nothing to drop; setText leaves the caret at
+    // the end, so it is put back afterwards.
+    edit->setText(kept);
+    edit->setCursorPosition(keptCaret);
+}
+
+int TFormMain::EncodeText(const QString& text, std::uint8_t* buffer)
+{
+    const IsoCodePage* page = activeCodePage(FormFonts);
+    return page ? page->encode(text, buffer, TextBufferSize) : 0;
+}
+
+QString TFormMain::DecodeText(const std::uint8_t* bytes, std::uint16_t count)
+{
+    const IsoCodePage* page = activeCodePage(FormFonts);
+    return page ? page->decode(bytes, count) : QString();
+}
+
+void TFormMain::Image1MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit1);
+}
+
+void TFormMain::Image2MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit2);
+}
+
+void TFormMain::Image3MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit3);
+}
+
+void TFormMain::Image4MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit4);
 }

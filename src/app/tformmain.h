@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+struct BadgeContent;
+struct BadgeDescriptor;
 class DrawGrid;
 class HidBackend;
 class ImageBox;
@@ -19,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class ReportChannel;
 class TFormEdit;
 class TFormFonts;
 class THidController;
@@ -31,7 +34,6 @@ class TFormMain : public QWidget
     Q_OBJECT
 public:
     static constexpr int GraphicBufferSize = 2049;
-    static constexpr int ReplySize = 8;
     static constexpr int TextMessages = 4;
     static constexpr int Messages = 6;
 
@@ -53,8 +55,31 @@ public:
     // Back to the defaults; limits, the panels and the held badge stay as they are.
     void ResetMessages();
     bool IsBadgeDevice(THidDevice* HidDev);
+    // Takes up the first badge found and shows what it holds; on failure the badge stays held
+    // with the window at its defaults.
     void ReadBadge();
+    // Writes the brightness and all six messages into the held badge.
+    void ButtonSendClick();
+    void TimerTimeoutTimer();
     void FontClick();
+
+    // Bytes a text message can take at most.
+    static constexpr int TextBufferSize = 2048;
+    // Whether the active code page stores `c` as a byte other than 0 and reads it back as `c`.
+    bool IsEncodable(char16_t c);
+    // Drops from `edit` every character IsEncodable refuses; the caret keeps its place among
+    // the characters that stay.
+    void TntEditChange(QLineEdit* edit);
+    // Writes `text` in the active code page to `buffer` (TextBufferSize bytes) and returns the
+    // byte count; 0 when the text does not fit or no code page is at hand.
+    int EncodeText(const QString& text, std::uint8_t* buffer);
+    // The text of the first `count` bytes in the active code page.
+    QString DecodeText(const std::uint8_t* bytes, std::uint16_t count);
+    // A left or right click on a text message's icon puts the input focus in its edit.
+    void Image1MouseDown(Qt::MouseButton button);
+    void Image2MouseDown(Qt::MouseButton button);
+    void Image3MouseDown(Qt::MouseButton button);
+    void Image4MouseDown(Qt::MouseButton button);
 
     QFrame* PanelData = nullptr;
     QLabel* TntLabelMessages = nullptr;
@@ -105,17 +130,23 @@ public:
     std::int32_t Graphic1Len = 0;
     std::int32_t Graphic2Len = 0;
     std::uint8_t HeaderFlags = 0;
-    std::uint8_t ReplyLen = 0;
-    std::array<std::uint8_t, ReplySize> ReplyData{};
     THidDevice* HidDevice = nullptr;
     std::unique_ptr<THidController> HidController;
+    // The held badge's reports and the mailbox for its answers.
+    std::unique_ptr<ReportChannel> Channel;
 
 private:
     void createPanelData();
     void createPanelSend();
     void createComponents();
     void setKeyboardOrder();
+    void connectTextLines();
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
+    void applyLimits(const BadgeDescriptor& descriptor);
+    void showContent(const BadgeContent& content);
+    BadgeContent collectContent();
+    void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
+                     DrawGrid* grid);
 
     std::array<QLineEdit*, TextMessages> textEdits() const;
     std::array<QSpinBox*, Messages> speedControls() const;

@@ -83,6 +83,12 @@ bool IsoCodePage::fromUnicode(char16_t unit, std::uint8_t& byte) const
     return true;
 }
 
+bool IsoCodePage::isEncodable(char16_t unit) const
+{
+    std::uint8_t byte = 0;
+    return fromUnicode(unit, byte) && byte != 0 && toUnicode(byte) == unit;
+}
+
 int IsoCodePage::encode(const QString& text, std::uint8_t* out, int maxBytes) const
 {
     if (!isAvailable() || text.size() > maxBytes)

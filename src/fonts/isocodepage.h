@@ -34,6 +34,9 @@ public:
     // The byte of `unit`; false when the page lacks the character (or the unit is half of a
     // surrogate pair).
     bool fromUnicode(char16_t unit, std::uint8_t& byte) const;
+    // Whether `unit` can be stored and read back unchanged: its byte is not 0 and decodes to
+    // `unit` itself, so a look-alike a converter might put in the character's place is refused.
+    bool isEncodable(char16_t unit) const;
     // Writes one byte per UTF-16 unit of `text` into `out`, DefaultByte for a unit the page lacks,
     // and returns their number; 0 when the text needs more than `maxBytes` or the page is not
     // available.

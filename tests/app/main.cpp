@@ -1,12 +1,16 @@
+#include "queuedinputtest.h"
 #include "terminationsignalstest.h"
 #include "testrunner.h"
+#include "tformmainbadgetest.h"
 #include "tformmaindevicetest.h"
 #include "tformmaintest.h"
+#include "tformmaintexttest.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<TFormMainTest, TFormMainDeviceTest, TerminationSignalsTest>(argc, argv);
+    return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
+                    QueuedInputTest, TerminationSignalsTest>(argc, argv);
 }

@@ -66,7 +66,9 @@ void TFormMainDeviceTest::badgeAtStartUpTakenInEventLoop()
     QVERIFY(form.HidDevice->checkedOut());
     QVERIFY(held->isOpen());
     QCOMPARE(held->openCount(), 1);
-    QVERIFY(untouched(form));
+    // Without a font editor the badge's code page cannot be taken, so the readback fails.
+    QVERIFY(!form.PanelData->isEnabled());
+    QCOMPARE(form.SpinEdit1->maximum(), 8);
 }
 
 void TFormMainDeviceTest::arrival_data()
@@ -103,7 +105,7 @@ void TFormMainDeviceTest::arrival()
     // A held badge is opened once and stays open; anything else is left closed.
     QCOMPARE(device->isOpen(), taken);
     QCOMPARE(device->openCount(), taken ? 1 : 0);
-    QVERIFY(untouched(form));
+    QCOMPARE(untouched(form), !taken);
 }
 
 // While a badge is held, arrivals do nothing, even that of another badge.

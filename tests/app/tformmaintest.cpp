@@ -2,6 +2,7 @@
 
 #include "drawgrid.h"
 #include "imagebox.h"
+#include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "tformmain.h"
 
@@ -213,7 +214,7 @@ void TFormMainTest::defaults()
     QCOMPARE(form.Graphic1Len, 0);
     QCOMPARE(form.Graphic2Len, 0);
     QCOMPARE(form.HeaderFlags, 0);
-    QCOMPARE(form.ReplyLen, 0);
+    QCOMPARE(form.Channel->ReplyLen, 0);
     QCOMPARE(form.HidDevice, nullptr);
 }
 

@@ -42,6 +42,33 @@ void IsoCodePageTest::fromUnicode()
     }
 }
 
+void IsoCodePageTest::isEncodable_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("encodable");
+
+    QTest::newRow("e with acute in 1") << 1 << 0x00E9 << true;
+    QTest::newRow("euro sign in 1") << 1 << 0x20AC << false;
+    QTest::newRow("A with macron in 1") << 1 << 0x0100 << false;
+    QTest::newRow("euro sign in 15") << 15 << 0x20AC << true;
+    QTest::newRow("L with stroke in 2") << 2 << 0x0141 << true;
+    QTest::newRow("e with acute in 2") << 2 << 0x00E9 << true;
+    QTest::newRow("last byte of 1") << 1 << 0x00FF << true;
+    QTest::newRow("NUL converts but is refused") << 1 << 0x0000 << false;
+    QTest::newRow("high surrogate") << 15 << 0xD83D << false;
+    QTest::newRow("low surrogate") << 15 << 0xDE00 << false;
+    QTest::newRow("part 12") << 12 << 0x0041 << false;
+}
+
+void IsoCodePageTest::isEncodable()
+{
+    QFETCH(int, page);
+    QFETCH(int, unit);
+    QFETCH(bool, encodable);
+    QCOMPARE(IsoCodePage(page).isEncodable(static_cast<char16_t>(unit)), encodable);
+}
+
 void IsoCodePageTest::encode_data()
 {
     QTest::addColumn<int>("page");

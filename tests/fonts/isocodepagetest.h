@@ -10,6 +10,8 @@ class IsoCodePageTest : public QObject
 private slots:
     void fromUnicode_data();
     void fromUnicode();
+    void isEncodable_data();
+    void isEncodable();
     void encode_data();
     void encode();
     void decode_data();

@@ -1,0 +1,330 @@
+#include "tformmaintexttest.h"
+
+#include "imagebox.h"
+#include "simulatedbackend.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+// The window with a font store of its own, its text lines open for input.
+struct TextLines {
+    TextLines() : fonts(folder.path(), &form)
+    {
+        form.setDialogs(nullptr, &fonts);
+        form.PanelData->setEnabled(true);
+    }
+
+    SimulatedBackend backend;
+    TFormMain form{backend};
+    QTemporaryDir folder;
+    TFormFonts fonts;
+};
+
+enum class Entry { Insert, Paste, InputMethod };
+
+void enter(QLineEdit* edit, Entry entry, const QString& text)
+{
+    switch (entry) {
+    case Entry::Insert:
+        edit->insert(text);
+        break;
+    case Entry::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        break;
+    case Entry::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+        break;
+    }
+    }
+}
+
+// The text every insertion starts from, with the caret after "ab".
+const QString startText = QStringLiteral("abcd");
+constexpr int startCaret = 2;
+
+const QString grinningFace = QStringLiteral(u"\U0001F600");
+} // namespace
+
+void TFormMainTextTest::isEncodable_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("encodable");
+
+    QTest::newRow("e with acute in 1") << 1 << 0x00E9 << true;
+    QTest::newRow("euro sign in 1") << 1 << 0x20AC << false;
+    QTest::newRow("A with macron in 1") << 1 << 0x0100 << false;
+    QTest::newRow("euro sign in 15") << 15 << 0x20AC << true;
+    QTest::newRow("L with stroke in 2") << 2 << 0x0141 << true;
+    QTest::newRow("A in 12") << 12 << 0x0041 << false;
+    QTest::newRow("NUL") << 1 << 0x0000 << false;
+    QTest::newRow("high surrogate") << 15 << int(grinningFace[0].unicode()) << false;
+    QTest::newRow("low surrogate") << 15 << int(grinningFace[1].unicode()) << false;
+}
+
+void TFormMainTextTest::isEncodable()
+{
+    QFETCH(int, page);
+    QFETCH(int, unit);
+    QFETCH(bool, encodable);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    QCOMPARE(lines.form.IsEncodable(static_cast<char16_t>(unit)), encodable);
+}
+
+void TFormMainTextTest::typing_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedCaret");
+
+    QTest::newRow("refused key leaves text and caret")
+        << 1 << startText << startCaret << QStringList{"€"} << startText << startCaret;
+    QTest::newRow("refused key between taken ones")
+        << 1 << startText << startCaret << QStringList{"é", "€", "e"} << QStringLiteral("abéecd")
+        << 4;
+    QTest::newRow("euro sign in 15")
+        << 15 << startText << startCaret << QStringList{"€"} << QStringLiteral("ab€cd") << 3;
+    QTest::newRow("character beyond U+FFFF in one key")
+        << 15 << startText << startCaret << QStringList{grinningFace} << startText << startCaret;
+    QTest::newRow("nothing in 12")
+        << 12 << QString() << 0 << QStringList{"A", "é", "1"} << QString() << 0;
+}
+
+void TFormMainTextTest::typing()
+{
+    QFETCH(int, page);
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expected);
+    QFETCH(int, expectedCaret);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    QLineEdit* edit = lines.form.TntEdit2;
+    edit->setText(start);
+    edit->setCursorPosition(caret);
+
+    for (const QString& key : keys)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->cursorPosition(), expectedCaret);
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void TFormMainTextTest::inserting_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+
+    const QString middleRefused = QStringLiteral(u"x€y");
+    const QString middleDropped = QStringLiteral("abxycd");
+    QTest::newRow("middle refused, insert")
+        << Entry::Insert << 1 << middleRefused << middleDropped << 4;
+    QTest::newRow("middle refused, paste")
+        << Entry::Paste << 1 << middleRefused << middleDropped << 4;
+    QTest::newRow("middle refused, input method")
+        << Entry::InputMethod << 1 << middleRefused << middleDropped << 4;
+    QTest::newRow("all refused, paste")
+        << Entry::Paste << 1 << QStringLiteral(u"€Ā") << startText << startCaret;
+    QTest::newRow("NUL") << Entry::Insert << 1 << QStringLiteral(u"x\0y") << middleDropped << 4;
+    QTest::newRow("character beyond U+FFFF")
+        << Entry::Insert << 15 << QStringLiteral("x") + grinningFace + QStringLiteral("y")
+        << middleDropped << 4;
+    QTest::newRow("letter of 2") << Entry::Insert << 2 << QStringLiteral(u"Ł")
+                                 << QStringLiteral(u"abŁcd") << 3;
+}
+
+void TFormMainTextTest::inserting()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    QLineEdit* edit = lines.form.TntEdit3;
+    edit->setText(startText);
+    edit->setCursorPosition(startCaret);
+
+    enter(edit, entry, text);
+
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->cursorPosition(), caret);
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void TFormMainTextTest::textSetByProgram_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first refused") << 1 << 256 << QStringLiteral(u"€abc") << QStringLiteral("abc");
+    QTest::newRow("only refused") << 1 << 256 << QStringLiteral(u"€") << QString();
+    QTest::newRow("all taken") << 1 << 256 << QStringLiteral(u"abé") << QStringLiteral(u"abé");
+    QTest::newRow("cut to the limit, then filtered")
+        << 1 << 4 << QStringLiteral(u"€abcdef") << QStringLiteral("abc");
+    QTest::newRow("character beyond U+FFFF")
+        << 15 << 256 << QStringLiteral("a") + grinningFace << QStringLiteral("a");
+    QTest::newRow("nothing in 12") << 12 << 256 << QStringLiteral("ABC") << QString();
+}
+
+// QLineEdit puts the caret at the end of a text the program sets, so the caret the filter
+// adjusts ends behind the last character kept.
+void TFormMainTextTest::textSetByProgram()
+{
+    QFETCH(int, page);
+    QFETCH(int, maxLength);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    for (QLineEdit* edit :
+         {lines.form.TntEdit1, lines.form.TntEdit2, lines.form.TntEdit3, lines.form.TntEdit4}) {
+        edit->setMaxLength(maxLength);
+        edit->setText(text);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(edit->cursorPosition(), expected.size());
+        QVERIFY(!edit->hasSelectedText());
+    }
+}
+
+void TFormMainTextTest::withoutFontStore()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QVERIFY(!form.IsEncodable(u'A'));
+    std::array<std::uint8_t, TFormMain::TextBufferSize> buffer{};
+    QCOMPARE(form.EncodeText(QStringLiteral("ABC"), buffer.data()), 0);
+    const std::array<std::uint8_t, 3> bytes{0x41, 0x42, 0x43};
+    QCOMPARE(form.DecodeText(bytes.data(), 3), QString());
+    // Nothing to judge the text by: it stays until a store arrives.
+    form.TntEdit1->setText(QStringLiteral(u"€abc"));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral(u"€abc"));
+}
+
+void TFormMainTextTest::encodeText_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << 1 << QString() << QByteArray();
+    QTest::newRow("euro sign in 15") << 15 << QStringLiteral(u"€") << QByteArray("\xA4");
+    QTest::newRow("2044 characters") << 1 << QString(2044, u'x') << QByteArray(2044, 'x');
+    QTest::newRow("2048 characters") << 2 << QString(2048, u'x') << QByteArray(2048, 'x');
+    QTest::newRow("2049 characters") << 1 << QString(2049, u'x') << QByteArray();
+    QTest::newRow("nothing in 12") << 12 << QStringLiteral("ABC") << QByteArray();
+}
+
+void TFormMainTextTest::encodeText()
+{
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    // One byte more than the buffer holds, to see that nothing is written beyond it.
+    constexpr std::uint8_t untouched = 0xEE;
+    std::array<std::uint8_t, TFormMain::TextBufferSize + 1> buffer{};
+    buffer.fill(untouched);
+
+    const int count = lines.form.EncodeText(text, buffer.data());
+
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer.data()), count), bytes);
+    QVERIFY(std::all_of(buffer.begin() + count, buffer.end(),
+                        [](std::uint8_t byte) { return byte == untouched; }));
+}
+
+void TFormMainTextTest::decodeText_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    for (int page : {1, 2, 15})
+        QTest::addRow("ABC in %d", page) << page << QByteArray("ABC") << 3 << QStringLiteral("ABC");
+    QTest::newRow("count 0") << 1 << QByteArray("ABC") << 0 << QString();
+    QTest::newRow("first count bytes") << 1 << QByteArray("ABCD") << 2 << QStringLiteral("AB");
+    QTest::newRow("euro sign in 15") << 15 << QByteArray("\xA4") << 1 << QStringLiteral(u"€");
+    QTest::newRow("nothing in 12") << 12 << QByteArray("ABC") << 3 << QString();
+}
+
+void TFormMainTextTest::decodeText()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(page));
+    const QString decoded =
+        lines.form.DecodeText(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                              static_cast<std::uint16_t>(count));
+    QCOMPARE(decoded, text);
+}
+
+void TFormMainTextTest::iconClick_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("focuses");
+
+    const std::array<std::pair<const char*, Qt::MouseButton>, 3> buttons{
+        {{"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}}};
+    for (int line = 1; line <= TFormMain::TextMessages; ++line) {
+        for (const auto& [name, button] : buttons)
+            QTest::addRow("Image%d %s", line, name)
+                << line << button << (button != Qt::MiddleButton);
+    }
+}
+
+void TFormMainTextTest::iconClick()
+{
+    QFETCH(int, line);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, focuses);
+    TextLines lines;
+    TFormMain& form = lines.form;
+    const std::array<ImageBox*, TFormMain::TextMessages> images{form.Image1, form.Image2,
+                                                                form.Image3, form.Image4};
+    const std::array<QLineEdit*, TFormMain::TextMessages> edits{form.TntEdit1, form.TntEdit2,
+                                                                form.TntEdit3, form.TntEdit4};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Away from every text line, so that a focus the click gives shows.
+    form.ComboBoxMode6->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.ComboBoxMode6);
+
+    QTest::mouseClick(images[line - 1], button);
+
+    QWidget* expected = focuses ? static_cast<QWidget*>(edits[line - 1]) : form.ComboBoxMode6;
+    QCOMPARE(QApplication::focusWidget(), expected);
+}
