@@ -1,10 +1,11 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 BUILD_DIR := build
+BENCH_DIR := build-bench
 PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps udev-rule clean
+.PHONY: run test build bench deps udev-rule clean
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -15,6 +16,12 @@ test: build
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+# Timing programs, optimised and in a build directory of their own; never part of `make test`.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer
+	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 
 # Installs only the packages that dpkg does not report as installed.
 deps:
@@ -36,4 +43,4 @@ udev-rule:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR)

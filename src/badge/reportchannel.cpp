@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cstring>
 
-ReportChannel::ReportChannel(QTimer& timer) : timer(timer) {}
+ReportChannel::ReportChannel(QTimer& timer) : timer(timer)
+{
+    // A coarse timer may fire up to 5 % early; every wait is to last its full second.
+    timer.setTimerType(Qt::PreciseTimer);
+}
 
 void ReportChannel::setDevice(THidDevice* newDevice)
 {

@@ -1,0 +1,171 @@
+// Times a whole-badge readback and upload through the controller, reading thread and report
+// channel that the program uses, against a simulated badge whose memory is full.
+
+#include "badgecontent.h"
+#include "badgereader.h"
+#include "badgewriter.h"
+#include "reportchannel.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr int Runs = 15;
+constexpr std::uint16_t SlotSize = 2048;
+constexpr int PayloadSize = SlotSize - SlotRecord::HeadSize;
+constexpr std::uint16_t CodePage = 1;
+constexpr std::uint16_t MaxSpeed = 9;
+constexpr std::uint16_t MaxBrightness = 9;
+
+using Clock = std::chrono::steady_clock;
+
+// Header and six full records; stored speeds, modes and brightness lie in range so that a
+// readback followed by an upload gives the same bytes. Empty if a record does not fit.
+QByteArray fullMemory(const BadgeDescriptor& descriptor)
+{
+    QByteArray memory = BadgeHeader::encode(MaxBrightness - 2, 0x5A);
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const bool isText = slot < BadgeDescriptor::TextSlots;
+        QByteArray payload(PayloadSize, '\0');
+        for (int i = 0; i < PayloadSize; ++i)
+            payload[i] = static_cast<char>(isText ? ' ' + (i + slot) % 95 : (i * 7 + slot) % 0x80);
+        // A lit last column, or the upload would drop it as the blank column typing leaves.
+        if (!isText)
+            payload[PayloadSize - 1] = static_cast<char>(SlotRecord::ColumnRows);
+        QByteArray record;
+        if (!SlotRecord::encode(payload, static_cast<std::uint8_t>(slot % MaxSpeed),
+                                static_cast<std::uint8_t>(slot % SlotRecord::ModeCount),
+                                descriptor.slotSize(slot), record))
+            return {};
+        memory.append(record);
+    }
+    return memory;
+}
+
+struct Phase {
+    explicit Phase(const char* name) : name(name) {}
+
+    const char* name;
+    int outputReports = 0;
+    int inputReports = 0;
+    std::vector<double> totalUs;
+    std::vector<double> perReportUs;
+
+    void add(Clock::duration elapsed, int output, int input)
+    {
+        const double us = std::chrono::duration<double, std::micro>(elapsed).count();
+        outputReports = output;
+        inputReports = input;
+        totalUs.push_back(us);
+        perReportUs.push_back(us / (output + input));
+    }
+};
+
+void printStats(const char* label, std::vector<double> values, double scale, const char* unit)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    std::printf("  %-11s median %9.3f  min %9.3f  max %9.3f  %s\n", label, median * scale,
+                values.front() * scale, values.back() * scale, unit);
+}
+
+void printPhase(const Phase& phase)
+{
+    std::printf("%s: %d output + %d input = %d reports per run\n", phase.name, phase.outputReports,
+                phase.inputReports, phase.outputReports + phase.inputReports);
+    printStats("total", phase.totalUs, 1e-3, "ms");
+    printStats("per report", phase.perReportUs, 1.0, "us");
+}
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "bench_badgetransfer: %s\n", what);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+
+    SimulatedBackend backend;
+    const auto badge = std::make_shared<SimulatedBadge>(
+        QStringLiteral("/dev/hidraw0"),
+        SimulatedBadge::descriptor(CodePage, MaxSpeed, MaxBrightness, SlotSize, SlotSize));
+    backend.addDevice(badge, SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents(); // the controller's first enumeration
+    THidDevice* device = nullptr;
+    if (!controller.CheckOutDevice(device, [](THidDevice*) { return true; }))
+        return fail("the simulated badge could not be checked out");
+
+    QTimer timer;
+    ReportChannel channel(timer);
+    QObject::connect(&timer, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
+    int inputReports = 0;
+    device->SetDataHandler(
+        [&](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data, std::uint16_t size) {
+            ++inputReports;
+            channel.HidDeviceData(from, reportId, data, size);
+        });
+    channel.setDevice(device);
+
+    const QByteArray image = fullMemory(channel.descriptor());
+    if (image.size() != channel.descriptor().memoryEnd())
+        return fail("the badge image does not fill the badge");
+    badge->setMemory(0, image);
+
+    Phase readback{"readback (BadgeReader::read)"};
+    Phase upload{"upload (BadgeWriter::write)"};
+    for (int run = 0; run < Runs; ++run) {
+        BadgeContent content;
+        badge->clearOutputReports();
+        inputReports = 0;
+        Clock::time_point start = Clock::now();
+        if (!BadgeReader(channel).read(content, [] { return true; }))
+            return fail("the readback failed");
+        readback.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
+                     inputReports);
+
+        // A blank badge, so that only what the upload writes can match the image afterwards.
+        badge->setMemory(0, QByteArray(SimulatedBadge::MemorySize, '\0'));
+        badge->clearOutputReports();
+        inputReports = 0;
+        start = Clock::now();
+        if (!BadgeWriter(channel).write(content, [](int, int) {}))
+            return fail("the upload failed");
+        upload.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
+                   inputReports);
+        if (badge->memory().left(image.size()) != image)
+            return fail("the upload did not write what the readback read");
+    }
+    controller.CheckInDevice(device);
+
+    std::printf("Whole-badge transfer through controller, reading thread and report channel to a\n"
+                "simulated badge (T = G = %d, every record %d payload bytes); wall time per\n"
+                "transfer, %d runs; input reports counted at the data handler. Each upload\n"
+                "was checked against the badge image.\n",
+                SlotSize, PayloadSize, Runs);
+    printPhase(readback);
+    printPhase(upload);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory (ru_maxrss): %ld kB\n", usage.ru_maxrss);
+    return 0;
+}
