@@ -3,16 +3,18 @@
 #include <QCoreApplication>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <vector>
 
-// Outlives the reader: a report handed to the main thread just before a stop may still be
-// queued there, and it must find out that it is stale without touching the reader.
+// Outlives the reader: a delivery queued on the main thread just before a stop may still run
+// there, and it must find out that it is stale without touching the reader.
 struct HidReader::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
-    bool waitingForMain = false;
+    // Read but not yet handed over, oldest first.
+    std::deque<std::vector<std::uint8_t>> waiting;
     Delivery delivery; // used on the main thread only
 };
 
@@ -38,45 +40,63 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
                     QObject* mainThreadContext)
 {
     std::vector<std::uint8_t> buffer(MaxReportSize);
+    std::deque<std::vector<std::uint8_t>> batch;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
             if (shared->stopping)
                 return;
         }
-        const int count = connection->read(buffer.data(), MaxReportSize, ReadTimeoutMs);
+        int count = connection->read(buffer.data(), MaxReportSize, ReadTimeoutMs);
         if (count < 0)
             return; // the device is gone or broken: nothing more will come
         if (count == 0 || mainThreadContext == nullptr)
             continue;
+        batch.emplace_back(buffer.begin(), buffer.begin() + count);
+        // Whatever the device holds already joins the batch; a failure shows again at the
+        // next blocking read, after the batch has been handed over.
+        while (batch.size() < MaxBatch &&
+               (count = connection->read(buffer.data(), MaxReportSize, 0)) > 0)
+            batch.emplace_back(buffer.begin(), buffer.begin() + count);
 
         std::unique_lock<std::mutex> lock(shared->mutex);
         if (shared->stopping)
             return;
-        shared->waitingForMain = true;
-        lock.unlock();
-
-        std::vector<std::uint8_t> report(buffer.begin(), buffer.begin() + count);
+        shared->waiting = std::move(batch);
+        batch.clear();
         QMetaObject::invokeMethod(
             mainThreadContext,
-            [shared, report = std::move(report)] {
-                Delivery delivery;
-                {
-                    std::lock_guard<std::mutex> guard(shared->mutex);
-                    if (shared->stopping)
-                        return;
-                    delivery = shared->delivery;
-                }
-                delivery(report.data(), static_cast<int>(report.size()));
-                {
-                    std::lock_guard<std::mutex> guard(shared->mutex);
-                    shared->waitingForMain = false;
-                }
-                shared->changed.notify_all();
-            },
+            [shared, mainThreadContext] { deliverNext(shared, mainThreadContext); },
             Qt::QueuedConnection);
-
-        lock.lock();
-        shared->changed.wait(lock, [&] { return !shared->waitingForMain || shared->stopping; });
+        shared->changed.wait(lock, [&] { return shared->waiting.empty() || shared->stopping; });
     }
+}
+
+void HidReader::deliverNext(const std::shared_ptr<Shared>& shared, QObject* mainThreadContext)
+{
+    std::vector<std::uint8_t> report;
+    Delivery delivery;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->stopping || shared->waiting.empty())
+            return;
+        report = std::move(shared->waiting.front());
+        delivery = shared->delivery;
+    }
+    delivery(report.data(), static_cast<int>(report.size()));
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->waiting.pop_front();
+        if (shared->stopping)
+            return;
+        if (!shared->waiting.empty()) {
+            // One report per event, so that each can be taken before the next arrives.
+            QMetaObject::invokeMethod(
+                mainThreadContext,
+                [shared, mainThreadContext] { deliverNext(shared, mainThreadContext); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+    shared->changed.notify_all();
 }

@@ -9,9 +9,11 @@
 #include <memory>
 #include <thread>
 
-// Reads one device's input reports on a thread of its own and hands each report to the main
-// thread, waiting until it has been handled there, so that reports reach the program only
-// while the main thread processes events.
+// Reads one device's input reports on a thread of its own and hands them to the main thread,
+// one report per event, waiting until they have been handled there, so that reports reach the
+// program only while the main thread processes events. Reports that are already waiting in
+// the device are read together and handed over as one batch: one thread hand-over per batch
+// instead of per report.
 class HidReader
 {
 public:
@@ -29,11 +31,16 @@ public:
     static constexpr int ReadTimeoutMs = 100;
     // Room for the largest report the kernel hands out, report ID included.
     static constexpr int MaxReportSize = 4096;
+    // Reports read ahead at most before they are handed over.
+    static constexpr std::size_t MaxBatch = 64;
 
 private:
     struct Shared;
     static void run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext);
+    // Runs on the main thread: hands over the oldest waiting report, then queues itself again
+    // for the next one, or tells the reading thread that the batch is done.
+    static void deliverNext(const std::shared_ptr<Shared>& shared, QObject* mainThreadContext);
 
     std::shared_ptr<Shared> shared;
     std::thread thread;

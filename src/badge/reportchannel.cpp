@@ -2,6 +2,7 @@
 
 #include "thiddevice.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -142,6 +143,8 @@ bool ReportChannel::waitForReport()
 {
     timer.setInterval(TimeoutMs);
     timer.start();
+    // A report that was handed over already is taken without a round through the event loop.
+    QCoreApplication::sendPostedEvents();
     QEventLoop loop;
     QEventLoop* const outerWait = currentWait;
     currentWait = &loop;
