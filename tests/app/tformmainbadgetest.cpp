@@ -50,27 +50,8 @@ std::shared_ptr<SimulatedBadge> badge(const QString& path,
     return made;
 }
 
-QByteArray record(int length, int speed, int mode, const QByteArray& payload = {})
-{
-    QByteArray bytes;
-    bytes.append(static_cast<char>(length & 0xFF));
-    bytes.append(static_cast<char>(length >> 8));
-    bytes.append(static_cast<char>(speed));
-    bytes.append(static_cast<char>(mode));
-    return bytes + payload;
-}
-
-QByteArray writeCommand(std::uint16_t address, std::uint16_t length)
-{
-    return SimulatedBadge::commandReport(SimulatedBadge::WriteCommand, address, length);
-}
-
-QByteArray dataReport(const QByteArray& bytes)
-{
-    QByteArray report(ReportChannel::ReportSize, '\0');
-    report.replace(1, bytes.size(), bytes);
-    return report;
-}
+constexpr auto writeCommand = &SimulatedBadge::writeCommandReport;
+constexpr auto dataReport = &SimulatedBadge::dataReport;
 
 bool atDefaults(const TFormMain& form)
 {
@@ -104,14 +85,14 @@ void TFormMainBadgeTest::readbackFillsTheWindow()
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"));
     held->setMemory(0, QByteArray("\xAA\x55\x02\x77\x00\x00\x00\x00", 8));
-    held->setMemory(8, record(2, 3, 3, "5\xA4"));
+    held->setMemory(8, SimulatedBadge::record(2, 3, 3, "5\xA4"));
     // A byte that decodes to a character the edit refuses is filtered away.
-    held->setMemory(264, record(3, 4, 6,
-                                QByteArray("\x00"
-                                           "AB",
-                                           3)));
-    held->setMemory(1032, record(10, 1, 5, QByteArray(9, '\x22') + '\x41'));
-    held->setMemory(1544, record(2, 9, 1, "\x81\x80"));
+    held->setMemory(264, SimulatedBadge::record(3, 4, 6,
+                                                QByteArray("\x00"
+                                                           "AB",
+                                                           3)));
+    held->setMemory(1032, SimulatedBadge::record(10, 1, 5, QByteArray(9, '\x22') + '\x41'));
+    held->setMemory(1544, SimulatedBadge::record(2, 9, 1, "\x81\x80"));
     program.form.Graphic2[600] = 0x7F; // beyond the badge's 508 columns: left alone
 
     program.backend.addDevice(held);
@@ -171,7 +152,7 @@ void TFormMainBadgeTest::readbackFailure()
     const auto held = badge(QStringLiteral("/dev/hidraw0"),
                             standardDescriptor(static_cast<std::uint16_t>(codePage)));
     held->setMemory(0, header);
-    held->setMemory(8, record(2, 3, 3, "AB"));
+    held->setMemory(8, SimulatedBadge::record(2, 3, 3, "AB"));
     if (failingWrite >= 0)
         held->failWritesFrom(failingWrite, -1);
 
@@ -195,7 +176,7 @@ void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
     held->setMemory(0, QByteArray("\xAA\x55\x00\x42\x00\x00\x00\x00", 8));
-    held->setMemory(1032, record(3, 0, 0, "\x11\x22\x00"));
+    held->setMemory(1032, SimulatedBadge::record(3, 0, 0, "\x11\x22\x00"));
     program.backend.addDevice(held);
     TFormMain& form = program.form;
     QVERIFY(panelsEnabled(form));
@@ -289,10 +270,10 @@ void TFormMainBadgeTest::readBackAndSentAgainKeepsTheMemory()
                   QByteArray("\x05\x00\x08\x05"
                              "\xA3\xB3\xE8z!",
                              9));
-    image.replace(72, 64, record(60, 2, 3, QByteArray(60, 'm')));
-    image.replace(200, 4, record(0, 1, 4));
-    image.replace(264, 9, record(5, 0, 1, QByteArray("\x01\x7F\x81\x00\x40", 5)));
-    image.replace(360, 96, record(92, 3, 2, QByteArray(92, '\x3E')));
+    image.replace(72, 64, SimulatedBadge::record(60, 2, 3, QByteArray(60, 'm')));
+    image.replace(200, 4, SimulatedBadge::record(0, 1, 4));
+    image.replace(264, 9, SimulatedBadge::record(5, 0, 1, QByteArray("\x01\x7F\x81\x00\x40", 5)));
+    image.replace(360, 96, SimulatedBadge::record(92, 3, 2, QByteArray(92, '\x3E')));
     held->setMemory(0, image);
     program.backend.addDevice(held);
     QVERIFY(panelsEnabled(program.form));
@@ -331,7 +312,7 @@ void TFormMainBadgeTest::secondBadgeTakenWhenTheFirstGoes()
     const auto first = badge(QStringLiteral("/dev/hidraw0"));
     const auto second =
         badge(QStringLiteral("/dev/hidraw1"), SimulatedBadge::descriptor(1, 7, 3, 40, 72));
-    second->setMemory(8, record(3, 6, 2, "two"));
+    second->setMemory(8, SimulatedBadge::record(3, 6, 2, "two"));
     program.backend.addDevice(first, SimulatedBackend::Notice::Later);
     program.backend.addDevice(second, SimulatedBackend::Notice::Later);
     program.backend.announceChange();

@@ -8,21 +8,7 @@
 namespace
 {
 using Commands = QList<QByteArray>;
-
-QByteArray read(std::uint16_t address, std::uint16_t length)
-{
-    return SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, address, length);
-}
-
-QByteArray record(int length, int speed, int mode, const QByteArray& payload = {})
-{
-    QByteArray bytes;
-    bytes.append(static_cast<char>(length & 0xFF));
-    bytes.append(static_cast<char>(length >> 8));
-    bytes.append(static_cast<char>(speed));
-    bytes.append(static_cast<char>(mode));
-    return bytes + payload;
-}
+constexpr auto read = &SimulatedBadge::readCommandReport;
 
 const QByteArray validHeader("\xAA\x55\x00\x00\x00\x00\x00\x00", 8);
 
@@ -40,10 +26,10 @@ void BadgeReaderTest::readsHeaderThenEverySlot()
 {
     BadgeLink link;
     link.badge->setMemory(0, QByteArray("\xAA\x55\x04\x9C\x11\x22\x33\x44", 8));
-    link.badge->setMemory(8, record(2, 2, 1, "AB"));
-    link.badge->setMemory(264, record(10, 7, 5, "0123456789"));
-    link.badge->setMemory(776, record(252, 0, 0, QByteArray(252, 'z')));
-    link.badge->setMemory(1032, record(3, 1, 2, QByteArray("\x01\x02\x03", 3)));
+    link.badge->setMemory(8, SimulatedBadge::record(2, 2, 1, "AB"));
+    link.badge->setMemory(264, SimulatedBadge::record(10, 7, 5, "0123456789"));
+    link.badge->setMemory(776, SimulatedBadge::record(252, 0, 0, QByteArray(252, 'z')));
+    link.badge->setMemory(1032, SimulatedBadge::record(3, 1, 2, QByteArray("\x01\x02\x03", 3)));
 
     BadgeContent content;
     QVERIFY(readBadge(link, content));
@@ -76,21 +62,27 @@ void BadgeReaderTest::headFallbacks_data()
 
     const QByteArray header = validHeader;
     QTest::newRow("speed byte MaxSpeed - 1 shows MaxSpeed")
-        << header << record(0, 7, 0) << 1 << 8 << 0 << false;
+        << header << SimulatedBadge::record(0, 7, 0) << 1 << 8 << 0 << false;
     QTest::newRow("speed byte MaxSpeed shows 1")
-        << header << record(0, 8, 0) << 1 << 1 << 0 << false;
-    QTest::newRow("speed byte 255 shows 1") << header << record(0, 255, 0) << 1 << 1 << 0 << false;
-    QTest::newRow("mode 5 is freeze") << header << record(0, 0, 5) << 1 << 1 << 5 << false;
-    QTest::newRow("mode 6 is move") << header << record(0, 0, 6) << 1 << 1 << 0 << false;
-    QTest::newRow("brightness byte 7 shows 8") << QByteArray("\xAA\x55\x07\x00\x00\x00\x00\x00", 8)
-                                               << record(0, 0, 0) << 8 << 1 << 0 << false;
-    QTest::newRow("brightness byte 8 shows 1") << QByteArray("\xAA\x55\x08\x00\x00\x00\x00\x00", 8)
-                                               << record(0, 0, 0) << 1 << 1 << 0 << false;
-    QTest::newRow("L = T - 4 is read") << header << record(252, 3, 4) << 1 << 4 << 4 << true;
+        << header << SimulatedBadge::record(0, 8, 0) << 1 << 1 << 0 << false;
+    QTest::newRow("speed byte 255 shows 1")
+        << header << SimulatedBadge::record(0, 255, 0) << 1 << 1 << 0 << false;
+    QTest::newRow("mode 5 is freeze")
+        << header << SimulatedBadge::record(0, 0, 5) << 1 << 1 << 5 << false;
+    QTest::newRow("mode 6 is move")
+        << header << SimulatedBadge::record(0, 0, 6) << 1 << 1 << 0 << false;
+    QTest::newRow("brightness byte 7 shows 8")
+        << QByteArray("\xAA\x55\x07\x00\x00\x00\x00\x00", 8) << SimulatedBadge::record(0, 0, 0) << 8
+        << 1 << 0 << false;
+    QTest::newRow("brightness byte 8 shows 1")
+        << QByteArray("\xAA\x55\x08\x00\x00\x00\x00\x00", 8) << SimulatedBadge::record(0, 0, 0) << 1
+        << 1 << 0 << false;
+    QTest::newRow("L = T - 4 is read")
+        << header << SimulatedBadge::record(252, 3, 4) << 1 << 4 << 4 << true;
     QTest::newRow("L = T - 3 shows nothing, speed and mode kept")
-        << header << record(253, 3, 4) << 1 << 4 << 4 << false;
+        << header << SimulatedBadge::record(253, 3, 4) << 1 << 4 << 4 << false;
     QTest::newRow("L = 65535 shows nothing")
-        << header << record(0xFFFF, 0, 1) << 1 << 1 << 1 << false;
+        << header << SimulatedBadge::record(0xFFFF, 0, 1) << 1 << 1 << 1 << false;
 }
 
 void BadgeReaderTest::headFallbacks()
@@ -137,7 +129,8 @@ void BadgeReaderTest::graphicColumns()
     QFETCH(QByteArray, shown);
     BadgeLink link;
     link.badge->setMemory(0, validHeader);
-    link.badge->setMemory(1544, record(static_cast<int>(stored.size()), 0, 0, stored));
+    link.badge->setMemory(1544,
+                          SimulatedBadge::record(static_cast<int>(stored.size()), 0, 0, stored));
 
     BadgeContent content;
     QVERIFY(readBadge(link, content));
@@ -169,7 +162,7 @@ void BadgeReaderTest::failedReadFailsTheReadback()
 {
     BadgeLink link;
     link.badge->setMemory(0, validHeader);
-    link.badge->setMemory(8, record(2, 0, 0, "AB"));
+    link.badge->setMemory(8, SimulatedBadge::record(2, 0, 0, "AB"));
     // The header, slot 0's head and its payload go through; every later report fails.
     link.badge->failWritesFrom(3, -1);
     BadgeContent content;

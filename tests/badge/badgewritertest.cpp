@@ -9,18 +9,8 @@
 namespace
 {
 using Positions = QList<int>;
-
-QByteArray command(std::uint16_t address, std::uint16_t length)
-{
-    return SimulatedBadge::commandReport(SimulatedBadge::WriteCommand, address, length);
-}
-
-QByteArray dataReport(const QByteArray& bytes)
-{
-    QByteArray report(ReportChannel::ReportSize, '\0');
-    report.replace(1, bytes.size(), bytes);
-    return report;
-}
+constexpr auto command = &SimulatedBadge::writeCommandReport;
+constexpr auto dataReport = &SimulatedBadge::dataReport;
 
 // Every progress call as its position; the maximum must be the same in all of them.
 struct ProgressLog {

@@ -16,6 +16,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<BadgeDescriptorTest, HidControllerTest, HidDeviceTest, UsbSerialDecoderTest,
-                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest,
-                    ReportChannelTest, BadgeReaderTest, BadgeWriterTest>(argc, argv);
+                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest, ReportChannelTest,
+                    BadgeReaderTest, BadgeWriterTest>(argc, argv);
 }

@@ -10,16 +10,9 @@
 namespace
 {
 using Commands = QList<QByteArray>;
-
-QByteArray read(std::uint16_t address, std::uint16_t length)
-{
-    return SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, address, length);
-}
-
-QByteArray write(std::uint16_t address, std::uint16_t length)
-{
-    return SimulatedBadge::commandReport(SimulatedBadge::WriteCommand, address, length);
-}
+constexpr auto read = &SimulatedBadge::readCommandReport;
+constexpr auto write = &SimulatedBadge::writeCommandReport;
+constexpr auto dataReport = &SimulatedBadge::dataReport;
 
 // Memory whose every byte tells its own address.
 QByteArray countingBytes(int size)
@@ -38,12 +31,6 @@ QByteArray readBack(BadgeLink& link, int count, int address, bool& ok)
     return QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
 }
 
-QByteArray dataReport(const QByteArray& bytes)
-{
-    QByteArray report(ReportChannel::ReportSize, '\0');
-    report.replace(1, bytes.size(), bytes);
-    return report;
-}
 } // namespace
 
 void ReportChannelTest::readMemory_data()

@@ -89,6 +89,33 @@ QByteArray SimulatedBadge::commandReport(std::uint8_t command, std::uint16_t add
     return report;
 }
 
+QByteArray SimulatedBadge::readCommandReport(std::uint16_t address, std::uint16_t length)
+{
+    return commandReport(ReadCommand, address, length);
+}
+
+QByteArray SimulatedBadge::writeCommandReport(std::uint16_t address, std::uint16_t length)
+{
+    return commandReport(WriteCommand, address, length);
+}
+
+QByteArray SimulatedBadge::dataReport(const QByteArray& bytes)
+{
+    QByteArray report(ReportSize, '\0');
+    report.replace(1, std::min<qsizetype>(bytes.size(), DataBytes), bytes.left(DataBytes));
+    return report;
+}
+
+QByteArray SimulatedBadge::record(int length, int speed, int mode, const QByteArray& payload)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(length & 0xFF));
+    bytes.append(static_cast<char>(length >> 8));
+    bytes.append(static_cast<char>(speed));
+    bytes.append(static_cast<char>(mode));
+    return bytes + payload;
+}
+
 void SimulatedBadge::takeOutputReport(const QByteArray& report)
 {
     if (report.size() != ReportSize || byteAt(report, 0) != ReportId)

@@ -45,6 +45,13 @@ public:
     // The command report for `command` at `address` with `length`, as the tool writes it.
     static QByteArray commandReport(std::uint8_t command, std::uint16_t address,
                                     std::uint16_t length);
+    static QByteArray readCommandReport(std::uint16_t address, std::uint16_t length);
+    static QByteArray writeCommandReport(std::uint16_t address, std::uint16_t length);
+    // A data report of a write carrying up to 8 bytes, the rest 0.
+    static QByteArray dataReport(const QByteArray& bytes);
+    // A slot record as the badge stores it: length (little-endian), speed byte, mode byte and
+    // payload. `length` may differ from the payload's size.
+    static QByteArray record(int length, int speed, int mode, const QByteArray& payload = {});
 
 protected:
     void takeOutputReport(const QByteArray& report) override;
