@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -76,6 +77,15 @@ constexpr int modeWidth = 100;
 constexpr int modeHeight = 24;
 
 const QColor previewBackground(128, 128, 128);
+const QColor litColumnRow(255, 0, 0);
+constexpr int topRowBit = previewRows - 1;
+
+// Whether column `col` of a graphic message is used and lights row `row` (0 at the top).
+bool isLit(const TFormMain::GraphicBuffer& columns, std::int32_t length, int col, int row)
+{
+    return col >= 0 && col < length && col < TFormMain::GraphicBufferSize &&
+           ((columns[static_cast<std::size_t>(col)] >> (topRowBit - row)) & 1) != 0;
+}
 
 template <typename Widget>
 Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
@@ -239,6 +249,12 @@ void TFormMain::createPanelData()
         grid->setBackground(previewBackground);
         // Clicks may focus the preview, which hands the focus on to its edit; Tab skips it.
         grid->setFocusPolicy(Qt::ClickFocus);
+        grid->setCellPainter([this, index](QPainter& painter, int col, int row, const QRect& rect) {
+            if (index == 0)
+                DrawGrid1DrawCell(painter, col, row, rect);
+            else
+                DrawGrid2DrawCell(painter, col, row, rect);
+        });
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
                 [this, grid](const QPoint& pos) { openPopupMenu(grid, pos); });
@@ -517,6 +533,22 @@ BadgeContent TFormMain::collectContent()
 void TFormMain::TimerTimeoutTimer()
 {
     Channel->TimerTimeoutTimer();
+}
+
+void TFormMain::DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect)
+{
+    paintPreviewCell(painter, rect, isLit(Graphic1, Graphic1Len, col, row), DrawGrid1);
+}
+
+void TFormMain::DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect)
+{
+    paintPreviewCell(painter, rect, isLit(Graphic2, Graphic2Len, col, row), DrawGrid2);
+}
+
+void TFormMain::paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,
+                                 const DrawGrid* grid)
+{
+    painter.fillRect(rect, lit ? litColumnRow : grid->background());
 }
 
 void TFormMain::FontClick()

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -61,6 +62,9 @@ public:
     // Writes the brightness and all six messages into the held badge.
     void ButtonSendClick();
     void TimerTimeoutTimer();
+    // A preview cell is red where its column is used and lights that row, else background.
+    void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void FontClick();
 
     // Bytes a text message can take at most.
@@ -147,6 +151,8 @@ private:
     BadgeContent collectContent();
     void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
                      DrawGrid* grid);
+    static void paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,
+                                 const DrawGrid* grid);
 
     std::array<QLineEdit*, TextMessages> textEdits() const;
     std::array<QSpinBox*, Messages> speedControls() const;

@@ -65,6 +65,11 @@ void DrawGrid::setBackground(const QColor& colour)
     viewport()->update();
 }
 
+QColor DrawGrid::background() const
+{
+    return viewport()->palette().color(QPalette::Base);
+}
+
 void DrawGrid::setHorizontalScrollBarShown(bool shown)
 {
     setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -26,6 +26,7 @@ public:
     void setCellSize(int width, int height);
     void setGridLineWidth(int width);
     void setBackground(const QColor& colour); // an invalid colour leaves the palette's
+    QColor background() const;
     void setHorizontalScrollBarShown(bool shown);
 
     // First visible column.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -125,6 +126,19 @@ void TFormMainBadgeTest::readbackFillsTheWindow()
     QCOMPARE(form.Graphic2[1], 0x00);
     QCOMPARE(form.Graphic2[600], 0x7F);
     QCOMPARE(form.SpinEdit6->value(), 1);
+
+    // The preview shows the columns: 0x41 lights the top and the bottom row of column 9.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage preview = form.DrawGrid1->viewport()->grab().toImage();
+    const QColor red(255, 0, 0);
+    const QColor gray(128, 128, 128);
+    QCOMPARE(preview.pixelColor(28, 1), red);
+    QCOMPARE(preview.pixelColor(28, 19), red);
+    QCOMPARE(preview.pixelColor(28, 4), gray);
+    QCOMPARE(preview.pixelColor(31, 1), gray);
+    QCOMPARE(preview.pixelColor(1, 1), gray);
+    QCOMPARE(preview.pixelColor(1, 4), red);
 }
 
 // A badge that is held but cannot be read leaves the window at its defaults, disabled, with
