@@ -7,7 +7,9 @@
 #include "badgereader.h"
 #include "badgewriter.h"
 #include "drawgrid.h"
+#include "graphicline.h"
 #include "imagebox.h"
+#include "keyedit.h"
 #include "messageicons.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
@@ -17,12 +19,15 @@
 #include "thiddevice.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -162,6 +167,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     createComponents();
     setKeyboardOrder();
     connectTextLines();
+    connectGraphicLines();
 
     HidController = std::make_unique<THidController>(backend);
     connect(HidController.get(), &THidController::OnArrival, this,
@@ -197,8 +203,9 @@ void TFormMain::createPanelData()
                                 QStringLiteral("flash"),     QStringLiteral("freeze")};
     const std::array<ImageBox**, Messages> images{&Image1, &Image2, &Image3,
                                                   &Image4, &Image5, &Image6};
-    const std::array<QLineEdit**, Messages> edits{&TntEdit1, &TntEdit2, &TntEdit3,
-                                                  &TntEdit4, &TntEdit5, &TntEdit6};
+    const std::array<QLineEdit**, TextMessages> textEditFields{&TntEdit1, &TntEdit2, &TntEdit3,
+                                                               &TntEdit4};
+    const std::array<KeyEdit**, 2> keyEdits{&TntEdit5, &TntEdit6};
     const std::array<QSpinBox**, Messages> speeds{&SpinEdit1, &SpinEdit2, &SpinEdit3,
                                                   &SpinEdit4, &SpinEdit5, &SpinEdit6};
     const std::array<QComboBox**, Messages> modes{&ComboBoxMode1, &ComboBoxMode2, &ComboBoxMode3,
@@ -220,10 +227,18 @@ void TFormMain::createPanelData()
         // A graphic message's edit only collects keystrokes; its preview covers it.
         const QSize editSize =
             isText ? QSize(contentWidth, contentHeight) : QSize(keyEditWidth, keyEditHeight);
-        QLineEdit* edit = placed<QLineEdit>(PanelData, QStringLiteral("TntEdit") + number,
-                                            QRect(QPoint(contentX, place.contentY), editSize));
+        const QString editName = QStringLiteral("TntEdit") + number;
+        const QRect editPlace(QPoint(contentX, place.contentY), editSize);
+        QLineEdit* edit = nullptr;
+        if (isText) {
+            edit = placed<QLineEdit>(PanelData, editName, editPlace);
+            *textEditFields[row] = edit;
+        } else {
+            KeyEdit* keyEdit = placed<KeyEdit>(PanelData, editName, editPlace);
+            *keyEdits[row - TextMessages] = keyEdit;
+            edit = keyEdit;
+        }
         edit->setMaxLength(textLimit);
-        *edits[row] = edit;
 
         *speeds[row] =
             spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
@@ -324,7 +339,8 @@ void TFormMain::setKeyboardOrder()
 
 void TFormMain::openPopupMenu(DrawGrid* grid, const QPoint& viewportPos)
 {
-    PopupMenu->popup(grid->viewport()->mapToGlobal(viewportPos));
+    PopupPoint = grid->viewport()->mapToGlobal(viewportPos);
+    PopupMenu->popup(PopupPoint);
 }
 
 std::array<QLineEdit*, TFormMain::TextMessages> TFormMain::textEdits() const
@@ -643,4 +659,233 @@ void TFormMain::Image3MouseDown(Qt::MouseButton button)
 void TFormMain::Image4MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit4);
+}
+
+namespace
+{
+const QMimeData* clipboardData()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->mimeData() : nullptr;
+}
+} // namespace
+
+void TFormMain::connectGraphicLines()
+{
+    Line1 = std::make_unique<GraphicLine>(Graphic1.data(), GraphicBufferSize, Graphic1Len,
+                                          DrawGrid1, TntEdit5);
+    Line2 = std::make_unique<GraphicLine>(Graphic2.data(), GraphicBufferSize, Graphic2Len,
+                                          DrawGrid2, TntEdit6);
+    connect(TntEdit5, &QLineEdit::textChanged, this, &TFormMain::TntEdit5Change);
+    connect(TntEdit6, &QLineEdit::textChanged, this, &TFormMain::TntEdit6Change);
+    connect(TntEdit5, &KeyEdit::keyPress, this, &TFormMain::TntEdit5KeyPress);
+    connect(TntEdit6, &KeyEdit::keyPress, this, &TFormMain::TntEdit6KeyPress);
+    connect(TntEdit5, &KeyEdit::keyDown, this, &TFormMain::TntEdit5KeyDown);
+    connect(TntEdit6, &KeyEdit::keyDown, this, &TFormMain::TntEdit6KeyDown);
+    connect(TntEdit5, &KeyEdit::entered, this, &TFormMain::TntEdit5Enter);
+    connect(TntEdit6, &KeyEdit::entered, this, &TFormMain::TntEdit6Enter);
+    connect(TntEdit5, &KeyEdit::exited, this, &TFormMain::TntEdit5Exit);
+    connect(TntEdit6, &KeyEdit::exited, this, &TFormMain::TntEdit6Exit);
+    connect(DrawGrid1, &DrawGrid::focusEntered, this, &TFormMain::DrawGrid1Enter);
+    connect(DrawGrid2, &DrawGrid::focusEntered, this, &TFormMain::DrawGrid2Enter);
+    connect(Image5, &ImageBox::mousePressed, this, &TFormMain::Image5MouseDown);
+    connect(Image6, &ImageBox::mousePressed, this, &TFormMain::Image6MouseDown);
+    connect(PopupMenu, &QMenu::aboutToShow, this, &TFormMain::PopupMenuPopup);
+    connect(ClearContent, &QAction::triggered, this, &TFormMain::ClearContentClick);
+    connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);
+    connect(PasteText, &QAction::triggered, this, &TFormMain::PasteTextClick);
+    connect(PasteBitmap, &QAction::triggered, this, &TFormMain::PasteBitmapClick);
+}
+
+void TFormMain::TntEdit5Change()
+{
+    typeInto(*Line1);
+}
+
+void TFormMain::TntEdit6Change()
+{
+    typeInto(*Line2);
+}
+
+void TFormMain::typeInto(GraphicLine& line)
+{
+    const QString typed = line.keyEdit()->text();
+    // Emptying the edit runs this once more, with nothing to draw. Without a font store (only
+    // tests build the window so) nothing could be drawn, and the text waits.
+    if (typed.isEmpty() || !FormFonts)
+        return;
+    line.type(typed, FormFonts->FontController.get());
+    line.keyEdit()->clear();
+    line.showEnd();
+}
+
+void TFormMain::TntEdit5KeyPress(QChar key)
+{
+    if (key == u'\b') {
+        Line1->backspace();
+        ShowGraphicEnd1();
+    }
+}
+
+void TFormMain::TntEdit6KeyPress(QChar key)
+{
+    if (key == u'\b') {
+        Line2->backspace();
+        ShowGraphicEnd2();
+    }
+}
+
+void TFormMain::TntEdit5KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    keyDown(*Line1, key, shift);
+}
+
+void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    keyDown(*Line2, key, shift);
+}
+
+void TFormMain::keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift)
+{
+    const Qt::KeyboardModifiers held =
+        shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        editGraphic(line);
+    else if (key == Qt::Key_V && held == Qt::ControlModifier)
+        pasteBitmap(line);
+}
+
+void TFormMain::TntEdit5Enter()
+{
+    Line1->showFocus(true);
+}
+
+void TFormMain::TntEdit6Enter()
+{
+    Line2->showFocus(true);
+}
+
+void TFormMain::TntEdit5Exit()
+{
+    Line1->showFocus(false);
+}
+
+void TFormMain::TntEdit6Exit()
+{
+    Line2->showFocus(false);
+}
+
+void TFormMain::DrawGrid1Enter()
+{
+    TntEdit5->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::DrawGrid2Enter()
+{
+    TntEdit6->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::Image5MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit5);
+}
+
+void TFormMain::Image6MouseDown(Qt::MouseButton button)
+{
+    focusOnLeftOrRight(button, TntEdit6);
+}
+
+void TFormMain::PopupMenuPopup()
+{
+    const QMimeData* data = clipboardData();
+    PasteText->setEnabled(data && data->hasText());
+    PasteBitmap->setEnabled(data && data->hasImage());
+    ClearContent->setEnabled(true);
+    ManualEdit->setEnabled(true);
+}
+
+GraphicLine* TFormMain::popupTarget() const
+{
+    for (GraphicLine* line : {Line1.get(), Line2.get()}) {
+        if (line->holds(PopupPoint))
+            return line;
+    }
+    return nullptr;
+}
+
+void TFormMain::ClearContentClick()
+{
+    if (GraphicLine* line = popupTarget()) {
+        line->clear();
+        line->showEnd();
+    }
+}
+
+void TFormMain::ManulEditClick()
+{
+    if (GraphicLine* line = popupTarget())
+        editGraphic(*line);
+}
+
+void TFormMain::PasteTextClick()
+{
+    GraphicLine* line = popupTarget();
+    const QMimeData* data = clipboardData();
+    if (!line || !data || !data->hasText())
+        return;
+    // Drawn as if typed, but not cut to the edit's maximum length.
+    line->type(data->text(), FormFonts ? FormFonts->FontController.get() : nullptr);
+    line->keyEdit()->clear();
+    line->showEnd();
+}
+
+void TFormMain::PasteBitmapClick()
+{
+    if (GraphicLine* line = popupTarget())
+        pasteBitmap(*line);
+}
+
+void TFormMain::ShowGraphicEnd1()
+{
+    Line1->showEnd();
+}
+
+void TFormMain::ShowGraphicEnd2()
+{
+    Line2->showEnd();
+}
+
+void TFormMain::EditGraphic1()
+{
+    editGraphic(*Line1);
+}
+
+void TFormMain::EditGraphic2()
+{
+    editGraphic(*Line2);
+}
+
+void TFormMain::editGraphic(GraphicLine& line)
+{
+    if (FormEdit)
+        line.edit(*FormEdit);
+}
+
+void TFormMain::PasteBitmap1()
+{
+    pasteBitmap(*Line1);
+}
+
+void TFormMain::PasteBitmap2()
+{
+    pasteBitmap(*Line2);
+}
+
+void TFormMain::pasteBitmap(GraphicLine& line)
+{
+    const QMimeData* data = clipboardData();
+    if (!data || !data->hasImage())
+        return;
+    line.paste(qvariant_cast<QImage>(data->imageData()));
+    line.showEnd();
 }

@@ -9,8 +9,10 @@
 struct BadgeContent;
 struct BadgeDescriptor;
 class DrawGrid;
+class GraphicLine;
 class HidBackend;
 class ImageBox;
+class KeyEdit;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -65,6 +67,33 @@ public:
     // A preview cell is red where its column is used and lights that row, else background.
     void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+
+    // Messages 5 and 6: typing, keys, focus and the preview's context menu.
+    void TntEdit5Change();
+    void TntEdit6Change();
+    void TntEdit5KeyPress(QChar key);
+    void TntEdit6KeyPress(QChar key);
+    void TntEdit5KeyDown(int key, Qt::KeyboardModifiers shift);
+    void TntEdit6KeyDown(int key, Qt::KeyboardModifiers shift);
+    void TntEdit5Enter();
+    void TntEdit6Enter();
+    void TntEdit5Exit();
+    void TntEdit6Exit();
+    void DrawGrid1Enter();
+    void DrawGrid2Enter();
+    void Image5MouseDown(Qt::MouseButton button);
+    void Image6MouseDown(Qt::MouseButton button);
+    void PopupMenuPopup();
+    void ClearContentClick();
+    void ManulEditClick();
+    void PasteTextClick();
+    void PasteBitmapClick();
+    void ShowGraphicEnd1();
+    void ShowGraphicEnd2();
+    void EditGraphic1();
+    void EditGraphic2();
+    void PasteBitmap1();
+    void PasteBitmap2();
     void FontClick();
 
     // Bytes a text message can take at most.
@@ -99,8 +128,8 @@ public:
     QLineEdit* TntEdit2 = nullptr;
     QLineEdit* TntEdit3 = nullptr;
     QLineEdit* TntEdit4 = nullptr;
-    QLineEdit* TntEdit5 = nullptr;
-    QLineEdit* TntEdit6 = nullptr;
+    KeyEdit* TntEdit5 = nullptr;
+    KeyEdit* TntEdit6 = nullptr;
     DrawGrid* DrawGrid1 = nullptr;
     DrawGrid* DrawGrid2 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
@@ -138,6 +167,11 @@ public:
     std::unique_ptr<THidController> HidController;
     // The held badge's reports and the mailbox for its answers.
     std::unique_ptr<ReportChannel> Channel;
+    // Messages 5 and 6 as they are edited.
+    std::unique_ptr<GraphicLine> Line1;
+    std::unique_ptr<GraphicLine> Line2;
+    // The screen point at which the context menu was last opened.
+    QPoint PopupPoint;
 
 private:
     void createPanelData();
@@ -145,6 +179,13 @@ private:
     void createComponents();
     void setKeyboardOrder();
     void connectTextLines();
+    void connectGraphicLines();
+    // The line whose preview holds the point where the context menu opened; nullptr for none.
+    GraphicLine* popupTarget() const;
+    void typeInto(GraphicLine& line);
+    void keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift);
+    void editGraphic(GraphicLine& line);
+    void pasteBitmap(GraphicLine& line);
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
     void applyLimits(const BadgeDescriptor& descriptor);
     void showContent(const BadgeContent& content);

@@ -184,3 +184,9 @@ void DrawGrid::updateScrollBar()
     bar->setPageStep(std::max(visibleColCount(), 1));
     bar->setSingleStep(1);
 }
+
+void DrawGrid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    emit focusEntered();
+}

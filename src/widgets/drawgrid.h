@@ -47,6 +47,7 @@ signals:
     void mouseReleased(Qt::MouseButton button, const QPoint& point);
     // Positive steps turn the wheel up, negative steps down.
     void wheelTurned(int steps);
+    void focusEntered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

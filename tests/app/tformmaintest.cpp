@@ -2,6 +2,7 @@
 
 #include "drawgrid.h"
 #include "imagebox.h"
+#include "keyedit.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "tformmain.h"

@@ -1,0 +1,110 @@
+#include "graphicline.h"
+
+#include "columnline.h"
+#include "drawgrid.h"
+#include "glyphrecord.h"
+#include "tfontcontroller.h"
+#include "tformedit.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QRect>
+
+#include <algorithm>
+
+namespace
+{
+const QColor focusedBackground(0, 0, 0);
+const QColor unfocusedBackground(128, 128, 128);
+
+// The plain threshold: dithering noise would be unreadable on seven rows. A transparent pixel
+// counts as white.
+bool isBlack(QRgb pixel)
+{
+    constexpr int half = 128;
+    return qAlpha(pixel) >= half && qGray(pixel) < half;
+}
+} // namespace
+
+GraphicLine::GraphicLine(std::uint8_t* columns, int bufferSize, std::int32_t& length,
+                         DrawGrid* preview, QLineEdit* keyEdit)
+    : columns(columns), bufferSize(bufferSize), length(length), grid(preview), edit_(keyEdit)
+{
+}
+
+int GraphicLine::capacity() const
+{
+    return std::clamp(grid->colCount(), 0, bufferSize);
+}
+
+void GraphicLine::type(const QString& text, const TFontController* font)
+{
+    if (!font)
+        return;
+    ColumnLine line(columns, length, capacity());
+    GlyphRecord glyph;
+    for (const QChar unit : text) {
+        font->GetGlyph(unit.unicode(), glyph);
+        if (!line.appendGlyph(glyph))
+            break;
+    }
+}
+
+void GraphicLine::backspace()
+{
+    ColumnLine(columns, length, capacity()).removeLast();
+}
+
+void GraphicLine::clear()
+{
+    ColumnLine(columns, length, capacity()).clear();
+}
+
+void GraphicLine::paste(const QImage& picture)
+{
+    ColumnLine line(columns, length, capacity());
+    // Cut first, so that a huge picture costs no more than the part that fits.
+    const QImage part = picture
+                            .copy(QRect(0, 0, std::min(picture.width(), line.freeColumns()),
+                                        std::min(picture.height(), ColumnLine::Rows)))
+                            .convertToFormat(QImage::Format_ARGB32);
+    line.appendPicture(part.width(), part.height(),
+                       [&part](int x, int y) { return isBlack(part.pixel(x, y)); });
+}
+
+void GraphicLine::edit(TFormEdit& editor)
+{
+    clearBit7();
+    std::copy_n(columns, std::min<int>(bufferSize, TFormEdit::ColumnsSize), editor.Columns.begin());
+    editor.DrawGrid->setColCount(capacity());
+    editor.ColumnsLen = length;
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    std::copy_n(editor.Columns.begin(), std::min<int>(bufferSize, TFormEdit::ColumnsSize), columns);
+    length = std::clamp(editor.ColumnsLen, 0, capacity());
+    clearBit7();
+    showEnd();
+}
+
+void GraphicLine::showEnd()
+{
+    const int visible = grid->visibleColCount();
+    grid->setLeftCol(length > visible ? length - visible : 0);
+    grid->viewport()->update();
+}
+
+void GraphicLine::showFocus(bool focused)
+{
+    grid->setBackground(focused ? focusedBackground : unfocusedBackground);
+}
+
+bool GraphicLine::holds(const QPoint& screenPoint) const
+{
+    const QPoint topLeft = grid->viewport()->mapToGlobal(QPoint(0, 0));
+    return QRect(topLeft, grid->size()).contains(screenPoint);
+}
+
+void GraphicLine::clearBit7()
+{
+    ColumnLine(columns, length, capacity()).clearBit7();
+}

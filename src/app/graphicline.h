@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class DrawGrid;
+class QImage;
+class QLineEdit;
+class QPoint;
+class TFontController;
+class TFormEdit;
+
+// One graphic message as the main window edits it: its columns and their count, its preview,
+// whose column count is the capacity, and the hidden edit that collects its keystrokes. The
+// window's twin handlers for messages 5 and 6 come here.
+class GraphicLine
+{
+public:
+    GraphicLine(std::uint8_t* columns, int bufferSize, std::int32_t& length, DrawGrid* preview,
+                QLineEdit* keyEdit);
+
+    int capacity() const;
+    // Draws `text` with the font's glyphs, each followed by a blank column when there is room;
+    // stops at the first glyph that does not fit.
+    void type(const QString& text, const TFontController* font);
+    void backspace();
+    void clear();
+    // Appends the picture cut to the free columns and the top 7 rows; black pixels light.
+    void paste(const QImage& picture);
+    // Hands the columns to the bitmap editor and takes them back on OK.
+    void edit(TFormEdit& editor);
+    // Scrolls the preview so that the end of the line shows, then repaints it.
+    void showEnd();
+    // Black behind the preview while the line takes keys, gray otherwise.
+    void showFocus(bool focused);
+    // Whether the preview holds this screen point: its client area's top left, its outer size.
+    bool holds(const QPoint& screenPoint) const;
+
+    DrawGrid* preview() const { return grid; }
+    QLineEdit* keyEdit() const { return edit_; }
+
+private:
+    void clearBit7();
+
+    std::uint8_t* columns;
+    int bufferSize;
+    std::int32_t& length;
+    DrawGrid* grid;
+    QLineEdit* edit_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A line edit that tells of each key before it handles the key itself, and of gaining and
+// losing the input focus. The hidden edits of the graphic messages collect keystrokes with it.
+class KeyEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    // Every key that goes down, with the modifiers held.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The character a key brings, Backspace being the character 8.
+    void keyPress(QChar character);
+    void entered();
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

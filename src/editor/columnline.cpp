@@ -1,0 +1,72 @@
+#include "columnline.h"
+
+#include "glyphrecord.h"
+
+#include <algorithm>
+
+ColumnLine::ColumnLine(std::uint8_t* columns, std::int32_t& length, int capacity)
+    : columns(columns), length(length), capacity(std::max(capacity, 0))
+{
+}
+
+int ColumnLine::freeColumns() const
+{
+    return std::max(capacity - length, 0);
+}
+
+bool ColumnLine::appendGlyph(const GlyphRecord& glyph)
+{
+    const int width = glyph.drawnWidth();
+    if (length + width > capacity)
+        return false;
+    std::copy_n(glyph.Columns.begin(), width, columns + length);
+    length += width;
+    if (length < capacity)
+        columns[length++] = 0;
+    return true;
+}
+
+bool ColumnLine::removeLast()
+{
+    if (length < 1)
+        return false;
+    columns[--length] = 0;
+    return true;
+}
+
+void ColumnLine::clear()
+{
+    std::fill_n(columns, capacity, std::uint8_t{0});
+    length = 0;
+}
+
+int ColumnLine::appendPicture(int width, int height, const PixelTest& lit)
+{
+    const int appended = std::clamp(width, 0, freeColumns());
+    const int rows = std::clamp(height, 0, Rows);
+    for (int x = 0; x < appended; ++x) {
+        std::uint8_t column = 0;
+        for (int y = 0; y < rows; ++y) {
+            if (lit(x, y))
+                column |= static_cast<std::uint8_t>(1 << (Rows - 1 - y));
+        }
+        columns[length++] = column;
+    }
+    return appended;
+}
+
+void ColumnLine::clearBit7()
+{
+    for (int i = 0; i < length; ++i)
+        columns[i] &= RowBits;
+}
+
+std::int32_t ColumnLine::updatedLength(const std::uint8_t* columns, int columnCount,
+                                       std::int32_t length)
+{
+    for (int i = columnCount - 1; i >= 0; --i) {
+        if ((columns[i] & RowBits) != 0)
+            return i < columnCount - 1 ? i + 2 : columnCount;
+    }
+    return length;
+}
