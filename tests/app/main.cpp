@@ -3,6 +3,7 @@
 #include "testrunner.h"
 #include "tformmainbadgetest.h"
 #include "tformmaindevicetest.h"
+#include "tformmaingraphictest.h"
 #include "tformmaintest.h"
 #include "tformmaintexttest.h"
 
@@ -12,5 +13,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
-                    QueuedInputTest, TerminationSignalsTest>(argc, argv);
+                    TFormMainGraphicTest, QueuedInputTest, TerminationSignalsTest>(argc, argv);
 }

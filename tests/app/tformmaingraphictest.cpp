@@ -1,0 +1,358 @@
+#include "tformmaingraphictest.h"
+
+#include "drawgrid.h"
+#include "imagebox.h"
+#include "keyedit.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "tformedit.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+// The built-in glyphs of A and 1, and the blank column between them.
+const QByteArray a1("\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 9);
+const QByteArray glyphA("\x3F\x44\x44\x44\x3F", 5);
+
+// The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
+// each graphic line holds 508 columns.
+struct Program {
+    Program() : edit(&form), fonts(folder.path(), &form)
+    {
+        form.setDialogs(&edit, &fonts);
+        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
+                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
+        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+        backend.addDevice(badge);
+        form.show();
+    }
+
+    QByteArray line1() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
+    }
+
+    SimulatedBackend backend;
+    QTemporaryDir folder;
+    TFormMain form{backend};
+    TFormEdit edit;
+    TFormFonts fonts;
+    std::shared_ptr<SimulatedBadge> badge;
+};
+
+// The centre of the preview's client area, on the screen.
+QPoint overPreview(const DrawGrid* grid)
+{
+    return grid->viewport()->mapToGlobal(grid->viewport()->rect().center());
+}
+
+QImage picture(int width, int height, const QColor& colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void putOnClipboard(const QImage& image, const QString& text)
+{
+    auto* data = new QMimeData;
+    if (!image.isNull())
+        data->setImageData(image);
+    if (!text.isNull())
+        data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Ends the next modal dialog with `result` once it is shown; `shown` tells whether it was.
+void answerDialog(QDialog& dialog, int result, bool& shown)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, result, &shown] {
+        shown = dialog.isVisible();
+        dialog.done(result);
+    });
+}
+} // namespace
+
+void TFormMainGraphicTest::typedTextIsSentWithoutTrailingBlank()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(form.PanelData->isEnabled());
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("A1"));
+    QCOMPARE(program.line1(), a1 + '\0');
+    QVERIFY(form.TntEdit5->text().isEmpty());
+
+    form.ButtonSendClick();
+    QCOMPARE(program.badge->memory().mid(1032, 13), QByteArray("\x09\x00\x00\x00", 4) + a1);
+}
+
+void TFormMainGraphicTest::typingStopsAtTheCapacity_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("glyph and separator") << 256 << "A" << false << 6;
+    QTest::newRow("second glyph ends at the capacity") << 11 << "AA" << false << 11;
+    QTest::newRow("third glyph dropped") << 11 << "AAA" << false << 11;
+    QTest::newRow("pasted text fits in part") << 12 << "ABC" << true << 12;
+    QTest::newRow("a narrower glyph after a refused one is dropped too") << 9 << "AA1" << true << 6;
+    QTest::newRow("pasted text is not cut to 256 characters")
+        << 508 << QString(300, u'1') << true << 508;
+}
+
+void TFormMainGraphicTest::typingStopsAtTheCapacity()
+{
+    QFETCH(int, capacity);
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(int, length);
+    Program program;
+    TFormMain& form = program.form;
+    form.DrawGrid1->setColCount(capacity);
+    if (pasted) {
+        putOnClipboard({}, text);
+        form.PopupPoint = overPreview(form.DrawGrid1);
+        form.PasteTextClick();
+    } else {
+        QTest::keyClicks(form.TntEdit5, text);
+    }
+    QCOMPARE(form.Graphic1Len, length);
+    if (text.startsWith(u'A'))
+        QCOMPARE(program.line1().left(5), glyphA);
+    QVERIFY(form.TntEdit5->text().isEmpty());
+    QCOMPARE(form.Graphic2Len, 0);
+}
+
+void TFormMainGraphicTest::backspaceRemovesOneColumnPerPress()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("A"));
+    QCOMPARE(form.Graphic1Len, 6);
+    for (int press = 1; press <= 7; ++press) {
+        QTest::keyClick(form.TntEdit5, Qt::Key_Backspace);
+        QCOMPARE(form.Graphic1Len, std::max(6 - press, 0));
+    }
+    QVERIFY(program.line1().isEmpty());
+    QCOMPARE(form.Graphic1[0], 0);
+}
+
+void TFormMainGraphicTest::keysOpenEditorAndPaste_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("editorShown");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray twoBlack(2, '\x7F');
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << true << QByteArray();
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true
+                                 << QByteArray();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
+                                  << QByteArray();
+    QTest::newRow("Ctrl+V: picture, then text")
+        << int(Qt::Key_V) << int(Qt::ControlModifier) << false << twoBlack + glyphA + '\0';
+    QTest::newRow("Ctrl+Shift+V pastes nothing")
+        << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << QByteArray();
+    QTest::newRow("Ctrl+Alt+V pastes nothing")
+        << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::AltModifier) << false << QByteArray();
+}
+
+void TFormMainGraphicTest::keysOpenEditorAndPaste()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, editorShown);
+    QFETCH(QByteArray, line);
+    Program program;
+    TFormMain& form = program.form;
+    putOnClipboard(picture(2, 7, Qt::black), QStringLiteral("A"));
+    bool shown = false;
+    answerDialog(program.edit, QDialog::Rejected, shown);
+    // No text with the key: what a held Ctrl or Alt does to a letter depends on the keyboard.
+    QTest::sendKeyEvent(QTest::Click, form.TntEdit5, static_cast<Qt::Key>(key), QString(),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, editorShown);
+    QCOMPARE(program.line1(), line);
+}
+
+void TFormMainGraphicTest::focusPassesToKeyEditAndColoursPreview()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.DrawGrid1->background(), QColor(128, 128, 128));
+
+    QTest::mouseClick(form.DrawGrid1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(form.TntEdit5->hasFocus());
+    QCOMPARE(form.DrawGrid1->background(), QColor(0, 0, 0));
+    QCOMPARE(form.DrawGrid2->background(), QColor(128, 128, 128));
+
+    QTest::mouseClick(form.Image6, Qt::MiddleButton);
+    QVERIFY(form.TntEdit5->hasFocus());
+    QTest::mouseClick(form.Image6, Qt::RightButton);
+    QTRY_VERIFY(form.TntEdit6->hasFocus());
+    QCOMPARE(form.DrawGrid1->background(), QColor(128, 128, 128));
+    QCOMPARE(form.DrawGrid2->background(), QColor(0, 0, 0));
+}
+
+void TFormMainGraphicTest::previewScrollsToTheEnd_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("firstShown");
+    QTest::newRow("200 shows 73 to 199") << 200 << 73;
+    QTest::newRow("127 fits") << 127 << 0;
+    QTest::newRow("100 shows from 0") << 100 << 0;
+}
+
+void TFormMainGraphicTest::previewScrollsToTheEnd()
+{
+    QFETCH(int, length);
+    QFETCH(int, firstShown);
+    Program program;
+    TFormMain& form = program.form;
+    form.DrawGrid1->setLeftCol(50);
+    form.Graphic1Len = length;
+    form.ShowGraphicEnd1();
+    QCOMPARE(form.DrawGrid1->visibleColCount(), 127);
+    QCOMPARE(form.DrawGrid1->leftCol(), firstShown);
+}
+
+void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint_data()
+{
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("cleared");
+
+    // Offsets from the top left of the preview's client area.
+    QTest::newRow("message 5") << 1 << QPoint(0, 0) << 5;
+    QTest::newRow("message 6") << 2 << QPoint(100, 10) << 6;
+    QTest::newRow("last pixel of the outer width") << 2 << QPoint(384, 0) << 6;
+    QTest::newRow("left + width belongs to no line") << 2 << QPoint(385, 0) << 0;
+    QTest::newRow("above the client area") << 1 << QPoint(0, -1) << 0;
+}
+
+void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint()
+{
+    QFETCH(int, grid);
+    QFETCH(QPoint, offset);
+    QFETCH(int, cleared);
+    Program program;
+    TFormMain& form = program.form;
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("A"));
+    QTest::keyClicks(form.TntEdit6, QStringLiteral("A"));
+    const DrawGrid* preview = grid == 1 ? form.DrawGrid1 : form.DrawGrid2;
+    form.PopupPoint = preview->viewport()->mapToGlobal(QPoint(0, 0)) + offset;
+    form.ClearContentClick();
+    QCOMPARE(form.Graphic1Len, cleared == 5 ? 0 : 6);
+    QCOMPARE(form.Graphic2Len, cleared == 6 ? 0 : 6);
+    QCOMPARE(form.Graphic1[0], cleared == 5 ? 0 : 0x3F);
+}
+
+void TFormMainGraphicTest::menuEntriesFollowTheClipboard()
+{
+    Program program;
+    TFormMain& form = program.form;
+    const struct {
+        QImage image;
+        QString text;
+    } offers[] = {{{}, QStringLiteral("x")}, {picture(1, 1, Qt::black), {}}, {{}, {}}};
+    for (const auto& offer : offers) {
+        putOnClipboard(offer.image, offer.text);
+        form.PopupMenuPopup();
+        QCOMPARE(form.PasteText->isEnabled(), !offer.text.isNull());
+        QCOMPARE(form.PasteBitmap->isEnabled(), !offer.image.isNull());
+        QVERIFY(form.ClearContent->isEnabled());
+        QVERIFY(form.ManualEdit->isEnabled());
+    }
+    // The commands look again and find nothing to paste.
+    form.PopupPoint = overPreview(form.DrawGrid1);
+    form.PasteTextClick();
+    form.PasteBitmapClick();
+    QCOMPARE(form.Graphic1Len, 0);
+}
+
+void TFormMainGraphicTest::pastedPicture_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("lengthBefore");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("300 x 10 into 256 free") << picture(300, 10, Qt::black) << 0 << 256 << 0x7F;
+    QTest::newRow("3 rows high") << picture(4, 3, Qt::black) << 0 << 4 << 0x70;
+    QTest::newRow("white stays dark") << picture(4, 7, Qt::white) << 0 << 4 << 0x00;
+    QTest::newRow("dark gray counts as black")
+        << picture(2, 7, QColor(60, 60, 60)) << 0 << 2 << 0x7F;
+    QTest::newRow("cut to the free columns") << picture(50, 7, Qt::black) << 250 << 256 << 0x7F;
+    QTest::newRow("full line") << picture(50, 7, Qt::black) << 256 << 256 << 0x00;
+}
+
+void TFormMainGraphicTest::pastedPicture()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, lengthBefore);
+    QFETCH(int, length);
+    QFETCH(int, column);
+    Program program;
+    TFormMain& form = program.form;
+    form.DrawGrid1->setColCount(256);
+    form.Graphic1Len = lengthBefore;
+    putOnClipboard(image, {});
+    form.PasteBitmap1();
+    QCOMPARE(form.Graphic1Len, length);
+    QCOMPARE(program.line1().mid(lengthBefore),
+             QByteArray(length - lengthBefore, static_cast<char>(column)));
+}
+
+void TFormMainGraphicTest::bitmapEditorResult_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("length");
+    QTest::newRow("OK takes the editor's columns") << int(QDialog::Accepted) << 3;
+    QTest::newRow("Cancel leaves the line") << int(QDialog::Rejected) << 2;
+}
+
+void TFormMainGraphicTest::bitmapEditorResult()
+{
+    QFETCH(int, result);
+    QFETCH(int, length);
+    Program program;
+    TFormMain& form = program.form;
+    form.DrawGrid1->setColCount(40);
+    form.Graphic1[0] = 0x81;
+    form.Graphic1[1] = 0x02;
+    form.Graphic1Len = 2;
+    bool shown = false;
+    QTimer::singleShot(0, &program.edit, [&] {
+        shown = program.edit.isVisible();
+        QCOMPARE(program.edit.DrawGrid->colCount(), 40);
+        QCOMPARE(program.edit.ColumnsLen, 2);
+        // Bit 7 is cleared before the editor sees the columns.
+        QCOMPARE(program.edit.Columns[0], 0x01);
+        program.edit.Columns[2] = 0x85;
+        program.edit.ColumnsLen = 3;
+        program.edit.done(result);
+    });
+    form.EditGraphic1();
+    QVERIFY(shown);
+    QCOMPARE(form.Graphic1Len, length);
+    QCOMPARE(form.Graphic1[0], 0x01);
+    QCOMPARE(form.Graphic1[2], result == QDialog::Accepted ? 0x05 : 0x00);
+}

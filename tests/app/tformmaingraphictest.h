@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+// Messages 5 and 6 in the main window: typing with the LED font, keys, focus, scrolling, the
+// context menu, pasted text and pictures, and the bitmap editor round trip.
+class TFormMainGraphicTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedTextIsSentWithoutTrailingBlank();
+    void typingStopsAtTheCapacity_data();
+    void typingStopsAtTheCapacity();
+    void backspaceRemovesOneColumnPerPress();
+    void keysOpenEditorAndPaste_data();
+    void keysOpenEditorAndPaste();
+    void focusPassesToKeyEditAndColoursPreview();
+    void previewScrollsToTheEnd_data();
+    void previewScrollsToTheEnd();
+    void menuActsOnTheLineUnderItsPoint_data();
+    void menuActsOnTheLineUnderItsPoint();
+    void menuEntriesFollowTheClipboard();
+    void pastedPicture_data();
+    void pastedPicture();
+    void bitmapEditorResult_data();
+    void bitmapEditorResult();
+};
