@@ -235,6 +235,8 @@ void TFormMain::createPanelData()
             *textEditFields[row] = edit;
         } else {
             KeyEdit* keyEdit = placed<KeyEdit>(PanelData, editName, editPlace);
+            // The edit is never seen, so neither is a menu of its own.
+            keyEdit->setContextMenuPolicy(Qt::NoContextMenu);
             *keyEdits[row - TextMessages] = keyEdit;
             edit = keyEdit;
         }
