@@ -1,11 +1,16 @@
 #include "tformedit.h"
 
+#include "columnline.h"
 #include "drawgrid.h"
 #include "windowfont.h"
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace
 {
@@ -16,6 +21,9 @@ constexpr int gridColumns = 256;
 constexpr int gridRows = 7;
 constexpr int cellSize = 16;
 constexpr int gridLine = 1;
+constexpr int topRowBit = gridRows - 1; // bit 6 is the top row
+constexpr QColor litColour(255, 0, 0);
+constexpr QColor darkColour(0, 0, 0);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QRect& geometry)
@@ -48,6 +56,12 @@ TFormEdit::TFormEdit(QWidget* parent)
     DrawGrid->setGridLineWidth(gridLine);
     DrawGrid->setBackground(Qt::black);
     DrawGrid->setHorizontalScrollBarShown(true);
+    DrawGrid->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
+        DrawGridDrawCell(painter, col, row, rect);
+    });
+    connect(DrawGrid, &DrawGrid::mousePressed, this, &TFormEdit::DrawGridMouseDown);
+    connect(DrawGrid, &DrawGrid::mouseMoved, this, &TFormEdit::DrawGridMouseMove);
+    connect(DrawGrid, &DrawGrid::mouseReleased, this, &TFormEdit::DrawGridMouseUp);
 
     Button1 =
         button(this, QStringLiteral("Button1"), QStringLiteral("OK"), QRect(136, 168, 75, 25));
@@ -67,4 +81,75 @@ void TFormEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TFormEdit::showEvent(QShowEvent* event)
+{
+    // QDialog centres the window over its parent here.
+    QDialog::showEvent(event);
+    // A window restored by the window system is not being shown anew.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFormEdit::FormShow()
+{
+    HeldButton = StrokeButton::None;
+    DrawGrid->setLeftCol(0);
+}
+
+void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)
+{
+    const bool lit =
+        col < ColumnsLen && col < ColumnsSize && ((Columns[col] >> (topRowBit - row)) & 1);
+    painter.fillRect(rect, lit ? litColour : darkColour);
+}
+
+void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)
+{
+    HeldButton = button == Qt::LeftButton    ? StrokeButton::Left
+                 : button == Qt::RightButton ? StrokeButton::Right
+                                             : StrokeButton::None;
+    if (HeldButton == StrokeButton::None)
+        return;
+    int col = 0;
+    int row = 0;
+    if (!DrawGrid->cellAt(point, col, row) || col >= editableColumns())
+        return;
+    // Bit 7 is no row; it stays as the caller handed it in.
+    const auto bit = static_cast<std::uint8_t>(1u << (topRowBit - row));
+    if (HeldButton == StrokeButton::Left)
+        Columns[col] |= bit;
+    else
+        Columns[col] &= static_cast<std::uint8_t>(~bit);
+    const std::int32_t before = ColumnsLen;
+    UpdateLength();
+    // A longer line lights dots that were handed in beyond the old length, anywhere in view.
+    if (ColumnsLen != before)
+        DrawGrid->viewport()->repaint();
+    else
+        DrawGrid->repaintCell(col, row);
+}
+
+void TFormEdit::DrawGridMouseMove(const QPoint& point)
+{
+    if (HeldButton == StrokeButton::Left)
+        DrawGridMouseDown(Qt::LeftButton, point);
+    else if (HeldButton == StrokeButton::Right)
+        DrawGridMouseDown(Qt::RightButton, point);
+}
+
+void TFormEdit::DrawGridMouseUp(Qt::MouseButton, const QPoint&)
+{
+    HeldButton = StrokeButton::None;
+}
+
+void TFormEdit::UpdateLength()
+{
+    ColumnsLen = ColumnLine::updatedLength(Columns.data(), editableColumns(), ColumnsLen);
+}
+
+int TFormEdit::editableColumns() const
+{
+    return std::min(DrawGrid->colCount(), ColumnsSize);
 }

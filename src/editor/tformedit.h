@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DrawGrid;
+class QPainter;
 class QPushButton;
 
 // The bitmap editor: a modal dialog holding its own copy of a graphic message's columns.
@@ -21,6 +22,13 @@ public:
 
     explicit TFormEdit(QWidget* parent = nullptr);
 
+    void FormShow();
+    void DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void DrawGridMouseDown(Qt::MouseButton button, const QPoint& point);
+    void DrawGridMouseMove(const QPoint& point);
+    void DrawGridMouseUp(Qt::MouseButton button, const QPoint& point);
+    void UpdateLength();
+
     ::DrawGrid* DrawGrid = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
@@ -29,6 +37,12 @@ public:
     StrokeButton HeldButton = StrokeButton::None;
 
 protected:
+    // Qt offers no shown signal; this is where showing the window is handled.
+    void showEvent(QShowEvent* event) override;
     // Neither button is the cancel button, so Escape leaves the dialog open.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Columns the grid offers that the buffer holds.
+    int editableColumns() const;
 };

@@ -1,3 +1,4 @@
+#include "columnlinetest.h"
 #include "testrunner.h"
 #include "tformedittest.h"
 
@@ -6,5 +7,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<TFormEditTest>(argc, argv);
+    return runTests<ColumnLineTest, TFormEditTest>(argc, argv);
 }

@@ -1,0 +1,164 @@
+#include "columnlinetest.h"
+
+#include "columnline.h"
+#include "glyphrecord.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <array>
+
+namespace
+{
+using Buffer = std::array<std::uint8_t, 2049>;
+
+GlyphRecord glyph(int width, std::uint8_t fill = 0x7F)
+{
+    GlyphRecord record;
+    record.Width = static_cast<std::uint8_t>(width);
+    record.Columns.fill(fill);
+    return record;
+}
+
+QByteArray used(const Buffer& columns, int count)
+{
+    return QByteArray(reinterpret_cast<const char*>(columns.data()), count);
+}
+} // namespace
+
+void ColumnLineTest::appendGlyph_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("lengthBefore");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<int>("lengthAfter");
+
+    QTest::newRow("5 columns and a separator") << 256 << 0 << 5 << true << 6;
+    QTest::newRow("ends at the capacity: no separator") << 256 << 251 << 5 << true << 256;
+    QTest::newRow("one column too wide: dropped") << 256 << 252 << 5 << false << 252;
+    QTest::newRow("full line") << 256 << 256 << 1 << false << 256;
+    QTest::newRow("width 0 adds the separator only") << 256 << 3 << 0 << true << 4;
+    QTest::newRow("damaged width draws 14 columns") << 256 << 0 << 200 << true << 15;
+    QTest::newRow("capacity 0") << 0 << 0 << 0 << true << 0;
+}
+
+void ColumnLineTest::appendGlyph()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, lengthBefore);
+    QFETCH(int, width);
+    QFETCH(bool, drawn);
+    QFETCH(int, lengthAfter);
+    Buffer columns;
+    columns.fill(0x55);
+    std::int32_t length = lengthBefore;
+    ColumnLine line(columns.data(), length, capacity);
+
+    QCOMPARE(line.appendGlyph(glyph(width, 0x81)), drawn);
+    QCOMPARE(length, lengthAfter);
+    if (drawn) {
+        const int glyphColumns = std::min(width, 14);
+        // The glyph's bytes go in unchanged, bit 7 included; the separator is blank.
+        QCOMPARE(used(columns, lengthBefore + glyphColumns).mid(lengthBefore),
+                 QByteArray(glyphColumns, '\x81'));
+        if (lengthAfter > lengthBefore + glyphColumns)
+            QCOMPARE(columns[lengthBefore + glyphColumns], 0);
+    }
+    // Nothing behind the line is touched.
+    QCOMPARE(columns[lengthAfter], 0x55);
+}
+
+void ColumnLineTest::backspaceEmptiesColumnByColumn()
+{
+    Buffer columns{};
+    std::int32_t length = 0;
+    ColumnLine line(columns.data(), length, 256);
+    QVERIFY(line.appendGlyph(glyph(5)));
+    for (int press = 1; press <= 6; ++press) {
+        QVERIFY(line.removeLast());
+        QCOMPARE(length, 6 - press);
+        QCOMPARE(columns[length], 0);
+    }
+    QVERIFY(!line.removeLast());
+    QCOMPARE(length, 0);
+}
+
+void ColumnLineTest::clearStopsAtCapacity()
+{
+    Buffer columns;
+    columns.fill(0x11);
+    std::int32_t length = 7;
+    ColumnLine(columns.data(), length, 10).clear();
+    QCOMPARE(length, 0);
+    QCOMPARE(used(columns, 11), QByteArray(10, '\0') + '\x11');
+}
+
+void ColumnLineTest::appendPicture_data()
+{
+    QTest::addColumn<int>("lengthBefore");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("appended");
+    QTest::addColumn<int>("column");
+
+    // Every pixel lit: the column byte shows which rows the picture reached.
+    QTest::newRow("300 x 10 into an empty line of 256") << 0 << 300 << 10 << 256 << 0x7F;
+    QTest::newRow("3 rows light the top three") << 0 << 4 << 3 << 4 << 0x70;
+    QTest::newRow("cut to the free columns") << 250 << 20 << 7 << 6 << 0x7F;
+    QTest::newRow("full line takes nothing") << 256 << 20 << 7 << 0 << 0;
+    QTest::newRow("empty picture") << 0 << 0 << 0 << 0 << 0;
+}
+
+void ColumnLineTest::appendPicture()
+{
+    QFETCH(int, lengthBefore);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, appended);
+    QFETCH(int, column);
+    Buffer columns;
+    columns.fill(0xFF);
+    std::int32_t length = lengthBefore;
+    int widest = -1;
+    int highest = -1;
+    const int count =
+        ColumnLine(columns.data(), length, 256).appendPicture(width, height, [&](int x, int y) {
+            widest = std::max(widest, x);
+            highest = std::max(highest, y);
+            return true;
+        });
+    QCOMPARE(count, appended);
+    QCOMPARE(length, lengthBefore + appended);
+    QCOMPARE(used(columns, length).mid(lengthBefore),
+             QByteArray(appended, static_cast<char>(column)));
+    // Pixels outside the cut are never looked at.
+    QCOMPARE(widest, appended - 1);
+    QVERIFY(highest < 7);
+}
+
+void ColumnLineTest::updatedLength_data()
+{
+    QTest::addColumn<QByteArray>("columns");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("updated");
+
+    QTest::newRow("blank column after the last lit one")
+        << QByteArray("\x00\x10\x00\x00\x00", 5) << 0 << 3;
+    QTest::newRow("last column lit: no blank after it")
+        << QByteArray("\x00\x00\x00\x00\x01", 5) << 2 << 5;
+    QTest::newRow("nothing lit keeps the length") << QByteArray(5, '\0') << 4 << 4;
+    QTest::newRow("bit 7 is no dot") << QByteArray("\x01\x80\x80\x80\x80", 5) << 5 << 2;
+    QTest::newRow("lit beyond the old length counts")
+        << QByteArray("\x7F\x00\x00\x40\x00", 5) << 1 << 5;
+}
+
+void ColumnLineTest::updatedLength()
+{
+    QFETCH(QByteArray, columns);
+    QFETCH(int, length);
+    QFETCH(int, updated);
+    QCOMPARE(ColumnLine::updatedLength(reinterpret_cast<const std::uint8_t*>(columns.constData()),
+                                       static_cast<int>(columns.size()), length),
+             updated);
+}

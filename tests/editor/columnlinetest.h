@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+// The edits of a graphic message's columns: glyphs with their separator, Backspace, clearing,
+// pictures cut to the line, and the bitmap editor's length rule.
+class ColumnLineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void appendGlyph_data();
+    void appendGlyph();
+    void backspaceEmptiesColumnByColumn();
+    void clearStopsAtCapacity();
+    void appendPicture_data();
+    void appendPicture();
+    void updatedLength_data();
+    void updatedLength();
+};
