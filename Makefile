@@ -20,8 +20,9 @@ build: deps
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
-	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_graphicline
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
+	./$(BENCH_DIR)/benchmarks/bench_graphicline
 
 # Installs only the packages that dpkg does not report as installed.
 deps:

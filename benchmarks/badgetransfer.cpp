@@ -9,13 +9,11 @@
 #include "simulatedbadge.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "timingsummary.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -75,21 +73,12 @@ struct Phase {
     }
 };
 
-void printStats(const char* label, std::vector<double> values, double scale, const char* unit)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    std::printf("  %-11s median %9.3f  min %9.3f  max %9.3f  %s\n", label, median * scale,
-                values.front() * scale, values.back() * scale, unit);
-}
-
 void printPhase(const Phase& phase)
 {
     std::printf("%s: %d output + %d input = %d reports per run\n", phase.name, phase.outputReports,
                 phase.inputReports, phase.outputReports + phase.inputReports);
-    printStats("total", phase.totalUs, 1e-3, "ms");
-    printStats("per report", phase.perReportUs, 1.0, "us");
+    TimingSummary::of(phase.totalUs).print("total", 1e-3, "ms");
+    TimingSummary::of(phase.perReportUs).print("per report", 1.0, "us");
 }
 
 int fail(const char* what)
@@ -164,8 +153,6 @@ int main(int argc, char* argv[])
                 SlotSize, PayloadSize, Runs);
     printPhase(readback);
     printPhase(upload);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory (ru_maxrss): %ld kB\n", usage.ru_maxrss);
+    printPeakMemory();
     return 0;
 }
