@@ -3,10 +3,10 @@
 #include "columnline.h"
 #include "drawgrid.h"
 #include "glyphrecord.h"
+#include "picturecolumns.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QRect>
 
@@ -16,14 +16,6 @@ namespace
 {
 const QColor focusedBackground(0, 0, 0);
 const QColor unfocusedBackground(128, 128, 128);
-
-// The plain threshold: dithering noise would be unreadable on seven rows. A transparent pixel
-// counts as white.
-bool isBlack(QRgb pixel)
-{
-    constexpr int half = 128;
-    return qAlpha(pixel) >= half && qGray(pixel) < half;
-}
 } // namespace
 
 GraphicLine::GraphicLine(std::uint8_t* columns, int bufferSize, std::int32_t& length,
@@ -63,13 +55,7 @@ void GraphicLine::clear()
 void GraphicLine::paste(const QImage& picture)
 {
     ColumnLine line(columns, length, capacity());
-    // Cut first, so that a huge picture costs no more than the part that fits.
-    const QImage part = picture
-                            .copy(QRect(0, 0, std::min(picture.width(), line.freeColumns()),
-                                        std::min(picture.height(), ColumnLine::Rows)))
-                            .convertToFormat(QImage::Format_ARGB32);
-    line.appendPicture(part.width(), part.height(),
-                       [&part](int x, int y) { return isBlack(part.pixel(x, y)); });
+    PictureColumns::append(line, picture);
 }
 
 void GraphicLine::edit(TFormEdit& editor)

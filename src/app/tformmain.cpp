@@ -198,9 +198,9 @@ void TFormMain::createPanelData()
     TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
                          QRect(520, 16, 97, 16), Qt::AlignHCenter);
 
-    const QStringList modeNames{QStringLiteral("move"),      QStringLiteral("flash then move"),
-                                QStringLiteral("scroll up"), QStringLiteral("scroll down"),
-                                QStringLiteral("flash"),     QStringLiteral("freeze")};
+    QStringList modeNames;
+    for (const char* name : SlotRecord::ModeNames)
+        modeNames.append(QString::fromLatin1(name));
     const std::array<ImageBox**, Messages> images{&Image1, &Image2, &Image3,
                                                   &Image4, &Image5, &Image6};
     const std::array<QLineEdit**, TextMessages> textEditFields{&TntEdit1, &TntEdit2, &TntEdit3,
@@ -421,9 +421,7 @@ void TFormMain::ResetMessages()
 
 bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 {
-    return HidDev && HidDev->pluggedIn() && HidDev->vendorId() == BadgeDescriptor::UsbVendorId &&
-           HidDev->productId() == BadgeDescriptor::UsbProductId &&
-           BadgeDescriptor::isValidSerialNumber(HidDev->SerialNumber());
+    return HidDev && BadgeDescriptor::isBadgeDevice(*HidDev);
 }
 
 void TFormMain::ReadBadge()

@@ -1,5 +1,7 @@
 #include "badgedescriptor.h"
 
+#include "thiddevice.h"
+
 #include <algorithm>
 
 namespace
@@ -35,12 +37,42 @@ BadgeDescriptor BadgeDescriptor::fromSerialNumber(const QString& serialNumber)
 
 bool BadgeDescriptor::isValidSerialNumber(const QString& serialNumber)
 {
-    if (unitCount(serialNumber) != UnitCount)
-        return false;
+    return problemWith(serialNumber).isEmpty();
+}
+
+QString BadgeDescriptor::problemWith(const QString& serialNumber)
+{
+    const int units = unitCount(serialNumber);
+    if (units != UnitCount)
+        return QStringLiteral("its serial number holds %1 units, not %2").arg(units).arg(UnitCount);
     const BadgeDescriptor descriptor = fromSerialNumber(serialNumber);
-    return descriptor.Signature == SignatureValue && descriptor.TextSlotCount == TextSlots &&
-           descriptor.TextSlotSize <= MaxSlotSize && descriptor.GraphicSlotCount == GraphicSlots &&
-           descriptor.GraphicSlotSize <= MaxSlotSize;
+    const auto hex = [](std::uint16_t value) {
+        return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(4, u'0');
+    };
+    if (descriptor.Signature != SignatureValue)
+        return QStringLiteral("signature %1, not %2")
+            .arg(hex(descriptor.Signature), hex(SignatureValue));
+    if (descriptor.TextSlotCount != TextSlots)
+        return QStringLiteral("%1 text slots, not %2").arg(descriptor.TextSlotCount).arg(TextSlots);
+    if (descriptor.TextSlotSize > MaxSlotSize)
+        return QStringLiteral("text slots of %1 bytes, more than %2")
+            .arg(descriptor.TextSlotSize)
+            .arg(MaxSlotSize);
+    if (descriptor.GraphicSlotCount != GraphicSlots)
+        return QStringLiteral("%1 graphic slots, not %2")
+            .arg(descriptor.GraphicSlotCount)
+            .arg(GraphicSlots);
+    if (descriptor.GraphicSlotSize > MaxSlotSize)
+        return QStringLiteral("graphic slots of %1 bytes, more than %2")
+            .arg(descriptor.GraphicSlotSize)
+            .arg(MaxSlotSize);
+    return {};
+}
+
+bool BadgeDescriptor::isBadgeDevice(THidDevice& device)
+{
+    return device.pluggedIn() && device.vendorId() == UsbVendorId &&
+           device.productId() == UsbProductId && isValidSerialNumber(device.SerialNumber());
 }
 
 int BadgeDescriptor::slotAddress(int slot) const

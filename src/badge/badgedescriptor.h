@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class THidDevice;
+
 // The eight 16-bit units that a badge carries in its HID serial-number string, and the
 // memory layout and window limits that follow from them.
 struct BadgeDescriptor {
@@ -40,6 +42,10 @@ struct BadgeDescriptor {
     // The validity rule, tested in order: exactly 8 units before the first zero unit,
     // signature, text slot count, text slot size, graphic slot count, graphic slot size.
     static bool isValidSerialNumber(const QString& serialNumber);
+    // The first rule that `serialNumber` breaks, in words; empty when it describes a badge.
+    static QString problemWith(const QString& serialNumber);
+    // The badge test: still plugged in, the badge's USB identifiers, a valid descriptor.
+    static bool isBadgeDevice(THidDevice& device);
 
     // Start address of slot 0..5 (text slots 0..3, graphic slots 4 and 5); -1 for any other.
     int slotAddress(int slot) const;

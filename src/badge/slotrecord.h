@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstdint>
 
 // The record at the start of a message slot: a 4-byte head (payload length little-endian,
@@ -13,6 +14,9 @@ struct SlotRecord {
     static constexpr int HeadSize = 4;
     static constexpr int MaxPayload = 2048;
     static constexpr int ModeCount = 6;
+    // The display modes by index, as the window lists them.
+    static constexpr std::array<const char*, ModeCount> ModeNames{
+        "move", "flash then move", "scroll up", "scroll down", "flash", "freeze"};
     // The rows of a graphic payload's column byte, top row in bit 6; bit 7 is no row.
     static constexpr std::uint8_t ColumnRows = 0x7F;
 
