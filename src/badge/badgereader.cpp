@@ -14,13 +14,18 @@ std::uint8_t* bytesOf(QByteArray& bytes)
 
 BadgeReader::BadgeReader(ReportChannel& channel) : channel(channel) {}
 
-bool BadgeReader::read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead)
+bool BadgeReader::read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
+                       const Progress& progress)
 {
     if (!readHeader(content, beforeHeaderRead))
         return false;
+    if (progress)
+        progress(1, Steps);
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         if (!readMessage(slot, content.messages[slot]))
             return false;
+        if (progress)
+            progress(slot + 2, Steps);
     }
     return true;
 }

@@ -21,8 +21,13 @@ public:
     // Reads through `channel`, whose device and descriptor must be set.
     explicit BadgeReader(ReportChannel& channel);
 
+    // Called after the header and after each slot with the steps done so far, of `total`.
+    using Progress = std::function<void(int done, int total)>;
+    static constexpr int Steps = 1 + BadgeDescriptor::SlotCount;
+
     // On failure `content` may hold part of what was read.
-    bool read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
+    bool read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
+              const Progress& progress = {});
 
 private:
     bool readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);

@@ -1,0 +1,148 @@
+#include "clibadge.h"
+
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+CliBadge::CliBadge(HidBackend& backend) : backend(backend), controller(backend)
+{
+    QObject::connect(&timer, &QTimer::timeout, [this] { reports.TimerTimeoutTimer(); });
+}
+
+CliBadge::~CliBadge()
+{
+    if (!device)
+        return;
+    device->SetDataHandler(nullptr);
+    reports.setDevice(nullptr);
+    controller.CheckInDevice(device);
+}
+
+QString CliBadge::path() const
+{
+    return device ? device->path() : QString();
+}
+
+ExitCode CliBadge::open(const QString& devicePath, QString& error)
+{
+    // The controller lists the present devices from the event loop.
+    QCoreApplication::processEvents();
+    const auto wanted = [&devicePath](THidDevice* candidate) {
+        return devicePath.isEmpty() || candidate->path() == devicePath;
+    };
+    controller.CheckOutDevice(device, [&wanted](THidDevice* candidate) {
+        return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate);
+    });
+    if (!device) {
+        error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
+                                     : devicePath + QStringLiteral(": no such device");
+        for (THidDevice* candidate : controller.devices()) {
+            if (!wanted(candidate) || candidate->vendorId() != BadgeDescriptor::UsbVendorId ||
+                candidate->productId() != BadgeDescriptor::UsbProductId)
+                continue;
+            QString problem;
+            const ExitCode code = diagnose(
+                backend, {candidate->path(), candidate->vendorId(), candidate->productId()},
+                problem);
+            error = candidate->path() + QStringLiteral(": ") + problem;
+            return code == ExitCode::Done ? ExitCode::NoBadge : code;
+        }
+        return ExitCode::NoBadge;
+    }
+    const bool reading = device->SetDataHandler(
+        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
+               std::uint16_t size) { reports.HidDeviceData(from, reportId, data, size); });
+    if (!reading) {
+        error = device->path() + QStringLiteral(": cannot read reports");
+        return ExitCode::BadgeFailed;
+    }
+    reports.setDevice(device);
+    return ExitCode::Done;
+}
+
+ExitCode CliBadge::diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem)
+{
+    const QString descriptorProblem = BadgeDescriptor::problemWith(backend.serialNumber(info.path));
+    if (!descriptorProblem.isEmpty()) {
+        problem = QStringLiteral("not a badge: ") + descriptorProblem;
+        return ExitCode::NoBadge;
+    }
+    errno = 0;
+    if (backend.open(info.path)) {
+        problem = QStringLiteral("ready");
+        return ExitCode::Done;
+    }
+    const int reason = errno;
+    if (reason == EACCES || reason == EPERM) {
+        problem = QStringLiteral(
+                      "no read/write access to %1; install the udev rule 70-glowtag.rules (the "
+                      "glowtag package does, or \"make udev-rule\" in the source tree), then "
+                      "unplug the badge and plug it in again")
+                      .arg(info.path);
+        return ExitCode::NoAccess;
+    }
+    problem = QStringLiteral("cannot be opened: %1")
+                  .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                   : QStringLiteral("unknown reason"));
+    return ExitCode::NoBadge;
+}
+
+namespace
+{
+// The regions of the memory map in address order: the header, then each slot whole.
+std::vector<std::pair<int, int>> regionsOf(const BadgeDescriptor& descriptor)
+{
+    std::vector<std::pair<int, int>> regions{{0, BadgeHeader::Size}};
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot)
+        regions.emplace_back(descriptor.slotAddress(slot), descriptor.slotSize(slot));
+    return regions;
+}
+} // namespace
+
+bool CliBadge::readImage(QByteArray& image,
+                         const std::function<void(int done, int total)>& progress)
+{
+    const BadgeDescriptor& map = descriptor();
+    image = QByteArray(map.memoryEnd(), '\0');
+    for (const auto& [address, size] : regionsOf(map)) {
+        if (!reports.ReadMemory(reinterpret_cast<std::uint8_t*>(image.data()) + address,
+                                static_cast<std::uint16_t>(size),
+                                static_cast<std::uint16_t>(address)))
+            return false;
+        progress(address + size, map.memoryEnd());
+    }
+    return true;
+}
+
+bool CliBadge::writeImage(const QByteArray& image,
+                          const std::function<void(int done, int total)>& progress)
+{
+    const BadgeDescriptor& map = descriptor();
+    if (image.size() != map.memoryEnd())
+        return false;
+    for (const auto& [address, size] : regionsOf(map)) {
+        if (!reports.writeTransfer(
+                static_cast<std::uint16_t>(address),
+                reinterpret_cast<const std::uint8_t*>(image.constData()) + address, size))
+            return false;
+        progress(address + size, map.memoryEnd());
+    }
+    return true;
+}
+
+QString CliBadge::summary(const BadgeDescriptor& descriptor)
+{
+    return QStringLiteral("ISO-8859-%1, speed 1 to %2, brightness 1 to %3, %4 text slots of %5 "
+                          "bytes, %6 graphic slots of %7 bytes")
+        .arg(descriptor.CodePageIndex)
+        .arg(descriptor.MaxSpeed)
+        .arg(descriptor.MaxBrightness)
+        .arg(descriptor.TextSlotCount)
+        .arg(descriptor.TextSlotSize)
+        .arg(descriptor.GraphicSlotCount)
+        .arg(descriptor.GraphicSlotSize);
+}

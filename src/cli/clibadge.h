@@ -1,0 +1,49 @@
+#pragma once
+
+#include "exitcode.h"
+#include "reportchannel.h"
+#include "thidcontroller.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class HidBackend;
+
+// The badge the tool works on, held through the same controller, reading thread and report
+// channel as the window's, and checked in again when it goes out of scope.
+class CliBadge
+{
+public:
+    explicit CliBadge(HidBackend& backend);
+    ~CliBadge();
+    CliBadge(const CliBadge&) = delete;
+    CliBadge& operator=(const CliBadge&) = delete;
+
+    // Takes the badge at `devicePath`, or the first that passes the badge test when it is
+    // empty. On failure `error` says why in one line.
+    ExitCode open(const QString& devicePath, QString& error);
+
+    ReportChannel& channel() { return reports; }
+    const BadgeDescriptor& descriptor() const { return reports.descriptor(); }
+    QString path() const;
+
+    // The whole memory map, header and six slots, as one image; `progress` gets bytes done.
+    bool readImage(QByteArray& image, const std::function<void(int done, int total)>& progress);
+    bool writeImage(const QByteArray& image,
+                    const std::function<void(int done, int total)>& progress);
+
+    // Why no badge could be taken: the descriptor's problem, or that the node cannot be opened;
+    // "ready" with Done when it can be used.
+    static ExitCode diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem);
+    // The descriptor in words: code page, ranges and slots.
+    static QString summary(const BadgeDescriptor& descriptor);
+
+private:
+    HidBackend& backend;
+    THidController controller;
+    QTimer timer;
+    ReportChannel reports{timer};
+    THidDevice* device = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// What glowtag-cli's exit status means: the same for every subcommand, and stable.
+enum class ExitCode {
+    Done = 0,
+    BadgeFailed = 1, // a read or write failed, or verify found a difference
+    BadInput = 2,    // bad usage or bad input; nothing was written
+    NoBadge = 3,     // no usable badge, or `wait` timed out
+    NoAccess = 4,    // the badge is there but its device node cannot be opened
+};
+
+// The exit codes as every --help lists them.
+inline constexpr char ExitCodeHelp[] = "Exit codes: 0 done; 1 the badge failed (a read or write "
+                                       "failed, or verify found a difference); 2 bad usage or bad "
+                                       "input, nothing written; 3 no usable badge (or wait timed "
+                                       "out); 4 no access to the device.";

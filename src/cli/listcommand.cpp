@@ -1,0 +1,44 @@
+#include "listcommand.h"
+
+#include "badgedescriptor.h"
+#include "clibadge.h"
+#include "commandline.h"
+#include "hidrawbackend.h"
+
+#include <cstdio>
+
+ExitCode ListCommand::run(const QStringList& arguments)
+{
+    CommandLine command(QStringLiteral(
+        "Lists every device with the badge's USB identifiers (04d9:e002): its node, what its "
+        "descriptor says, and \"ready\" or why it cannot be used."));
+    command.parser.addOption(command.device);
+    ExitCode code = ExitCode::Done;
+    if (!command.parse(arguments, code))
+        return code;
+    const QString wanted = command.parser.value(command.device);
+
+    HidrawBackend backend;
+    bool ready = false;
+    bool denied = false;
+    for (const HidDeviceInfo& info : backend.enumerate()) {
+        if (info.vendorId != BadgeDescriptor::UsbVendorId ||
+            info.productId != BadgeDescriptor::UsbProductId ||
+            (!wanted.isEmpty() && info.path != wanted))
+            continue;
+        QString problem;
+        const ExitCode state = CliBadge::diagnose(backend, info, problem);
+        const QString serial = backend.serialNumber(info.path);
+        QString line = info.path + QStringLiteral(": ");
+        if (BadgeDescriptor::isValidSerialNumber(serial))
+            line +=
+                CliBadge::summary(BadgeDescriptor::fromSerialNumber(serial)) + QStringLiteral(": ");
+        std::printf("%s\n", qPrintable(line + problem));
+        ready = ready || state == ExitCode::Done;
+        denied = denied || state == ExitCode::NoAccess;
+    }
+    std::fflush(stdout);
+    if (ready)
+        return ExitCode::Done;
+    return denied ? ExitCode::NoAccess : ExitCode::NoBadge;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A progress bar on standard error, drawn only when standard error is a terminal, so that
+// scripts and logs see none of it.
+class TerminalProgress
+{
+public:
+    explicit TerminalProgress(const QString& what);
+    // Ends the line if a bar was drawn.
+    ~TerminalProgress();
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
+
+    void show(int done, int total);
+
+private:
+    QString what;
+    bool shown = false;
+    bool terminal;
+};

@@ -1,0 +1,66 @@
+#include "waitcommand.h"
+
+#include "badgedescriptor.h"
+#include "commandline.h"
+#include "hidrawbackend.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+ExitCode WaitCommand::run(const QStringList& arguments)
+{
+    CommandLine command(QStringLiteral("Waits until a badge is plugged in (or, with --gone, until "
+                                       "no badge is), without polling. Returns at once when that "
+                                       "is so already."));
+    const QCommandLineOption gone(QStringLiteral("gone"),
+                                  QStringLiteral("Wait until the badge has been removed."));
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("Give up after this many seconds (exit 3)."),
+                                     QStringLiteral("seconds"));
+    command.parser.addOptions({command.device, gone, timeout});
+    ExitCode code = ExitCode::Done;
+    if (!command.parse(arguments, code))
+        return code;
+    bool numeric = true;
+    const double seconds =
+        command.parser.isSet(timeout) ? command.parser.value(timeout).toDouble(&numeric) : 0;
+    if (!numeric || seconds < 0) {
+        CommandLine::fail(QStringLiteral("--timeout needs a number of seconds, not \"%1\"")
+                              .arg(command.parser.value(timeout)));
+        return ExitCode::BadInput;
+    }
+    const QString wanted = command.parser.value(command.device);
+    const bool untilGone = command.parser.isSet(gone);
+
+    HidrawBackend backend;
+    THidController controller(backend);
+    const auto done = [&] {
+        const auto devices = controller.devices();
+        const bool present = std::any_of(devices.begin(), devices.end(), [&](THidDevice* device) {
+            return (wanted.isEmpty() || device->path() == wanted) &&
+                   BadgeDescriptor::isBadgeDevice(*device);
+        });
+        return present != untilGone;
+    };
+    // The controller lists the present devices from the event loop.
+    QCoreApplication::processEvents();
+    if (done())
+        return ExitCode::Done;
+
+    QEventLoop loop;
+    const auto check = [&] {
+        if (done())
+            loop.exit(static_cast<int>(ExitCode::Done));
+    };
+    QObject::connect(&controller, &THidController::OnArrival, &loop, check);
+    QObject::connect(&controller, &THidController::OnDeviceUnplug, &loop, check);
+    if (seconds > 0)
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &loop,
+                           [&loop] { loop.exit(static_cast<int>(ExitCode::NoBadge)); });
+    return static_cast<ExitCode>(loop.exec());
+}
