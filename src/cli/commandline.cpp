@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 CommandLine::CommandLine(const QString& description, const QString& positional,
@@ -20,7 +22,10 @@ bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // Qt names the program's file; the usage line names the command instead.
+        QString help = parser.helpText();
+        help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
+        std::fputs(qPrintable(help), stdout);
         code = ExitCode::Done;
         return false;
     }
