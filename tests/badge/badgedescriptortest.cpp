@@ -69,6 +69,34 @@ void BadgeDescriptorTest::validityRule()
     QCOMPARE(BadgeDescriptor::isValidSerialNumber(serialNumber), valid);
 }
 
+void BadgeDescriptorTest::problemNamesTheFirstBrokenRule_data()
+{
+    QTest::addColumn<QString>("serialNumber");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("valid") << badgeUnits(256, 512) << QString();
+    QTest::newRow("7 units") << unitsToString({0xAA55, 1, 8, 5, 4, 256, 2})
+                             << "its serial number holds 7 units, not 8";
+    QTest::newRow("signature before slot count")
+        << unitsToString({0x55AA, 1, 8, 5, 3, 256, 2, 512}) << "signature 0x55AA, not 0xAA55";
+    QTest::newRow("text slot count")
+        << unitsToString({0xAA55, 1, 8, 5, 3, 256, 2, 512}) << "3 text slots, not 4";
+    QTest::newRow("text size before graphic count")
+        << unitsToString({0xAA55, 1, 8, 5, 4, 2049, 1, 512})
+        << "text slots of 2049 bytes, more than 2048";
+    QTest::newRow("graphic slot count")
+        << unitsToString({0xAA55, 1, 8, 5, 4, 256, 3, 512}) << "3 graphic slots, not 2";
+    QTest::newRow("graphic size") << badgeUnits(256, 4096)
+                                  << "graphic slots of 4096 bytes, more than 2048";
+}
+
+void BadgeDescriptorTest::problemNamesTheFirstBrokenRule()
+{
+    QFETCH(QString, serialNumber);
+    QFETCH(QString, problem);
+    QCOMPARE(BadgeDescriptor::problemWith(serialNumber), problem);
+}
+
 void BadgeDescriptorTest::unitsReadAsNumbers()
 {
     const BadgeDescriptor descriptor = BadgeDescriptor::fromSerialNumber(

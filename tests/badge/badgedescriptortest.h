@@ -9,6 +9,8 @@ class BadgeDescriptorTest : public QObject
 private slots:
     void validityRule_data();
     void validityRule();
+    void problemNamesTheFirstBrokenRule_data();
+    void problemNamesTheFirstBrokenRule();
     void unitsReadAsNumbers();
     void memoryMap();
     void fullRecordFillsItsSlot();
