@@ -1,0 +1,178 @@
+#include "clifixture.h"
+
+#include "simulatedbadge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace
+{
+
+const QString scenarioName = QStringLiteral("scenario.json");
+const QString logName = QStringLiteral("fake-log.txt");
+const QString memoryOutName = QStringLiteral("fake-memory");
+
+QString nodeName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString openWord(ScenarioBadge::Open open)
+{
+    switch (open) {
+    case ScenarioBadge::Open::Denied:
+        return QStringLiteral("denied");
+    case ScenarioBadge::Open::Fails:
+        return QStringLiteral("fails");
+    case ScenarioBadge::Open::Ok:
+        break;
+    }
+    return QStringLiteral("ok");
+}
+
+} // namespace
+
+CliFixture::CliFixture() = default;
+
+QString CliFixture::standardSerial()
+{
+    return SimulatedBadge::descriptor(1, 8, 8, 256, 512);
+}
+
+QString CliFixture::logLine(const QString& path, const QByteArray& report)
+{
+    return path + QLatin1Char(' ') + QString::fromLatin1(report.toHex(' ').toUpper());
+}
+
+ScenarioBadge& CliFixture::addBadge(const QString& path, const QString& serial)
+{
+    ScenarioBadge& added = badges.emplace_back();
+    added.path = path;
+    added.serial = serial;
+    return added;
+}
+
+ScenarioBadge& CliFixture::badge(const QString& path)
+{
+    const auto found = std::find_if(badges.begin(), badges.end(),
+                                    [&path](const ScenarioBadge& one) { return one.path == path; });
+    // A test that asks for a badge it never added is wrong, in every build type.
+    if (found == badges.end())
+        qFatal("CliFixture: no badge %s was added", qPrintable(path));
+    return *found;
+}
+
+void CliFixture::setMemory(const QString& path, const QByteArray& memory)
+{
+    badge(path).memory = memory;
+}
+
+QString CliFixture::filePath(const QString& name) const
+{
+    return dir.filePath(name);
+}
+
+bool CliFixture::writeFile(const QString& name, const QByteArray& content) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+CliRun CliFixture::run(const QStringList& arguments, const QByteArray& input)
+{
+    return runProgram(QStringLiteral(GLOWTAG_CLI_PROGRAM), arguments, input);
+}
+
+CliRun CliFixture::runProgram(const QString& program, const QStringList& arguments,
+                              const QByteArray& input)
+{
+    CliRun result;
+    QString error;
+    if (!dir.isValid() || !writeScenario(error)) {
+        result.err = QStringLiteral("the fixture cannot write the scenario: ") + error;
+        return result;
+    }
+    QFile::remove(filePath(logName));
+    QDir(filePath(memoryOutName)).removeRecursively();
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GLOWTAG_FAKEHID_LIBRARY));
+    environment.insert(QStringLiteral("GLOWTAG_FAKE_HID"), filePath(scenarioName));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        result.err = process.errorString();
+        return result;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    const bool inTime = process.waitForFinished(timeLimitMs);
+    if (!inTime) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.finished = inTime && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    if (!inTime)
+        result.err += QStringLiteral("\n(killed after %1 ms)").arg(timeLimitMs);
+
+    QFile log(filePath(logName));
+    if (log.open(QIODevice::ReadOnly))
+        result.log =
+            QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (ScenarioBadge& one : badges) {
+        QFile memory(filePath(memoryOutName + QLatin1Char('/') + nodeName(one.path) + ".bin"));
+        if (!memory.open(QIODevice::ReadOnly))
+            continue;
+        one.memory = memory.readAll();
+        result.memory.insert(one.path, one.memory);
+    }
+    return result;
+}
+
+bool CliFixture::writeScenario(QString& error)
+{
+    QJsonArray devices;
+    for (const ScenarioBadge& one : badges) {
+        QJsonArray serial;
+        for (const QChar unit : one.serial)
+            serial.append(unit.unicode());
+        QJsonObject device{{"path", one.path},           {"vendor", one.vendor},
+                           {"product", one.product},     {"serial", serial},
+                           {"open", openWord(one.open)}, {"silent", one.silent}};
+        if (!one.memory.isEmpty()) {
+            const QString memoryName = nodeName(one.path) + QStringLiteral("-memory.bin");
+            if (!writeFile(memoryName, one.memory)) {
+                error = filePath(memoryName);
+                return false;
+            }
+            device.insert("memory", memoryName);
+        }
+        if (one.dropWritesFrom >= 0)
+            device.insert("dropWritesFrom", one.dropWritesFrom);
+        if (one.appearAfterMs >= 0)
+            device.insert("appearAfterMs", one.appearAfterMs);
+        if (one.goneAfterMs >= 0)
+            device.insert("goneAfterMs", one.goneAfterMs);
+        devices.append(device);
+    }
+    const QJsonObject scenario{
+        {"devices", devices}, {"log", logName}, {"memoryOut", memoryOutName}};
+    if (!writeFile(scenarioName, QJsonDocument(scenario).toJson())) {
+        error = filePath(scenarioName);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "badgedescriptor.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+
+// One simulated device of a scenario; the defaults describe a standard badge that opens.
+struct ScenarioBadge {
+    enum class Open { Ok, Denied, Fails };
+
+    QString path;
+    int vendor = BadgeDescriptor::UsbVendorId;
+    int product = BadgeDescriptor::UsbProductId;
+    // The serial number's UTF-16 units, which describe the badge.
+    QString serial;
+    // Loaded at address 0; the rest of the badge's memory is 0.
+    QByteArray memory;
+    Open open = Open::Ok;
+    // No answers at all.
+    bool silent = false;
+    // Output reports from this index on are logged and reported written, but not taken.
+    int dropWritesFrom = -1;
+    // Present only from this long after the program starts hidapi, until goneAfterMs.
+    int appearAfterMs = -1;
+    int goneAfterMs = -1;
+};
+
+// What one run left behind.
+struct CliRun {
+    // False when the program crashed, could not start or overran the time limit.
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+    // Every output report of the run in order: "<path> <hex bytes>", as logLine() makes them.
+    QStringList log;
+    // Each badge's whole memory after the run, by path.
+    QHash<QString, QByteArray> memory;
+};
+
+// Runs glowtag-cli (or another program of ours) under the preloaded fake hidapi, against the
+// badges added here, in a temporary folder of its own. A badge keeps the memory that a run
+// left in it for the next run, as a real one does.
+//
+//   CliFixture fixture;
+//   fixture.addBadge().memory = image;
+//   const CliRun run = fixture.run({"dump"});
+//   QCOMPARE(run.exitCode, 0);
+class CliFixture
+{
+public:
+    static constexpr int DefaultTimeLimitMs = 20000;
+
+    CliFixture();
+
+    // ISO-8859-1, speeds and brightness up to 8, 256-byte text and 512-byte graphic slots.
+    static QString standardSerial();
+    // A log line as the fake writes it.
+    static QString logLine(const QString& path, const QByteArray& report);
+
+    // Adds a badge; the reference stays valid while the fixture lives.
+    ScenarioBadge& addBadge(const QString& path = QStringLiteral("/dev/hidraw7"),
+                            const QString& serial = standardSerial());
+    // The badge added with this path; it must exist.
+    ScenarioBadge& badge(const QString& path = QStringLiteral("/dev/hidraw7"));
+    void setMemory(const QString& path, const QByteArray& memory);
+
+    void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
+
+    // The temporary folder, for files the program reads or writes.
+    QString filePath(const QString& name) const;
+    bool writeFile(const QString& name, const QByteArray& content) const;
+
+    // Runs glowtag-cli with these arguments and `input` on standard input.
+    CliRun run(const QStringList& arguments, const QByteArray& input = {});
+    // Runs another program the same way.
+    CliRun runProgram(const QString& program, const QStringList& arguments,
+                      const QByteArray& input = {});
+
+private:
+    bool writeScenario(QString& error);
+
+    QTemporaryDir dir;
+    std::deque<ScenarioBadge> badges;
+    int timeLimitMs = DefaultTimeLimitMs;
+};
