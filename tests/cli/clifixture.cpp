@@ -107,6 +107,8 @@ CliRun CliFixture::runProgram(const QString& program, const QStringList& argumen
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GLOWTAG_FAKEHID_LIBRARY));
     environment.insert(QStringLiteral("GLOWTAG_FAKE_HID"), filePath(scenarioName));
+    // Font files and the font list go to the temporary folder, not the tester's own.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral("data")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     process.start(program, arguments);

@@ -1,3 +1,4 @@
+#include "clitest.h"
 #include "fakehidtest.h"
 #include "testrunner.h"
 
@@ -6,5 +7,5 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return runTests<FakeHidTest>(argc, argv);
+    return runTests<FakeHidTest, CliTest>(argc, argv);
 }

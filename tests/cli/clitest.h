@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// glowtag-cli as a program against simulated badges: what it prints, its exit codes, and every
+// report it writes.
+class CliTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void list_data();
+    void list();
+    void dumpShowsTheBadge();
+    void sendThenDumpGivesTheSameJson();
+    void sendDrawsTextAsTypingDoes();
+    void verifyCatchesADroppedWrite();
+    void refusedInputWritesNothing_data();
+    void refusedInputWritesNothing();
+    void rawImageRoundTrip();
+    void wait_data();
+    void wait();
+    void noBadge();
+};
