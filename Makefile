@@ -5,7 +5,7 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bench deps udev-rule clean
+.PHONY: run test build bench deps udev-rule clean check-desktop deb
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -20,18 +20,26 @@ build: deps
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
-	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_graphicline
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_graphicline \
+		bench_clistartup
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
+	./$(BENCH_DIR)/benchmarks/bench_clistartup
 
-# Installs only the packages that dpkg does not report as installed.
+# Installs those of the packages named in $(1) that dpkg does not report as installed; `deps` for
+# what building and testing need, the checking and packaging targets for their own tools, so that
+# `make run` never pulls those in.
+define install_missing
+@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+if [ -n "$$missing" ]; then \
+	echo "Installing:" $$missing; \
+	$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q < /dev/null && \
+	$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing < /dev/null; \
+fi
+endef
+
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-		echo "Installing:" $$missing; \
-		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing < /dev/null; \
-	fi
+	$(call install_missing,$(PACKAGES))
 
 # Lets the person at the seat open the badge without root; skipped where udev is absent.
 UDEV_RULE := udev/70-glowtag.rules
@@ -43,5 +51,32 @@ udev-rule:
 		{ $(SUDO) udevadm control --reload-rules && $(SUDO) udevadm trigger --subsystem-match=hidraw; } 2>/dev/null || true; \
 	fi
 
+# The Debian package, built in Release without the tests; lintian must find no error in it.
+DEB_DIR := build-deb
+DEB_TOOLS := dpkg-dev file lintian
+# The compiler and linker flags of a Debian build, with every hardening option.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
+deb: deps
+	$(call install_missing,$(DEB_TOOLS))
+	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_TESTS=OFF \
+		-DGLOWTAG_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) --get CPPFLAGS) $$($(DEB_FLAGS) --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) --get LDFLAGS)"
+	cmake --build $(DEB_DIR) -j$(JOBS)
+	rm -f $(DEB_DIR)/glowtag_*.deb
+	cd $(DEB_DIR) && cpack -G DEB
+	lintian $(DEB_DIR)/glowtag_*.deb
+
+# The desktop entry and the AppStream metadata, validated as they are installed; needs no build.
+DESKTOP_DIR := build-desktop
+DESKTOP_TOOLS := desktop-file-utils appstream
+check-desktop: deps
+	$(call install_missing,$(DESKTOP_TOOLS))
+	cmake -S . -B $(DESKTOP_DIR) -DGLOWTAG_BUILD_TESTS=OFF -DGLOWTAG_BUILD_BENCHMARKS=OFF
+	rm -rf $(DESKTOP_DIR)/stage
+	cmake --install $(DESKTOP_DIR) --component desktop --prefix $(DESKTOP_DIR)/stage/usr
+	desktop-file-validate $(DESKTOP_DIR)/stage/usr/share/applications/*.desktop
+	appstreamcli validate --no-net $(DESKTOP_DIR)/stage/usr/share/metainfo/*.metainfo.xml
+
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(DEB_DIR) $(DESKTOP_DIR)

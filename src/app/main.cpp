@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Lets Wayland docks match the window with its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLOWTAG_APP_ID));
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, &app, &QApplication::quit);
     // Created first and destroyed last: every device connection goes through it.
