@@ -1,5 +1,12 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
+# SANITIZE=1 builds into a folder of its own with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, every finding fatal: `make test SANITIZE=1`.
+ifeq ($(SANITIZE),1)
+BUILD_DIR := build-sanitize
+BUILD_OPTIONS := -DGLOWTAG_SANITIZE=ON
+else
 BUILD_DIR := build
+endif
 BENCH_DIR := build-bench
 PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -14,7 +21,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
@@ -79,4 +86,4 @@ check-desktop: deps
 	appstreamcli validate --no-net $(DESKTOP_DIR)/stage/usr/share/metainfo/*.metainfo.xml
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(DEB_DIR) $(DESKTOP_DIR)
+	rm -rf build build-sanitize $(BENCH_DIR) $(DEB_DIR) $(DESKTOP_DIR)

@@ -180,6 +180,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
 TFormMain::~TFormMain()
 {
     FormDestroy();
+    // The controls go while the window is still whole: on their way out they may call its
+    // handlers (focus leaving a key edit does).
+    delete PanelData;
+    delete PanelSend;
 }
 
 void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)

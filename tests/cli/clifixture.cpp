@@ -107,6 +107,11 @@ CliRun CliFixture::runProgram(const QString& program, const QStringList& argumen
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GLOWTAG_FAKEHID_LIBRARY));
     environment.insert(QStringLiteral("GLOWTAG_FAKE_HID"), filePath(scenarioName));
+    // A sanitized build's runtime must come first among the libraries, which the preloaded
+    // stand-in does instead; the check is only about that order.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
     // Font files and the font list go to the temporary folder, not the tester's own.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral("data")));
     process.setProcessEnvironment(environment);
