@@ -12,7 +12,7 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bench deps udev-rule clean check-desktop deb
+.PHONY: run test build bench tsan deps udev-rule clean check-desktop deb
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -32,6 +32,16 @@ bench: deps
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
 	./$(BENCH_DIR)/benchmarks/bench_clistartup
+
+# The reading thread and its hand-off to the main thread under ThreadSanitizer. The suppressions
+# name the places inside Qt, which is not instrumented, whose locking the tool cannot see.
+TSAN_DIR := build-tsan
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWTAG_TSAN=ON
+	cmake --build $(TSAN_DIR) -j$(JOBS) --target test_badge
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
+		TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan/suppressions.txt" \
+		./tests/badge/test_badge
 
 # Installs those of the packages named in $(1) that dpkg does not report as installed; `deps` for
 # what building and testing need, the checking and packaging targets for their own tools, so that
@@ -86,4 +96,4 @@ check-desktop: deps
 	appstreamcli validate --no-net $(DESKTOP_DIR)/stage/usr/share/metainfo/*.metainfo.xml
 
 clean:
-	rm -rf build build-sanitize $(BENCH_DIR) $(DEB_DIR) $(DESKTOP_DIR)
+	rm -rf build build-sanitize $(BENCH_DIR) $(TSAN_DIR) $(DEB_DIR) $(DESKTOP_DIR)
