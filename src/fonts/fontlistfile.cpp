@@ -1,6 +1,7 @@
 #include "fontlistfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <map>
@@ -94,9 +95,13 @@ bool FontListFile::load()
     lines_.clear();
     hasByteOrderMark_ = false;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    loaded_ = file.readAll();
+    loaded_ = file.read(MaxSize + 1);
+    if (loaded_.size() > MaxSize) {
+        loaded_.clear();
+        return false;
+    }
     QByteArray data = loaded_;
     hasByteOrderMark_ = data.startsWith(ByteOrderMark);
     if (hasByteOrderMark_)
@@ -200,6 +205,10 @@ bool FontListFile::save() const
         data.append(line);
     if (data == loaded_)
         return true;
+    // The new file would replace what a link points at: never a FIFO or a device.
+    const QFileInfo existing(path_);
+    if (existing.isSymLink() && existing.exists() && !existing.isFile())
+        return false;
     QSaveFile file(path_);
     // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() &&

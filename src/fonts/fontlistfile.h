@@ -14,10 +14,14 @@ class FontListFile
 {
 public:
     static constexpr char FileName[] = "Fonts.ini";
+    // Far beyond any font list; a larger file is no list.
+    static constexpr qint64 MaxSize = 1 << 20;
 
     explicit FontListFile(const QString& path);
 
-    // Reads the file; false, and an empty list, when it is missing or cannot be read.
+    // Reads the file; false, and an empty list, when it is missing or cannot be read, is no
+    // regular file (a FIFO would block start-up, a device would never end) or is larger than
+    // MaxSize.
     bool load();
     // The names under the keys "0" to Count - 1 in key order, as written but for surrounding
     // blanks; missing keys and empty values are left out.

@@ -1,14 +1,19 @@
 #include "fontcontrollertest.h"
 
+#include "fontlistfile.h"
+
 #include "builtinfont.h"
 #include "tfontcontroller.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <sys/resource.h>
 
@@ -407,6 +412,39 @@ void FontControllerTest::unwritableListKeepsFonts()
     QCOMPARE(readFile(folder.list()), list);
     QCOMPARE(QDir(folder.path).entryList(QDir::Files),
              QStringList({"A.fnt", "Custom.fnt", "Fonts.ini"}));
+}
+
+// A FIFO, a link to one or a huge file where the list belongs counts as a list that cannot be
+// read: start-up neither blocks nor runs out of memory, and nothing is written through the link.
+void FontControllerTest::listThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+    QTest::newRow("larger than any list") << "huge";
+}
+
+void FontControllerTest::listThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.path));
+    writeFile(folder.font("A"), fontFile(1));
+    const QByteArray path = QFile::encodeName(folder.list());
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(path.constData(), 0600), 0);
+    else if (kind == QLatin1String("link"))
+        QVERIFY(mkfifo(QFile::encodeName(folder.file("elsewhere")).constData(), 0600) == 0 &&
+                QFile::link(folder.file("elsewhere"), folder.list()));
+    else
+        writeFile(folder.list(),
+                  "[Fonts]\nCount=1\n0=A\n" + QByteArray(FontListFile::MaxSize, ';'));
+    const TFontController store(folder.path);
+    QCOMPARE(store.FontNames, withDefault({Custom}));
+    // What the link points at is left as it is.
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFileInfo(folder.file("elsewhere")).exists() &&
+                !QFileInfo(folder.file("elsewhere")).isFile());
 }
 
 void FontControllerTest::selectFontSavesAndReloads()

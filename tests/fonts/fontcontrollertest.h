@@ -18,6 +18,8 @@ private slots:
     void noFolder();
     void defaultFolder();
     void unwritableListKeepsFonts();
+    void listThatIsNoFile_data();
+    void listThatIsNoFile();
     void selectFontSavesAndReloads();
     void selectFontRefusals();
     void failedSaveKeepsFileAndEdits();
