@@ -58,6 +58,15 @@ bool isKeyLine(const QString& text, QString& key, QString& value)
     return true;
 }
 
+// INI readers drop one pair of matching quotes around a value: 0="My Font" names My Font.
+QString unquoted(const QString& value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
 bool isBlankLine(const QByteArray& line)
 {
     return trimBlanks(lineText(line)).isEmpty();
@@ -134,10 +143,10 @@ QStringList FontListFile::names() const
             bool isNumber = false;
             const int index = key.toInt(&isNumber);
             if (equalIgnoringAsciiCase(key, CountKey) && !hasCount) {
-                countValue = value;
+                countValue = unquoted(value);
                 hasCount = true;
             } else if (isNumber && index >= 0 && QString::number(index) == key) {
-                entries.emplace(index, value);
+                entries.emplace(index, unquoted(value));
             }
         }
     }

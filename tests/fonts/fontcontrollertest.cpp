@@ -301,6 +301,9 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
                                               "[Fonts]\nCount=1\n"
                                               "0=Custom\n")
                                 << QStringList{Custom};
+    QTest::newRow("one pair of quotes dropped")
+        << QByteArray("[Fonts]\nCount=\"2\"\n0=\"Big, Bold\"\n1='Grüße Schrift'\n")
+        << QByteArray("[Fonts]\nCount=3\n0=Big, Bold\n1=Grüße Schrift\n2=Custom\n") << allNames;
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=1\n0=Big, Bold\n")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n")
