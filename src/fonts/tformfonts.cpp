@@ -363,7 +363,12 @@ void TFormFonts::SpinEditWidthChange()
 
 void TFormFonts::ComboBoxFontChange()
 {
-    FontController->SelectFont(ComboBoxFont->currentIndex());
+    // A refused switch (unsaved "Custom" edits) shows the font still in use, so that what is
+    // shown and what is drawn agree.
+    if (!FontController->SelectFont(ComboBoxFont->currentIndex())) {
+        const QSignalBlocker quiet(ComboBoxFont);
+        ComboBoxFont->setCurrentIndex(FontController->CurrentFont);
+    }
     FontController->GetGlyph(chosenChar(), EditGlyph);
     setWidthSpin(EditGlyph.Width);
     const bool custom = customSelected();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -623,4 +624,23 @@ void FontEditorTest::destructionSavesCustom()
     const GlyphRecord saved = GlyphRecord::fromBytes(
         reinterpret_cast<const std::uint8_t*>(font.constData()) + 'A' * GlyphRecord::Size);
     QVERIFY(sameDrawing(saved, painted));
+}
+
+// "Custom" cannot be saved (its folder has become a file), so the switch away is refused and the
+// chooser goes back to the font that is still drawn.
+void FontEditorTest::refusedSwitchShowsFontInUse()
+{
+    chooseFont(*form, QStringLiteral("Custom"));
+    QVERIFY(form->SpinEditWidth->isEnabled());
+    const QString folder = form->FontController->FolderPath;
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    chooseFont(*form, QStringLiteral("Default"));
+    QCOMPARE(form->ComboBoxFont->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(form->FontController->FontNames.value(form->FontController->CurrentFont),
+             QStringLiteral("Custom"));
+    QVERIFY(form->SpinEditWidth->isEnabled());
 }

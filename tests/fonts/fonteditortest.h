@@ -38,6 +38,7 @@ private slots:
     void sharedFallbackSlot();
     void reopening();
     void destructionSavesCustom();
+    void refusedSwitchShowsFontInUse();
 
 private:
     std::unique_ptr<QTemporaryDir> dataFolder;
