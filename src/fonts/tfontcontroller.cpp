@@ -84,7 +84,7 @@ TFontController::TFontController(const QString& dataFolder)
     }
     // A usable "Custom.fnt" the list has lost holds the user's glyphs: it is kept, not replaced.
     const QString customName = QStringView(EditableFontName).toString();
-    if (!hasCustom && (isUsableFontFile(fontPath(customName)) || saveGlyphs(fontPath(customName))))
+    if (!hasCustom && (isUsableFontFile(fontPath(customName)) || makeCustom(fontPath(customName))))
         FontNames.append(customName);
 
     list.setNames(FontNames.mid(1));
@@ -106,6 +106,15 @@ bool TFontController::isCustomActive() const
 {
     return CurrentFont >= 0 && CurrentFont < FontNames.size() &&
            isCustomName(FontNames[CurrentFont]);
+}
+
+bool TFontController::makeCustom(const QString& path) const
+{
+    // A new file belongs in the folder: written through a link it would replace whatever file
+    // the link points at.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
+    return saveGlyphs(path);
 }
 
 bool TFontController::saveGlyphs(const QString& path) const

@@ -59,6 +59,8 @@ private:
     QString fontPath(const QString& name) const;
     bool isCustomActive() const;
     bool saveGlyphs(const QString& path) const;
+    // Writes a new "Custom" font file in the folder itself, replacing a link of that name.
+    bool makeCustom(const QString& path) const;
 
     IsoCodePage codePage_{StartCodePage};
 };

@@ -450,6 +450,34 @@ void FontControllerTest::listThatIsNoFile()
                 !QFileInfo(folder.file("elsewhere")).isFile());
 }
 
+// A link named "Custom.fnt" to a file that is no font is replaced by a new font in the folder;
+// the file it pointed at stays as it was. A link to a valid font is used as it is.
+void FontControllerTest::customMadeInTheFolder_data()
+{
+    QTest::addColumn<int>("targetSize");
+    QTest::addColumn<bool>("staysLink");
+    QTest::newRow("link to a file of the wrong size") << 100 << false;
+    QTest::newRow("link to a valid font") << int(TFontController::FontFileSize) << true;
+}
+
+void FontControllerTest::customMadeInTheFolder()
+{
+    QFETCH(int, targetSize);
+    QFETCH(bool, staysLink);
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.path));
+    const QString target = folder.root.filePath("elsewhere.bin");
+    const QByteArray content = fontFile(7).left(targetSize);
+    writeFile(target, content);
+    QVERIFY(QFile::link(target, folder.font(Custom)));
+
+    const TFontController store(folder.path);
+    QCOMPARE(store.FontNames, withDefault({Custom}));
+    QCOMPARE(readFile(target), content);
+    QCOMPARE(QFileInfo(folder.font(Custom)).isSymLink(), staysLink);
+    QCOMPARE(QFileInfo(folder.font(Custom)).size(), qint64(TFontController::FontFileSize));
+}
+
 void FontControllerTest::selectFontSavesAndReloads()
 {
     Folder folder;

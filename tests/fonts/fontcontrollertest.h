@@ -20,6 +20,8 @@ private slots:
     void unwritableListKeepsFonts();
     void listThatIsNoFile_data();
     void listThatIsNoFile();
+    void customMadeInTheFolder_data();
+    void customMadeInTheFolder();
     void selectFontSavesAndReloads();
     void selectFontRefusals();
     void failedSaveKeepsFileAndEdits();
