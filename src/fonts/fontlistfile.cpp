@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <map>
 #include <utility>
@@ -10,7 +12,10 @@
 namespace
 {
 
-constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+constexpr char Utf16LEMark[] = "\xFF\xFE";
+constexpr char Utf16BEMark[] = "\xFE\xFF";
+constexpr char Windows1252[] = "windows-1252";
 constexpr char16_t SectionName[] = u"Fonts";
 constexpr char16_t CountKey[] = u"Count";
 
@@ -102,7 +107,7 @@ bool FontListFile::load()
 {
     loaded_.clear();
     lines_.clear();
-    hasByteOrderMark_ = false;
+    encoding_ = Encoding::Utf8;
     QFile file(path_);
     if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
@@ -111,10 +116,26 @@ bool FontListFile::load()
         loaded_.clear();
         return false;
     }
-    QByteArray data = loaded_;
-    hasByteOrderMark_ = data.startsWith(ByteOrderMark);
-    if (hasByteOrderMark_)
-        data.remove(0, qstrlen(ByteOrderMark));
+    // Lines are kept as UTF-8 whatever the file's encoding.
+    QString text;
+    if (loaded_.startsWith(Utf16LEMark) || loaded_.startsWith(Utf16BEMark)) {
+        const bool little = loaded_.startsWith(Utf16LEMark);
+        encoding_ = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+        QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        text = decode(QByteArrayView(loaded_).sliced(2));
+    } else if (loaded_.startsWith(Utf8Mark)) {
+        encoding_ = Encoding::Utf8WithMark;
+        text = QString::fromUtf8(QByteArrayView(loaded_).sliced(qstrlen(Utf8Mark)));
+    } else {
+        QStringDecoder decode(QStringConverter::Utf8);
+        text = decode(loaded_);
+        if (decode.hasError()) {
+            encoding_ = Encoding::Windows1252;
+            QStringDecoder ansi(Windows1252);
+            text = ansi.isValid() ? ansi(loaded_) : QString::fromLatin1(loaded_);
+        }
+    }
+    const QByteArray data = text.toUtf8();
     qsizetype start = 0;
     while (start < data.size()) {
         const qsizetype newline = data.indexOf('\n', start);
@@ -123,6 +144,27 @@ bool FontListFile::load()
         start = end;
     }
     return true;
+}
+
+QByteArray FontListFile::encoded(const QString& text) const
+{
+    switch (encoding_) {
+    case Encoding::Utf8:
+        return text.toUtf8();
+    case Encoding::Utf8WithMark:
+        return Utf8Mark + text.toUtf8();
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        const bool little = encoding_ == Encoding::Utf16LE;
+        QStringEncoder encode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return QByteArray(little ? Utf16LEMark : Utf16BEMark, 2) + QByteArray(encode(text));
+    }
+    case Encoding::Windows1252: {
+        QStringEncoder ansi(Windows1252);
+        return ansi.isValid() ? QByteArray(ansi(text)) : text.toLatin1();
+    }
+    }
+    return text.toUtf8();
 }
 
 QStringList FontListFile::names() const
@@ -209,9 +251,10 @@ void FontListFile::setNames(const QStringList& names)
 
 bool FontListFile::save() const
 {
-    QByteArray data = hasByteOrderMark_ ? QByteArray(ByteOrderMark) : QByteArray();
+    QByteArray utf8;
     for (const QByteArray& line : lines_)
-        data.append(line);
+        utf8.append(line);
+    const QByteArray data = encoded(QString::fromUtf8(utf8));
     if (data == loaded_)
         return true;
     // The new file would replace what a link points at: never a FIFO or a device.

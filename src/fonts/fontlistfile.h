@@ -19,7 +19,8 @@ public:
 
     explicit FontListFile(const QString& path);
 
-    // Reads the file; false, and an empty list, when it is missing or cannot be read, is no
+    // Reads the file, UTF-8 (with or without a byte-order mark), UTF-16 with a byte-order mark, or
+    // else Windows-1252; false, and an empty list, when it is missing or cannot be read, is no
     // regular file (a FIFO would block start-up, a device would never end) or is larger than
     // MaxSize.
     bool load();
@@ -37,8 +38,14 @@ public:
     static bool equalIgnoringAsciiCase(QStringView a, QStringView b);
 
 private:
+    // How the file was written; it is written back the same way, so names survive letter for
+    // letter. Windows programs write their ANSI code page, or UTF-16 with a byte-order mark.
+    enum class Encoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
+
+    QByteArray encoded(const QString& text) const;
+
     QString path_;
     QByteArray loaded_;
-    bool hasByteOrderMark_ = false;
+    Encoding encoding_ = Encoding::Utf8;
     QList<QByteArray> lines_; // each with its own line ending, if any
 };

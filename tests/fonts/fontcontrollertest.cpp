@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -304,6 +305,26 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
     QTest::newRow("one pair of quotes dropped")
         << QByteArray("[Fonts]\nCount=\"2\"\n0=\"Big, Bold\"\n1='Grüße Schrift'\n")
         << QByteArray("[Fonts]\nCount=3\n0=Big, Bold\n1=Grüße Schrift\n2=Custom\n") << allNames;
+    QTest::newRow("Windows-1252, written back so")
+        << QByteArray("[Fonts]\r\nCount=1\r\n0=Gr\xFC\xDF"
+                      "e Schrift\r\n")
+        << QByteArray("[Fonts]\r\nCount=2\r\n0=Gr\xFC\xDF"
+                      "e Schrift\r\n1=Custom\r\n")
+        << QStringList{"Grüße Schrift", Custom};
+    const auto utf16 = [](const QString& text, QStringConverter::Encoding order, const char* mark) {
+        return QByteArray(mark, 2) + QByteArray(QStringEncoder(order)(text));
+    };
+    QTest::newRow("UTF-16 LE with a mark, written back so")
+        << utf16(u"[Fonts]\r\nCount=1\r\n0=Grüße Schrift\r\n"_qs, QStringConverter::Utf16LE,
+                 "\xFF\xFE")
+        << utf16(u"[Fonts]\r\nCount=2\r\n0=Grüße Schrift\r\n1=Custom\r\n"_qs,
+                 QStringConverter::Utf16LE, "\xFF\xFE")
+        << QStringList{"Grüße Schrift", Custom};
+    QTest::newRow("UTF-16 BE with a mark")
+        << utf16(u"[Fonts]\nCount=1\n0=Big, Bold\n"_qs, QStringConverter::Utf16BE, "\xFE\xFF")
+        << utf16(u"[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n"_qs, QStringConverter::Utf16BE,
+                 "\xFE\xFF")
+        << QStringList{"Big, Bold", Custom};
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=1\n0=Big, Bold\n")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n")
