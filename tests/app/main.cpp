@@ -3,6 +3,7 @@
 #include "testrunner.h"
 #include "tformmainbadgetest.h"
 #include "tformmaindevicetest.h"
+#include "tformmainfaulttest.h"
 #include "tformmaingraphictest.h"
 #include "tformmaintest.h"
 #include "tformmaintexttest.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
-                    TFormMainGraphicTest, QueuedInputTest, TerminationSignalsTest>(argc, argv);
+                    TFormMainGraphicTest, TFormMainFaultTest, QueuedInputTest,
+                    TerminationSignalsTest>(argc, argv);
 }

@@ -65,6 +65,12 @@ void SimulatedDevice::failWritesFrom(int index, int result)
     failingResult = result;
 }
 
+void SimulatedDevice::unplugAtWrite(int index)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    unplugAt = index;
+}
+
 void SimulatedDevice::queueInputReport(const QByteArray& report, std::chrono::milliseconds delay)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -106,6 +112,10 @@ int SimulatedDevice::write(const std::uint8_t* report, int size)
     std::lock_guard<std::mutex> lock(mutex);
     const QByteArray bytes(reinterpret_cast<const char*>(report), size);
     written.append(bytes);
+    if (unplugAt >= 0 && written.size() - 1 == unplugAt) {
+        present = false;
+        changed.notify_all();
+    }
     if (!present)
         return -1;
     if (failingFrom >= 0 && written.size() - 1 >= failingFrom)

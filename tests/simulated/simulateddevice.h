@@ -40,6 +40,10 @@ public:
     // From the output report with this index (0 = first one logged) on, write() returns
     // `result` (-1 or a short count) and the device does not take the report.
     void failWritesFrom(int index, int result);
+    // The device goes away just before the output report with this index: that write and every
+    // read after it fail, as when the badge is pulled out. The backend still lists it until the
+    // test removes it.
+    void unplugAtWrite(int index);
 
     // Queues an input report as read() gives it: [report ID, data...].
     void queueInputReport(const QByteArray& report,
@@ -83,6 +87,7 @@ private:
     int closes = 0;
     QList<QByteArray> written;
     int failingFrom = -1;
+    int unplugAt = -1;
     int failingResult = -1;
     std::deque<PendingInput> input;
 };
