@@ -1,5 +1,6 @@
 #include "clibadge.h"
 
+#include "commandline.h"
 #include "thiddevice.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,16 @@ QString CliBadge::path() const
     return device ? device->path() : QString();
 }
 
-ExitCode CliBadge::open(const QString& devicePath, QString& error)
+ExitCode CliBadge::open(const QString& devicePath)
+{
+    QString error;
+    const ExitCode code = take(devicePath, error);
+    if (code != ExitCode::Done)
+        CommandLine::fail(error);
+    return code;
+}
+
+ExitCode CliBadge::take(const QString& devicePath, QString& error)
 {
     // The controller lists the present devices from the event loop.
     QCoreApplication::processEvents();

@@ -22,8 +22,8 @@ public:
     CliBadge& operator=(const CliBadge&) = delete;
 
     // Takes the badge at `devicePath`, or the first that passes the badge test when it is
-    // empty. On failure `error` says why in one line.
-    ExitCode open(const QString& devicePath, QString& error);
+    // empty. On failure the reason goes to standard error in one line.
+    ExitCode open(const QString& devicePath);
 
     ReportChannel& channel() { return reports; }
     const BadgeDescriptor& descriptor() const { return reports.descriptor(); }
@@ -41,6 +41,8 @@ public:
     static QString summary(const BadgeDescriptor& descriptor);
 
 private:
+    ExitCode take(const QString& devicePath, QString& error);
+
     HidBackend& backend;
     THidController controller;
     QTimer timer;

@@ -45,12 +45,9 @@ ExitCode DumpCommand::run(const QStringList& arguments)
 
     HidrawBackend backend;
     CliBadge badge(backend);
-    QString error;
-    code = badge.open(command.parser.value(command.device), error);
-    if (code != ExitCode::Done) {
-        CommandLine::fail(error);
+    code = badge.open(command.parser.value(command.device));
+    if (code != ExitCode::Done)
         return code;
-    }
     TerminalProgress progress(QStringLiteral("reading"));
     const auto show = [&progress](int done, int total) { progress.show(done, total); };
 

@@ -120,12 +120,9 @@ ExitCode SendCommand::run(const QStringList& arguments)
 
     HidrawBackend backend;
     CliBadge badge(backend);
-    QString error;
-    code = badge.open(command.parser.value(command.device), error);
-    if (code != ExitCode::Done) {
-        CommandLine::fail(error);
+    code = badge.open(command.parser.value(command.device));
+    if (code != ExitCode::Done)
         return code;
-    }
     const BadgeDescriptor& descriptor = badge.descriptor();
     TerminalProgress progress(QStringLiteral("writing"));
     const auto show = [&progress](int done, int total) { progress.show(done, total); };
@@ -156,6 +153,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
     }
 
     BadgeContent content;
+    QString error;
     const QDir baseDir =
         input == QLatin1String("-") ? QDir::current() : QFileInfo(input).absoluteDir();
     if (!BadgeJson::fromJson(bytes, descriptor, baseDir, content, error)) {
