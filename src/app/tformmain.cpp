@@ -137,15 +137,30 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
     return action;
 }
 
-void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, std::int32_t& length,
-                         TFormMain::GraphicBuffer& columns, DrawGrid* grid)
+void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, GraphicLine& line)
 {
     speed->setValue(1);
     mode->setCurrentIndex(0);
-    length = 0;
-    const int count = std::clamp(grid->colCount(), 0, TFormMain::GraphicBufferSize);
-    std::fill_n(columns.begin(), count, std::uint8_t{0});
-    grid->viewport()->update();
+    line.clear();
+    line.preview()->viewport()->update();
+}
+
+// The code page of the font store, or nullptr while the window has no store (only in tests).
+const IsoCodePage* activeCodePage(const TFormFonts* fonts)
+{
+    return fonts && fonts->FontController ? &fonts->FontController->codePage() : nullptr;
+}
+
+void focusOnLeftOrRight(Qt::MouseButton button, QLineEdit* edit)
+{
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        edit->setFocus(Qt::MouseFocusReason);
+}
+
+const QMimeData* clipboardData()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->mimeData() : nullptr;
 }
 } // namespace
 
@@ -419,8 +434,8 @@ void TFormMain::ResetMessages()
         modes[message]->setCurrentIndex(0);
         edits[message]->clear();
     }
-    resetGraphicMessage(SpinEdit5, ComboBoxMode5, Graphic1Len, Graphic1, DrawGrid1);
-    resetGraphicMessage(SpinEdit6, ComboBoxMode6, Graphic2Len, Graphic2, DrawGrid2);
+    resetGraphicMessage(SpinEdit5, ComboBoxMode5, *Line1);
+    resetGraphicMessage(SpinEdit6, ComboBoxMode6, *Line2);
 }
 
 bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
@@ -577,21 +592,6 @@ void TFormMain::FontClick()
         FormFonts->exec();
 }
 
-namespace
-{
-// The code page of the font store, or nullptr while the window has no store (only in tests).
-const IsoCodePage* activeCodePage(const TFormFonts* fonts)
-{
-    return fonts && fonts->FontController ? &fonts->FontController->codePage() : nullptr;
-}
-
-void focusOnLeftOrRight(Qt::MouseButton button, QLineEdit* edit)
-{
-    if (button == Qt::LeftButton || button == Qt::RightButton)
-        edit->setFocus(Qt::MouseFocusReason);
-}
-} // namespace
-
 void TFormMain::connectTextLines()
 {
     // textChanged also follows setText, so the text the program sets passes the same filter.
@@ -664,15 +664,6 @@ void TFormMain::Image4MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit4);
 }
-
-namespace
-{
-const QMimeData* clipboardData()
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->mimeData() : nullptr;
-}
-} // namespace
 
 void TFormMain::connectGraphicLines()
 {
