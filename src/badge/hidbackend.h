@@ -11,10 +11,22 @@
 
 // What the controller knows of a present HID device before opening it.
 struct HidDeviceInfo {
-    QString path; // identifies the device as long as it is present
+    // The device node. Once the device is gone the platform may give it to the next one.
+    QString path;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
+    // The platform's name of this attachment of the device, new with every attach (on Linux
+    // the kernel's HID device behind the node, "0003:04D9:E002.0007"); empty where unknown.
+    QString kernelName;
 };
+
+// The same attachment of the same device: a node reused by another device, or by the same
+// device plugged in again, differs in one of these.
+inline bool operator==(const HidDeviceInfo& a, const HidDeviceInfo& b)
+{
+    return a.path == b.path && a.vendorId == b.vendorId && a.productId == b.productId &&
+           a.kernelName == b.kernelName;
+}
 
 // The platform's HID access, kept small so that tests can put a simulated one in its place.
 class HidBackend : public QObject

@@ -77,6 +77,7 @@ QList<HidDeviceInfo> HidrawBackend::enumerate()
         info.path = QFile::decodeName(entry->path);
         info.vendorId = entry->vendor_id;
         info.productId = entry->product_id;
+        info.kernelName = hidDeviceName(info.path);
         devices.append(info);
         enumeratedSerials.insert(info.path, UsbSerialDecoder::fromWideString(entry->serial_number));
     }
@@ -99,6 +100,23 @@ QString HidrawBackend::serialNumber(const QString& path)
     if (readSerialAttribute(path, content))
         return UsbSerialDecoder::fromSerialAttribute(content);
     return enumeratedSerials.value(path);
+}
+
+QString HidrawBackend::hidDeviceName(const QString& path) const
+{
+    if (udevContext == nullptr)
+        return QString();
+    udev_device* hidraw =
+        udev_device_new_from_subsystem_sysname(udevContext, "hidraw", nodeName(path).constData());
+    if (hidraw == nullptr)
+        return QString();
+    QString name;
+    // Owned by `hidraw`, released with it.
+    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
+    if (hid != nullptr)
+        name = QFile::decodeName(udev_device_get_sysname(hid));
+    udev_device_unref(hidraw);
+    return name;
 }
 
 bool HidrawBackend::readSerialAttribute(const QString& path, QByteArray& content) const

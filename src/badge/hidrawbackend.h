@@ -30,6 +30,9 @@ public:
 private:
     void startMonitor();
     void receiveMonitorEvent();
+    // The kernel's HID device behind the node, "0003:04D9:E002.0007"; its counter grows with
+    // every attach, so a node given to a new device gets a new name.
+    QString hidDeviceName(const QString& path) const;
     bool readSerialAttribute(const QString& path, QByteArray& content) const;
     static bool usesNumberedReports(const QString& path);
 

@@ -24,6 +24,7 @@ private:
     bool numberedReports;
     // hidapi keeps one error text per device and frees it at the start of every call, so a
     // failure on one thread must not be followed by further calls from both threads: after
-    // the first failure the connection stays broken and makes no more hidapi calls.
+    // the first failure the connection stays broken and makes no more hidapi calls; its owner
+    // opens a fresh one instead.
     std::atomic<bool> broken{false};
 };

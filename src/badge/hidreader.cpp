@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -13,6 +14,7 @@ struct HidReader::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
+    std::atomic<bool> failed{false};
     // Read but not yet handed over, oldest first.
     std::deque<std::vector<std::uint8_t>> waiting;
     Delivery delivery; // used on the main thread only
@@ -36,6 +38,11 @@ HidReader::~HidReader()
     thread.join();
 }
 
+bool HidReader::failed() const
+{
+    return shared->failed;
+}
+
 void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext)
 {
@@ -48,8 +55,10 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
                 return;
         }
         int count = connection->read(buffer.data(), MaxReportSize, ReadTimeoutMs);
-        if (count < 0)
-            return; // the device is gone or broken: nothing more will come
+        if (count < 0) {
+            shared->failed = true; // the device is gone or broken: nothing more will come
+            return;
+        }
         if (count == 0 || mainThreadContext == nullptr)
             continue;
         batch.emplace_back(buffer.begin(), buffer.begin() + count);

@@ -27,6 +27,9 @@ public:
     HidReader(const HidReader&) = delete;
     HidReader& operator=(const HidReader&) = delete;
 
+    // Whether reading stopped on its own because the connection failed.
+    bool failed() const;
+
     // Short enough that a stop request is seen at once, long enough not to spin.
     static constexpr int ReadTimeoutMs = 100;
     // Room for the largest report the kernel hands out, report ID included.

@@ -92,10 +92,9 @@ void THidController::deviceChange()
 
 void THidController::removeGoneDevices(const QList<HidDeviceInfo>& present)
 {
+    // A device whose node now belongs to another device is gone too.
     const auto isPresent = [&present](const THidDevice* device) {
-        return std::any_of(present.begin(), present.end(), [device](const HidDeviceInfo& info) {
-            return info.path == device->path();
-        });
+        return present.contains(device->identity());
     };
     std::vector<THidDevice*> gone;
     for (auto it = listed.begin(); it != listed.end();) {
@@ -125,17 +124,17 @@ void THidController::removeGoneDevices(const QList<HidDeviceInfo>& present)
 void THidController::addNewDevices(const QList<HidDeviceInfo>& present)
 {
     for (const HidDeviceInfo& info : present) {
-        if (isListed(info.path))
+        if (isListed(info))
             continue;
         listed.push_back(std::make_unique<THidDevice>(backend, info));
         emit OnArrival(listed.back().get());
     }
 }
 
-bool THidController::isListed(const QString& path) const
+bool THidController::isListed(const HidDeviceInfo& info) const
 {
     return std::any_of(listed.begin(), listed.end(),
-                       [&path](const auto& device) { return device->path() == path; });
+                       [&info](const auto& device) { return device->identity() == info; });
 }
 
 bool THidController::owns(const THidDevice* device) const

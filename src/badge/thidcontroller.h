@@ -46,7 +46,7 @@ private:
     void deviceChange();
     void removeGoneDevices(const QList<HidDeviceInfo>& present);
     void addNewDevices(const QList<HidDeviceInfo>& present);
-    bool isListed(const QString& path) const;
+    bool isListed(const HidDeviceInfo& info) const;
     bool owns(const THidDevice* device) const;
 
     HidBackend& backend;

@@ -38,10 +38,8 @@ bool THidDevice::SetDataHandler(DataHandler newHandler)
     if (!open())
         return false;
     handler = std::move(newHandler);
-    if (!reader) {
-        reader = std::make_unique<HidReader>(
-            connection, [this](const std::uint8_t* report, int size) { deliver(report, size); });
-    }
+    if (!reader)
+        startReader();
     return true;
 }
 
@@ -51,21 +49,46 @@ bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written
     if (!open())
         return false;
     const int result = connection->write(buffer, count);
-    if (result < 0)
+    if (result < 0) {
+        writeFailed = true;
         return false;
+    }
     written = result;
     return true;
 }
 
 bool THidDevice::open()
 {
-    if (!connection) {
-        std::unique_ptr<HidConnection> opened = backend.open(info.path);
-        if (!opened)
+    if (connection && !connectionFailed())
+        return true;
+    if (connection) {
+        // A connection that failed once makes no more calls (see HidrawConnection). A fresh
+        // one takes its place, but only while this device, and not a newcomer that got its
+        // node, is there.
+        if (!plugged || !backend.enumerate().contains(info))
             return false;
-        connection = std::move(opened);
+        reader.reset();
+        connection.reset();
     }
+    std::unique_ptr<HidConnection> opened = backend.open(info.path);
+    if (!opened)
+        return false;
+    connection = std::move(opened);
+    writeFailed = false;
+    if (handler)
+        startReader();
     return true;
+}
+
+bool THidDevice::connectionFailed() const
+{
+    return writeFailed || (reader && reader->failed());
+}
+
+void THidDevice::startReader()
+{
+    reader = std::make_unique<HidReader>(
+        connection, [this](const std::uint8_t* report, int size) { deliver(report, size); });
 }
 
 void THidDevice::close()
@@ -73,6 +96,7 @@ void THidDevice::close()
     reader.reset();
     handler = nullptr;
     connection.reset();
+    writeFailed = false;
 }
 
 void THidDevice::deliver(const std::uint8_t* report, int size)

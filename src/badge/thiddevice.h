@@ -12,6 +12,8 @@ class HidReader;
 
 // One present HID device, owned by THidController. Opened only when it is first used for
 // reports, and then kept open until it is checked in or closed after a rejected check-out.
+// After a failed call the next use opens it afresh, so that a passing error does not leave
+// the device useless until it is plugged in again.
 class THidDevice
 {
 public:
@@ -33,6 +35,7 @@ public:
     bool pluggedIn() const { return plugged; }
     bool checkedOut() const { return checkedOutFlag; }
     bool isOpen() const { return connection != nullptr; }
+    const HidDeviceInfo& identity() const { return info; }
 
     // At most 254 UTF-16 units, cut at the first zero unit; read on first request and kept
     // unless empty.
@@ -50,6 +53,8 @@ private:
     friend class THidController;
     bool open();
     void close();
+    bool connectionFailed() const;
+    void startReader();
     void deliver(const std::uint8_t* report, int size);
 
     HidBackend& backend;
@@ -59,5 +64,6 @@ private:
     QString serial;
     DataHandler handler;
     std::shared_ptr<HidConnection> connection;
+    bool writeFailed = false;
     std::unique_ptr<HidReader> reader;
 };

@@ -55,9 +55,7 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
                 candidate->productId() != BadgeDescriptor::UsbProductId)
                 continue;
             QString problem;
-            const ExitCode code = diagnose(
-                backend, {candidate->path(), candidate->vendorId(), candidate->productId()},
-                problem);
+            const ExitCode code = diagnose(backend, candidate->identity(), problem);
             error = candidate->path() + QStringLiteral(": ") + problem;
             return code == ExitCode::Done ? ExitCode::NoBadge : code;
         }

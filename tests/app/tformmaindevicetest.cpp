@@ -97,7 +97,7 @@ void TFormMainDeviceTest::arrival()
     TFormMain form(backend);
     QCoreApplication::processEvents();
     const auto device = std::make_shared<SimulatedDevice>(
-        HidDeviceInfo{QStringLiteral("/dev/hidraw1"), vendor, product}, serial);
+        HidDeviceInfo{QStringLiteral("/dev/hidraw1"), vendor, product, QString()}, serial);
     backend.addDevice(device);
     QCOMPARE(form.HidController->devices().size(), std::size_t{1});
     QCOMPARE(form.HidDevice != nullptr, taken);
@@ -131,7 +131,7 @@ void TFormMainDeviceTest::unplugOfHeldBadgeTakesUpTheNext()
     const auto first = badge(QStringLiteral("/dev/hidraw0"));
     const auto second = badge(QStringLiteral("/dev/hidraw1"));
     const auto other = std::make_shared<SimulatedDevice>(
-        HidDeviceInfo{QStringLiteral("/dev/hidraw2"), 0x1234, 0x5678}, QString());
+        HidDeviceInfo{QStringLiteral("/dev/hidraw2"), 0x1234, 0x5678, QString()}, QString());
     backend.addDevice(first);
     backend.addDevice(second);
     backend.addDevice(other);

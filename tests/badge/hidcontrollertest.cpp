@@ -11,7 +11,8 @@ namespace
 
 std::shared_ptr<SimulatedDevice> device(const QString& path)
 {
-    return std::make_shared<SimulatedDevice>(HidDeviceInfo{path, 0x1234, 0x5678}, QString());
+    return std::make_shared<SimulatedDevice>(HidDeviceInfo{path, 0x1234, 0x5678, QString()},
+                                             QString());
 }
 
 // Notices as "arrival /a" or "unplug /a", with "(still plugged)" when the flag was wrong.
@@ -271,4 +272,62 @@ void HidControllerTest::changeDuringNoticesIsDropped()
 
     backend.announceChange();
     QCOMPARE(log.entries, QStringList({"arrival /a", "arrival /b"}));
+}
+
+void HidControllerTest::reusedNodeGivesRemovalAndArrival_data()
+{
+    // The device that takes over node /a while the held one goes, within one comparison.
+    QTest::addColumn<int>("vendorId");
+    QTest::addColumn<int>("productId");
+    QTest::addColumn<QString>("kernelName");
+    QTest::addColumn<bool>("newcomer");
+    QTest::newRow("same model, next attach") << 0x1234 << 0x5678 << "0003:1234:5678.0002" << true;
+    QTest::newRow("other vendor") << 0x4321 << 0x5678 << "0003:1234:5678.0001" << true;
+    QTest::newRow("other product") << 0x1234 << 0x8765 << "0003:1234:5678.0001" << true;
+    QTest::newRow("same attachment") << 0x1234 << 0x5678 << "0003:1234:5678.0001" << false;
+}
+
+void HidControllerTest::reusedNodeGivesRemovalAndArrival()
+{
+    QFETCH(int, vendorId);
+    QFETCH(int, productId);
+    QFETCH(QString, kernelName);
+    QFETCH(bool, newcomer);
+    SimulatedBackend backend;
+    const auto first = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{"/a", 0x1234, 0x5678, "0003:1234:5678.0001"}, QString());
+    const auto second = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{"/a", static_cast<std::uint16_t>(vendorId),
+                      static_cast<std::uint16_t>(productId), kernelName},
+        QString());
+    backend.addDevice(first, SimulatedBackend::Notice::Later);
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+    THidDevice* held = nullptr;
+    QVERIFY(controller.CheckOutDevice(held, [](THidDevice*) { return true; }));
+    NoticeLog log(controller);
+
+    backend.removeDevice(first, SimulatedBackend::Notice::Later);
+    backend.addDevice(second, SimulatedBackend::Notice::Later);
+    backend.announceChange();
+
+    if (!newcomer) {
+        QVERIFY(log.entries.isEmpty());
+        QVERIFY(held->pluggedIn());
+        controller.CheckInDevice(held);
+        return;
+    }
+    QCOMPARE(log.entries, QStringList({"unplug /a", "arrival /a"}));
+    THidDevice* const arrived = listed(controller, "/a");
+    QVERIFY(arrived != held);
+    QCOMPARE(arrived->vendorId(), vendorId);
+    QCOMPARE(arrived->productId(), productId);
+    controller.CheckInDevice(held);
+
+    // The newcomer is taken like any other device.
+    QVERIFY(controller.CheckOutDevice(held, [](THidDevice*) { return true; }));
+    QCOMPARE(held, arrived);
+    QVERIFY(writeOneReport(held));
+    QCOMPARE(second->outputReports().size(), 1);
+    controller.CheckInDevice(held);
 }

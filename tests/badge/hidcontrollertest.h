@@ -15,4 +15,6 @@ private slots:
     void checkedOutDeviceLivesUntilCheckIn();
     void destructorNotifiesCheckedOutDevices();
     void changeDuringNoticesIsDropped();
+    void reusedNodeGivesRemovalAndArrival_data();
+    void reusedNodeGivesRemovalAndArrival();
 };

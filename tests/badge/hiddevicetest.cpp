@@ -30,13 +30,34 @@ struct ReceivedReports {
     }
 };
 
+const std::uint8_t EmptyReport[9] = {};
+
 struct DeviceFixture {
     SimulatedBackend backend;
-    std::shared_ptr<SimulatedDevice> simulated =
-        std::make_shared<SimulatedDevice>(HidDeviceInfo{"/dev/hidraw7", 0x04D9, 0xE002}, QString());
+    std::shared_ptr<SimulatedDevice> simulated = std::make_shared<SimulatedDevice>(
+        HidDeviceInfo{"/dev/hidraw7", 0x04D9, 0xE002, QString()}, QString());
     THidDevice device{backend, simulated->info()};
 
     DeviceFixture() { backend.addDevice(simulated, SimulatedBackend::Notice::Later); }
+
+    bool write()
+    {
+        int written = 0;
+        return device.WriteReport(EmptyReport, 9, written);
+    }
+
+    // A failed write, or a failed read on the reading thread, behind a set handler.
+    void failOneCall(bool read)
+    {
+        if (read) {
+            simulated->queueReadFailure();
+            QVERIFY(simulated->waitUntilInputTaken(WaitLimit));
+            return;
+        }
+        simulated->failWritesFrom(0, -1);
+        QVERIFY(!write());
+        simulated->failWritesFrom(-1, 0);
+    }
 };
 
 } // namespace
@@ -149,5 +170,68 @@ void HidDeviceTest::clearingHandlerWhileReportWaits()
     fixture.simulated->queueInputReport(QByteArray::fromHex("0022"));
     QTRY_COMPARE(later.reports, QList<QByteArray>({QByteArray::fromHex("0022")}));
     QVERIFY(received.reports.isEmpty());
+    QCOMPARE(fixture.simulated->openCount(), 1);
+}
+
+void HidDeviceTest::freshConnectionAfterFailedCall_data()
+{
+    QTest::addColumn<bool>("readFails");     // else a write fails
+    QTest::addColumn<bool>("nextUseWrites"); // else it sets a new handler
+    QTest::newRow("write failed, then write") << false << true;
+    QTest::newRow("write failed, then new handler") << false << false;
+    QTest::newRow("read failed, then write") << true << true;
+    QTest::newRow("read failed, then new handler") << true << false;
+}
+
+void HidDeviceTest::freshConnectionAfterFailedCall()
+{
+    QFETCH(bool, readFails);
+    QFETCH(bool, nextUseWrites);
+    DeviceFixture fixture;
+    ReceivedReports received;
+    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    fixture.failOneCall(readFails);
+
+    ReceivedReports later;
+    if (nextUseWrites)
+        QVERIFY(fixture.write());
+    else
+        QVERIFY(fixture.device.SetDataHandler(later.handler()));
+    QCOMPARE(fixture.simulated->openCount(), 2);
+    QCOMPARE(fixture.simulated->closeCount(), 1);
+
+    // Reading runs again on the new connection.
+    const QByteArray answer = QByteArray::fromHex("0033");
+    fixture.simulated->queueInputReport(answer);
+    QTRY_COMPARE((nextUseWrites ? received : later).reports, QList<QByteArray>({answer}));
+    QVERIFY(fixture.write());
+    QCOMPARE(fixture.simulated->openCount(), 2);
+}
+
+void HidDeviceTest::noFreshConnectionToAnotherDevice_data()
+{
+    QTest::addColumn<bool>("nodeReused");
+    QTest::newRow("device gone") << false;
+    QTest::newRow("node taken by another device") << true;
+}
+
+void HidDeviceTest::noFreshConnectionToAnotherDevice()
+{
+    QFETCH(bool, nodeReused);
+    DeviceFixture fixture;
+    ReceivedReports received;
+    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    fixture.failOneCall(false);
+
+    fixture.backend.removeDevice(fixture.simulated, SimulatedBackend::Notice::Later);
+    HidDeviceInfo next = fixture.simulated->info();
+    next.kernelName = QStringLiteral("0003:04D9:E002.0002");
+    const auto newcomer = std::make_shared<SimulatedDevice>(next, QString());
+    if (nodeReused)
+        fixture.backend.addDevice(newcomer, SimulatedBackend::Notice::Later);
+
+    QVERIFY(!fixture.write());
+    QVERIFY(!fixture.device.SetDataHandler(received.handler()));
+    QCOMPARE(newcomer->openCount(), 0);
     QCOMPARE(fixture.simulated->openCount(), 1);
 }

@@ -14,4 +14,8 @@ private slots:
     void writeReport();
     void reportsReachHandlerOnMainThread();
     void clearingHandlerWhileReportWaits();
+    void freshConnectionAfterFailedCall_data();
+    void freshConnectionAfterFailedCall();
+    void noFreshConnectionToAnotherDevice_data();
+    void noFreshConnectionToAnotherDevice();
 };

@@ -26,7 +26,7 @@ int wordAt(const QByteArray& bytes, int index)
 } // namespace
 
 SimulatedBadge::SimulatedBadge(const QString& path, const QString& serialNumber)
-    : SimulatedDevice(HidDeviceInfo{path, VendorId, ProductId}, serialNumber),
+    : SimulatedDevice(HidDeviceInfo{path, VendorId, ProductId, QString()}, serialNumber),
       bytes(MemorySize, '\0')
 {
 }

@@ -77,6 +77,13 @@ void SimulatedDevice::queueInputReport(const QByteArray& report, std::chrono::mi
     queueInputReportLocked(report, Clock::now() + delay);
 }
 
+void SimulatedDevice::queueReadFailure()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    input.push_back({Clock::now(), QByteArray(), true});
+    changed.notify_all();
+}
+
 bool SimulatedDevice::waitUntilInputTaken(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> lock(mutex);
@@ -133,9 +140,12 @@ int SimulatedDevice::read(std::uint8_t* buffer, int size, int timeoutMs)
             return -1;
         const Clock::time_point now = Clock::now();
         if (!input.empty() && input.front().due <= now) {
-            const QByteArray report = input.front().report;
+            const PendingInput taken = input.front();
             input.pop_front();
             changed.notify_all();
+            if (taken.fails)
+                return -1;
+            const QByteArray& report = taken.report;
             const int count = std::min(size, static_cast<int>(report.size()));
             std::memcpy(buffer, report.constData(), static_cast<size_t>(count));
             return count;

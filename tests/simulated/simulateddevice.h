@@ -48,6 +48,9 @@ public:
     // Queues an input report as read() gives it: [report ID, data...].
     void queueInputReport(const QByteArray& report,
                           std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // The read that reaches this point of the input queue fails once, as after a passing
+    // error; the device itself stays usable.
+    void queueReadFailure();
     // Waits until every queued input report has been read; false if that took too long.
     bool waitUntilInputTaken(std::chrono::milliseconds limit);
 
@@ -76,6 +79,7 @@ private:
     struct PendingInput {
         Clock::time_point due;
         QByteArray report;
+        bool fails = false;
     };
 
     const HidDeviceInfo deviceInfo;
