@@ -72,6 +72,15 @@ QString unquoted(const QString& value)
     return value;
 }
 
+// A name is quoted when, written bare, it would read back otherwise: without the blanks around
+// it, without a pair of quotes around it, or without a carriage return at its end.
+QByteArray valueText(const QString& name)
+{
+    const bool readsBack =
+        trimBlanks(name) == name && unquoted(name) == name && !name.endsWith(u'\r');
+    return (readsBack ? name : u'"' + name + u'"').toUtf8();
+}
+
 bool isBlankLine(const QByteArray& line)
 {
     return trimBlanks(lineText(line)).isEmpty();
@@ -213,12 +222,13 @@ void FontListFile::setNames(const QStringList& names)
                               QStringView(CountKey).toUtf8() + "=" +
                                   QByteArray::number(names.size()) + lineEnd};
     for (int i = 0; i < names.size(); ++i)
-        section.append(QByteArray::number(i) + "=" + names[i].toUtf8() + lineEnd);
+        section.append(QByteArray::number(i) + "=" + valueText(names[i]) + lineEnd);
 
     QList<QByteArray> result;
     const auto appendSection = [&result, &section, &lineEnd]() {
+        // A last line cut after its carriage return is completed rather than given a second one.
         if (!result.isEmpty() && !result.last().endsWith('\n'))
-            result.last().append(lineEnd);
+            result.last().append(result.last().endsWith('\r') ? QByteArray("\n") : lineEnd);
         result.append(section);
         section.clear();
     };
