@@ -322,8 +322,8 @@ bool BadgeJson::fromJson(const QByteArray& json, const BadgeDescriptor& descript
         if (!messageFromJson(object, slot, descriptor, baseDir, content.messages[slot], error))
             return false;
     }
-    // The upload writes every slot, those of messages not given empty: a slot too small for
-    // even an empty record would stop it half-way, so such a badge takes nothing.
+    // The upload writes all six slots, an empty record for each message not given: a slot too
+    // small for even that would stop it half-way, so such a badge takes nothing.
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         if (descriptor.slotSize(slot) < SlotRecord::HeadSize) {
             error = QStringLiteral("%1: the badge's slot of %2 bytes cannot hold a message")
