@@ -14,7 +14,7 @@ QString IniLines::decoded(const QByteArray& file)
             QString(QStringDecoder(QStringConverter::Utf16BE)(file.mid(2))).toUtf8());
     if (file.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(file.mid(3));
-    QStringDecoder utf8(QStringConverter::Utf8);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8(file);
     return utf8.hasError() ? QStringDecoder("windows-1252")(file) : text;
 }

@@ -136,7 +136,9 @@ bool FontListFile::load()
         encoding_ = Encoding::Utf8WithMark;
         text = QString::fromUtf8(QByteArrayView(loaded_).sliced(qstrlen(Utf8Mark)));
     } else {
-        QStringDecoder decode(QStringConverter::Utf8);
+        // Stateless, so that a sequence cut short by the end of the file counts as an error
+        // rather than being held back, and lost, as the start of more input.
+        QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         text = decode(loaded_);
         if (decode.hasError()) {
             encoding_ = Encoding::Windows1252;

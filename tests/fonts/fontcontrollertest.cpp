@@ -315,6 +315,10 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << QByteArray("[Fonts]\r\nCount=2\r\n0=Gr\xFC\xDF"
                       "e Schrift\r\n1=Custom\r\n")
         << QStringList{"Grüße Schrift", Custom};
+    QTest::newRow("Windows-1252 ending in a letter beyond ASCII")
+        << QByteArray("[Other]\r\nk=caf\xE9")
+        << QByteArray("[Other]\r\nk=caf\xE9\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
+        << QStringList{Custom};
     const auto utf16 = [](const QString& text, QStringConverter::Encoding order, const char* mark) {
         return QByteArray(mark, 2) + QByteArray(QStringEncoder(order)(text));
     };
