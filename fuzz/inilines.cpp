@@ -14,9 +14,17 @@ QString IniLines::decoded(const QByteArray& file)
             QString(QStringDecoder(QStringConverter::Utf16BE)(file.mid(2))).toUtf8());
     if (file.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(file.mid(3));
+    return isWindows1252(file) ? QStringDecoder("windows-1252")(file) : QString::fromUtf8(file);
+}
+
+bool IniLines::isWindows1252(const QByteArray& file)
+{
+    if (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF") ||
+        file.startsWith("\xEF\xBB\xBF"))
+        return false;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8(file);
-    return utf8.hasError() ? QStringDecoder("windows-1252")(file) : text;
+    return utf8.hasError();
 }
 
 QStringList IniLines::outsideFontsSection(const QString& text)
