@@ -12,7 +12,7 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bench tsan deps udev-rule clean check-desktop deb
+.PHONY: run test build bench tsan fuzz fuzz-compiler deps udev-rule clean check-desktop deb
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -42,6 +42,39 @@ tsan: deps
 	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
 		TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan/suppressions.txt" \
 		./tests/badge/test_badge
+
+# libFuzzer targets, built with Clang and the sanitizers into a folder of their own: each runs
+# SECONDS seconds on a working corpus that starts from its seeds, and a crash or a broken property
+# fails the run, leaving the input that caused it next to the targets.
+FUZZ_DIR := build-fuzz
+FUZZ_TARGETS := fuzz_serialnumber fuzz_fontfile fuzz_fontlist fuzz_readback fuzz_picturepaste \
+	fuzz_badgejson
+SECONDS ?= 60
+# libFuzzer's runtime comes with clang itself on some releases and in libclang-rt-<major>-dev on
+# others; asked only once clang is there.
+FUZZ_RUNTIME = $(shell [ -f "$$(clang++ -print-file-name=libclang_rt.fuzzer-$$(uname -m).a)" ] || \
+	clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/libclang-rt-\1-dev/p')
+# The font targets save files on every run: in memory, a save's sync costs no disk wait.
+FUZZ_TMP := $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo /tmp)
+fuzz-compiler: deps
+	$(call install_missing,clang)
+
+fuzz: fuzz-compiler
+	$(call install_missing,$(FUZZ_RUNTIME))
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DGLOWTAG_FUZZ=ON -DGLOWTAG_BUILD_TESTS=OFF -DGLOWTAG_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(FUZZ_TARGETS)
+	@for target in $(FUZZ_TARGETS); do \
+		corpus=$(FUZZ_DIR)/corpus/$$target; \
+		mkdir -p $$corpus && cp fuzz/corpus/$$target/* $$corpus/ && \
+		if [ -d $(FUZZ_DIR)/fuzz/seeds/$$target ]; then cp $(FUZZ_DIR)/fuzz/seeds/$$target/* $$corpus/; fi; \
+		echo "$$target: $(SECONDS) seconds"; \
+		TMPDIR=$(FUZZ_TMP) QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/$$target $$corpus \
+			-max_total_time=$(SECONDS) -timeout=30 -artifact_prefix=$(FUZZ_DIR)/$$target- \
+			-print_final_stats=1 < /dev/null 2> $(FUZZ_DIR)/$$target.log || \
+			{ tail -n 40 $(FUZZ_DIR)/$$target.log; exit 1; }; \
+		grep -h '^stat::number_of_executed_units' $(FUZZ_DIR)/$$target.log; \
+	done
 
 # Installs those of the packages named in $(1) that dpkg does not report as installed; `deps` for
 # what building and testing need, the checking and packaging targets for their own tools, so that
@@ -96,4 +129,4 @@ check-desktop: deps
 	appstreamcli validate --no-net $(DESKTOP_DIR)/stage/usr/share/metainfo/*.metainfo.xml
 
 clean:
-	rm -rf build build-sanitize $(BENCH_DIR) $(TSAN_DIR) $(DEB_DIR) $(DESKTOP_DIR)
+	rm -rf build build-sanitize $(BENCH_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(DEB_DIR) $(DESKTOP_DIR)

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -51,7 +52,8 @@ bool numberIn(const QJsonObject& object, const QString& key, int low, int high, 
         return true;
     }
     const double number = found.toDouble(-1);
-    if (!found.isDouble() || number != static_cast<int>(number) || number < low || number > high) {
+    // The range is tested first: a number far beyond it has no int to compare with.
+    if (!found.isDouble() || number < low || number > high || number != std::trunc(number)) {
         error = QStringLiteral("%1: %2 %3 is out of range %4 to %5")
                     .arg(where, key, found.toVariant().toString())
                     .arg(low)
@@ -319,6 +321,16 @@ bool BadgeJson::fromJson(const QByteArray& json, const BadgeDescriptor& descript
         given[static_cast<std::size_t>(slot)] = true;
         if (!messageFromJson(object, slot, descriptor, baseDir, content.messages[slot], error))
             return false;
+    }
+    // The upload writes all six slots, an empty record for each message not given: a slot too
+    // small for even that would stop it half-way, so such a badge takes nothing.
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        if (descriptor.slotSize(slot) < SlotRecord::HeadSize) {
+            error = QStringLiteral("%1: the badge's slot of %2 bytes cannot hold a message")
+                        .arg(messageName(slot))
+                        .arg(descriptor.slotSize(slot));
+            return false;
+        }
     }
     return true;
 }

@@ -72,6 +72,15 @@ QString unquoted(const QString& value)
     return value;
 }
 
+// A name is quoted when, written bare, it would read back otherwise: without the blanks around
+// it, without a pair of quotes around it, or without a carriage return at its end.
+QByteArray valueText(const QString& name)
+{
+    const bool readsBack =
+        trimBlanks(name) == name && unquoted(name) == name && !name.endsWith(u'\r');
+    return (readsBack ? name : u'"' + name + u'"').toUtf8();
+}
+
 bool isBlankLine(const QByteArray& line)
 {
     return trimBlanks(lineText(line)).isEmpty();
@@ -127,7 +136,9 @@ bool FontListFile::load()
         encoding_ = Encoding::Utf8WithMark;
         text = QString::fromUtf8(QByteArrayView(loaded_).sliced(qstrlen(Utf8Mark)));
     } else {
-        QStringDecoder decode(QStringConverter::Utf8);
+        // Stateless, so that a sequence cut short by the end of the file counts as an error
+        // rather than being held back, and lost, as the start of more input.
+        QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         text = decode(loaded_);
         if (decode.hasError()) {
             encoding_ = Encoding::Windows1252;
@@ -213,12 +224,13 @@ void FontListFile::setNames(const QStringList& names)
                               QStringView(CountKey).toUtf8() + "=" +
                                   QByteArray::number(names.size()) + lineEnd};
     for (int i = 0; i < names.size(); ++i)
-        section.append(QByteArray::number(i) + "=" + names[i].toUtf8() + lineEnd);
+        section.append(QByteArray::number(i) + "=" + valueText(names[i]) + lineEnd);
 
     QList<QByteArray> result;
     const auto appendSection = [&result, &section, &lineEnd]() {
+        // A last line cut after its carriage return is completed rather than given a second one.
         if (!result.isEmpty() && !result.last().endsWith('\n'))
-            result.last().append(lineEnd);
+            result.last().append(result.last().endsWith('\r') ? QByteArray("\n") : lineEnd);
         result.append(section);
         section.clear();
     };

@@ -27,7 +27,8 @@ public:
     // The names under the keys "0" to Count - 1 in key order, as written but for surrounding
     // blanks; missing keys and empty values are left out.
     QStringList names() const;
-    // Replaces section "Fonts" by "Count" and the keys "0", "1", ... holding `names`.
+    // Replaces section "Fonts" by "Count" and the keys "0", "1", ... holding `names`, each in
+    // quotes where it would not read back the same without them.
     void setNames(const QStringList& names);
     // Writes the file atomically, so a failed write leaves the previous file whole; a content
     // equal to the one loaded is not written again.

@@ -167,6 +167,9 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("speed out of range")
         << QByteArray(R"({"messages": [{"message": 3, "speed": 9}]})")
         << "message 3: speed 9 is out of range 1 to 8";
+    QTest::newRow("speed beyond every whole number")
+        << QByteArray(R"({"messages": [{"message": 3, "speed": 1e60}]})")
+        << "message 3: speed 1e+60 is out of range 1 to 8";
     QTest::newRow("brightness out of range")
         << QByteArray(R"({"brightness": 0})") << "badge: brightness 0 is out of range 1 to 8";
     QTest::newRow("unknown mode") << QByteArray(R"({"messages": [{"mode": "spin"}]})")
@@ -187,6 +190,20 @@ void CliTest::refusedInputWritesNothing()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(error), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.log.isEmpty());
+}
+
+// A badge whose slots cannot hold even an empty record takes nothing, rather than a header
+// followed by a failed upload.
+void CliTest::slotsTooSmallTakeNothing()
+{
+    CliFixture fixture;
+    fixture.addBadge(node, SimulatedBadge::descriptor(1, 8, 8, 256, 2));
+    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")}, "{}");
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(
+                 QStringLiteral("message 5: the badge's slot of 2 bytes cannot hold a message")),
+             qPrintable(run.err));
     QVERIFY(run.log.isEmpty());
 }
 

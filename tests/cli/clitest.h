@@ -16,6 +16,7 @@ private slots:
     void verifyCatchesADroppedWrite();
     void refusedInputWritesNothing_data();
     void refusedInputWritesNothing();
+    void slotsTooSmallTakeNothing();
     void rawImageRoundTrip();
     void wait_data();
     void wait();

@@ -297,6 +297,10 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << QByteArray("[Other]\nk=v;w\n[Fonts]\nCount=1\n0=Big, Bold")
         << QByteArray("[Other]\nk=v;w\n[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n")
         << QStringList{"Big, Bold", Custom};
+    QTest::newRow("last line cut after its carriage return")
+        << QByteArray("[Other]\r\nk=v\r")
+        << QByteArray("[Other]\r\nk=v\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
+        << QStringList{Custom};
     QTest::newRow("no section") << QByteArray("[Other]\nk=v;w")
                                 << QByteArray("[Other]\nk=v;w\n"
                                               "[Fonts]\nCount=1\n"
@@ -311,6 +315,10 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << QByteArray("[Fonts]\r\nCount=2\r\n0=Gr\xFC\xDF"
                       "e Schrift\r\n1=Custom\r\n")
         << QStringList{"Grüße Schrift", Custom};
+    QTest::newRow("Windows-1252 ending in a letter beyond ASCII")
+        << QByteArray("[Other]\r\nk=caf\xE9")
+        << QByteArray("[Other]\r\nk=caf\xE9\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
+        << QStringList{Custom};
     const auto utf16 = [](const QString& text, QStringConverter::Encoding order, const char* mark) {
         return QByteArray(mark, 2) + QByteArray(QStringEncoder(order)(text));
     };
@@ -325,6 +333,10 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << utf16(u"[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n"_qs, QStringConverter::Utf16BE,
                  "\xFE\xFF")
         << QStringList{"Big, Bold", Custom};
+    QTest::newRow("names that need their quotes")
+        << QByteArray("[Fonts]\nCount=2\n0=\" Spaced \"\n1=\"'Quoted'\"\n")
+        << QByteArray("[Fonts]\nCount=3\n0=\" Spaced \"\n1=\"'Quoted'\"\n2=Custom\n")
+        << QStringList{" Spaced ", "'Quoted'", Custom};
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=1\n0=Big, Bold\n")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n")
@@ -339,7 +351,7 @@ void FontControllerTest::listFileWrittenByAnotherProgram()
 
     Folder folder;
     writeFile(folder.list(), list);
-    for (const char* name : {"Big, Bold", "Grüße Schrift", Custom})
+    for (const char* name : {"Big, Bold", "Grüße Schrift", Custom, " Spaced ", "'Quoted'"})
         writeFile(folder.font(name), fontFile(1));
 
     TFontController store(folder.path);

@@ -1,0 +1,84 @@
+// Any text as the JSON that `glowtag-cli send` takes, checked against badges of several shapes:
+// it is refused with a message, or every message it gives is one the badge's slots can take, so
+// that an upload never stops half-way.
+#include "badgejson.h"
+#include "fuzzcheck.h"
+#include "slotrecord.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+
+// Holds the pictures that "image" names and, as the data folder, the fonts that "text" draws.
+std::unique_ptr<QTemporaryDir> folder;
+
+BadgeDescriptor badge(std::uint16_t codePage, std::uint16_t textSlotSize,
+                      std::uint16_t graphicSlotSize)
+{
+    BadgeDescriptor descriptor;
+    descriptor.Signature = BadgeDescriptor::SignatureValue;
+    descriptor.CodePageIndex = codePage;
+    descriptor.MaxSpeed = 8;
+    descriptor.MaxBrightness = 8;
+    descriptor.TextSlotCount = BadgeDescriptor::TextSlots;
+    descriptor.TextSlotSize = textSlotSize;
+    descriptor.GraphicSlotCount = BadgeDescriptor::GraphicSlots;
+    descriptor.GraphicSlotSize = graphicSlotSize;
+    return descriptor;
+}
+
+// The usual badge, the largest one, and ones whose slots hold a few bytes or none.
+const std::array<BadgeDescriptor, 4> badges{badge(1, 256, 512), badge(15, 2048, 2048),
+                                            badge(2, 6, 5), badge(5, 2, 0)};
+
+void checkContent(const BadgeContent& content, const BadgeDescriptor& descriptor)
+{
+    fuzzCheck(content.brightness >= 1 && content.brightness <= descriptor.MaxBrightness,
+              "a brightness the badge has");
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const BadgeContent::Message& message = content.messages[slot];
+        fuzzCheck(message.speed >= 1 && message.speed <= descriptor.MaxSpeed,
+                  "a speed the badge has");
+        fuzzCheck(message.mode >= 0 && message.mode < SlotRecord::ModeCount, "a known mode");
+        QByteArray record;
+        fuzzCheck(SlotRecord::encode(message.payload, static_cast<std::uint8_t>(message.speed - 1),
+                                     static_cast<std::uint8_t>(message.mode),
+                                     descriptor.slotSize(slot), record),
+                  "every message accepted fits its slot");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    return picture.save(folder->filePath(QStringLiteral("picture.png"))) ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray json(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    for (const BadgeDescriptor& descriptor : badges) {
+        BadgeContent content;
+        QString error;
+        if (BadgeJson::fromJson(json, descriptor, QDir(folder->path()), content, error))
+            checkContent(content, descriptor);
+        else
+            fuzzCheck(!error.isEmpty(), "a refusal says why");
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+// Any stream of input reports during a memory read and a whole readback, on a badge with any
+// limits: every read ends promptly with success or failure, never writes past its buffer, and a
+// readback that succeeds holds only what the window can show.
+#include "badgereader.h"
+#include "fuzzcheck.h"
+#include "reportchannel.h"
+#include "reportscript.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+// Lives until the process ends: destroyed at exit it would outlive Qt's own globals.
+QCoreApplication* application = nullptr;
+
+void checkContent(const BadgeContent& content, const BadgeDescriptor& descriptor)
+{
+    const auto within = [](int value, int highest) {
+        return value >= 1 && value <= std::max(highest, 1);
+    };
+    fuzzCheck(within(content.brightness, descriptor.MaxBrightness), "brightness the window shows");
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const BadgeContent::Message& message = content.messages[slot];
+        fuzzCheck(within(message.speed, descriptor.MaxSpeed), "speed the window shows");
+        fuzzCheck(message.mode >= 0 && message.mode < SlotRecord::ModeCount, "a known mode");
+        const bool isText = slot < BadgeDescriptor::TextSlots;
+        const int limit = isText ? descriptor.textLimit() : descriptor.graphicLimit();
+        fuzzCheck(message.payload.size() <= limit, "a message the window can hold");
+        if (!isText) {
+            fuzzCheck(std::none_of(message.payload.begin(), message.payload.end(),
+                                   [](char column) { return (column & 0x80) != 0; }),
+                      "graphic columns have bit 7 clear");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    application = new QCoreApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const auto maxSpeed = input.ConsumeIntegralInRange<std::uint16_t>(0, 16);
+    const auto maxBrightness = input.ConsumeIntegralInRange<std::uint16_t>(0, 16);
+    const auto textSlotSize =
+        input.ConsumeIntegralInRange<std::uint16_t>(0, BadgeDescriptor::MaxSlotSize);
+    const auto graphicSlotSize =
+        input.ConsumeIntegralInRange<std::uint16_t>(0, BadgeDescriptor::MaxSlotSize);
+    const QString serialNumber =
+        SimulatedBadge::descriptor(1, maxSpeed, maxBrightness, textSlotSize, graphicSlotSize);
+    const auto readCount = input.ConsumeIntegralInRange<std::uint16_t>(0, 64);
+    const auto readAddress = input.ConsumeIntegral<std::uint16_t>();
+
+    const HidDeviceInfo info{QStringLiteral("/dev/hidraw0"), SimulatedBadge::VendorId,
+                             SimulatedBadge::ProductId};
+    SimulatedBackend backend;
+    backend.addDevice(std::make_shared<SimulatedDevice>(info, serialNumber));
+    THidDevice device(backend, info);
+    QTimer timeout;
+    ReportChannel channel(timeout);
+    QObject::connect(&timeout, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
+    channel.setDevice(&device);
+
+    ReportScript script(input, channel, &device);
+    QTimer passes;
+    passes.setInterval(0);
+    QObject::connect(&passes, &QTimer::timeout, [&script] { script.nextPass(); });
+    passes.start();
+
+    std::vector<std::uint8_t> buffer(readCount);
+    channel.ReadMemory(buffer.data(), readCount, readAddress);
+
+    BadgeContent content;
+    BadgeReader reader(channel);
+    if (reader.read(content, [] { return true; }))
+        checkContent(content, channel.descriptor());
+    return 0;
+}
