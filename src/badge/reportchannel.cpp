@@ -18,6 +18,7 @@ ReportChannel::ReportChannel(QTimer& timer) : timer(timer)
 void ReportChannel::setDevice(THidDevice* newDevice)
 {
     device = newDevice;
+    owedBytes = 0;
     badge = device ? BadgeDescriptor::fromSerialNumber(device->SerialNumber()) : BadgeDescriptor{};
 }
 
@@ -64,39 +65,57 @@ bool ReportChannel::ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::u
 
 bool ReportChannel::readAttempt(std::uint8_t* buffer, int count, int address)
 {
-    std::uint8_t* p = buffer;
-    int n = count;
-    int a = address;
-
     // The badge answers a read that crosses an 8-byte boundary from the boundary on, so the
     // part before it is read on its own.
-    const int head = DataBytes - a % DataBytes;
-    if (a % DataBytes != 0 && head < n) {
-        ReplyLen = 0;
-        if (!writeReport(commandReport(ReadCommand, static_cast<std::uint16_t>(a),
-                                       static_cast<std::uint16_t>(head))))
+    const int head = DataBytes - address % DataBytes;
+    int done = 0;
+    if (address % DataBytes != 0 && head < count) {
+        if (!readAnswer(buffer, ReadRequest{address, head}, true))
             return false;
-        if (!waitForReport() || ReplyLen == TimedOut || ReplyLen < head)
-            return false;
-        std::memcpy(p, ReplyData.data(), static_cast<std::size_t>(head));
-        p += head;
-        a += head;
-        n -= head;
+        done = head;
     }
+    return readAnswer(buffer + done, ReadRequest{address + done, count - done}, false);
+}
 
-    ReplyLen = 0;
-    if (!writeReport(commandReport(ReadCommand, static_cast<std::uint16_t>(a),
-                                   static_cast<std::uint16_t>(n))))
+bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport)
+{
+    if (!dropStaleAnswers(request))
         return false;
-    while (n > 0) {
-        if (!waitForReport() || ReplyLen == TimedOut)
+    ReplyLen = 0;
+    if (!writeReport(commandReport(ReadCommand, static_cast<std::uint16_t>(request.address),
+                                   static_cast<std::uint16_t>(request.count))))
+        return false;
+    int received = 0;
+    while (received < request.count) {
+        if (!waitForReport())
             return false;
-        const int taken = std::min({n, DataBytes, int{ReplyLen}});
+        const int size = ReplyLen == TimedOut ? 0 : int{ReplyLen};
+        if (size == 0 || (inOneReport && size < request.count)) {
+            owedRequest = request;
+            owedBytes += request.count - received - size;
+            return false;
+        }
+        const int taken = std::min({request.count - received, DataBytes, size});
         ReplyLen = 0;
-        std::memcpy(p, ReplyData.data(), static_cast<std::size_t>(taken));
-        p += taken;
-        n -= taken;
+        std::memcpy(buffer + received, ReplyData.data(), static_cast<std::size_t>(taken));
+        received += taken;
     }
+    return true;
+}
+
+bool ReportChannel::dropStaleAnswers(const ReadRequest& next)
+{
+    if (owedBytes == 0 || (next == owedRequest && next.count > 0 && owedBytes % next.count == 0))
+        return true;
+    while (owedBytes > 0) {
+        ReplyLen = 0;
+        if (!waitForReport())
+            return false;
+        if (ReplyLen == TimedOut)
+            break;
+        owedBytes -= std::min(owedBytes, int{ReplyLen});
+    }
+    owedBytes = 0;
     return true;
 }
 
@@ -141,7 +160,7 @@ bool ReportChannel::writeReport(const Report& report)
 
 bool ReportChannel::waitForReport()
 {
-    timer.setInterval(TimeoutMs);
+    timer.setInterval(timeoutMs);
     timer.start();
     // A report that was handed over already is taken without a round through the event loop.
     QCoreApplication::sendPostedEvents();

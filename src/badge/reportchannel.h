@@ -53,8 +53,12 @@ public:
     void TimerTimeoutTimer();
 
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
-    // part up to the next 8-byte boundary first; three attempts, each starting over.
+    // part up to the next 8-byte boundary first; three attempts, each starting over. The rest of
+    // an answer that came too late never fills another read: before a read command other than the
+    // one it answers is written, it is awaited and dropped (see dropStaleAnswers).
     bool ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::uint16_t address);
+    // How long a wait for an answer lasts; TimeoutMs unless set.
+    void setTimeoutMs(int ms) { timeoutMs = ms; }
     // One write command for `count` bytes at `address`, then ceil(count / 8) data reports,
     // zero-padded. Nothing is awaited, nothing retried.
     bool writeTransfer(std::uint16_t address, const std::uint8_t* data, int count);
@@ -75,7 +79,24 @@ public:
     static Report commandReport(std::uint8_t command, std::uint16_t address, std::uint16_t length);
 
 private:
+    struct ReadRequest {
+        int address = 0;
+        int count = 0;
+        bool operator==(const ReadRequest& other) const
+        {
+            return address == other.address && count == other.count;
+        }
+    };
+
     bool readAttempt(std::uint8_t* buffer, int count, int address);
+    // One read command and its answer; with `inOneReport` the first report must carry it all.
+    bool readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport);
+    // Answers come in the order of their commands, so what is still owed to an abandoned command
+    // would be taken for the answer to the next one. Unless that is the same command again and
+    // whole answers are owed, which hold the very bytes it asks for, the owed bytes are awaited
+    // and dropped; a whole wait without them counts them as lost. False when the wait was ended
+    // from outside.
+    bool dropStaleAnswers(const ReadRequest& next);
     bool writeReport(const Report& report);
     // Returns with ReplyLen 1 to 8 or TimedOut; false when the wait was ended from outside.
     bool waitForReport();
@@ -88,4 +109,8 @@ private:
     BadgeDescriptor badge;
     QEventLoop* currentWait = nullptr;
     bool stopped = false;
+    int timeoutMs = TimeoutMs;
+    // Answer bytes that `owedRequest` may still send although its wait has ended.
+    ReadRequest owedRequest;
+    int owedBytes = 0;
 };

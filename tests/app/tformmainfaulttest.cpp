@@ -1,6 +1,7 @@
 #include "tformmainfaulttest.h"
 
 #include "badgeheader.h"
+#include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "tformedit.h"
@@ -16,12 +17,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace
 {
 constexpr int slotSize = 64;
+// The wait for an answer in the answer faults below, shortened so that the matrix runs quickly.
+constexpr int waitMs = 100;
 
 // T = G = 64; texts and graphics of several lengths, so reads are split and records span
 // several data reports.
@@ -77,6 +81,39 @@ bool atDefaults(const TFormMain& form)
            form.SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
            form.TntEdit1->text().isEmpty() && form.SpinEdit1->value() == 1 &&
            form.Graphic1Len == 0 && form.Graphic2Len == 0;
+}
+
+// What the window shows of a badge, so that two readbacks can be compared.
+QStringList shown(const TFormMain& form)
+{
+    QStringList state{QString::number(form.SpinEditLum->value()),
+                      QString::number(form.HeaderFlags)};
+    for (const QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+        state << edit->text();
+    for (const QSpinBox* speed : {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3, form.SpinEdit4,
+                                  form.SpinEdit5, form.SpinEdit6})
+        state << QString::number(speed->value());
+    for (const QComboBox* mode : {form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
+                                  form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6})
+        state << QString::number(mode->currentIndex());
+    const auto columns = [](const TFormMain::GraphicBuffer& buffer, int length) {
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(buffer.data()), length).toHex());
+    };
+    state << columns(form.Graphic1, form.Graphic1Len) << columns(form.Graphic2, form.Graphic2Len);
+    return state;
+}
+
+int readCommands(const SimulatedDevice& device)
+{
+    int count = 0;
+    for (const QByteArray& report : device.outputReports())
+        count += report.size() == ReportChannel::ReportSize &&
+                 static_cast<std::uint8_t>(report[1]) == ReportChannel::CommandMark1 &&
+                 static_cast<std::uint8_t>(report[2]) == ReportChannel::CommandMark2 &&
+                 static_cast<std::uint8_t>(report[ReportChannel::CommandOffset]) ==
+                     ReportChannel::ReadCommand;
+    return count;
 }
 
 void fault(SimulatedDevice& device, bool unplug, int report)
@@ -139,6 +176,65 @@ void TFormMainFaultTest::readbackFaultAtEveryReport()
                      program.form.HidDevice->path() == program.first->info().path,
                  where);
         QVERIFY2(atDefaults(program.form), where);
+        QVERIFY2(program.second->outputReports().isEmpty(), where);
+        QVERIFY2(program.secondTakenWhenFirstGoes(), where);
+    }
+}
+
+void TFormMainFaultTest::readbackAnswerFaultAtEveryRead_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("reportSize");
+    QTest::addColumn<int>("reportLimit");
+    QTest::addColumn<int>("faultyReads");
+    QTest::addColumn<bool>("recovers");
+
+    const int whole = SimulatedBadge::ReadFault{}.reportLimit;
+    const int fromThenOn = std::numeric_limits<int>::max();
+    // One faulty answer is made good by the read's next attempt.
+    QTest::newRow("late, within the wait") << waitMs / 4 << 8 << whole << 1 << true;
+    QTest::newRow("late, after the wait") << waitMs * 3 / 2 << 8 << whole << 1 << true;
+    QTest::newRow("none") << 0 << 8 << 0 << 1 << true;
+    QTest::newRow("in 3-byte reports") << 0 << 3 << whole << 1 << true;
+    QTest::newRow("cut to one 3-byte report") << 0 << 3 << 1 << 1 << true;
+    QTest::newRow("none from then on") << 0 << 8 << 0 << fromThenOn << false;
+    QTest::newRow("cut to one 3-byte report from then on") << 0 << 3 << 1 << fromThenOn << false;
+}
+
+void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
+{
+    QFETCH(int, delayMs);
+    QFETCH(int, reportSize);
+    QFETCH(int, reportLimit);
+    QFETCH(int, faultyReads);
+    QFETCH(bool, recovers);
+    int reads = 0;
+    QStringList cleanState;
+    {
+        Program clean;
+        clean.backend.announceChange();
+        QVERIFY(clean.form.PanelData->isEnabled());
+        reads = readCommands(*clean.first);
+        cleanState = shown(clean.form);
+    }
+    QVERIFY(reads > 7);
+    for (int read = 0; read < reads; ++read) {
+        Program program;
+        program.form.Channel->setTimeoutMs(waitMs);
+        program.first->setReadFault(
+            read,
+            SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), reportSize, reportLimit},
+            faultyReads);
+        program.backend.announceChange();
+        const QByteArray where = "fault at read " + QByteArray::number(read);
+        QVERIFY2(program.form.HidDevice &&
+                     program.form.HidDevice->path() == program.first->info().path,
+                 where);
+        if (recovers)
+            QVERIFY2(program.form.PanelSend->isEnabled() && shown(program.form) == cleanState,
+                     where);
+        else
+            QVERIFY2(atDefaults(program.form), where);
         QVERIFY2(program.second->outputReports().isEmpty(), where);
         QVERIFY2(program.secondTakenWhenFirstGoes(), where);
     }

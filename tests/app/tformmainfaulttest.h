@@ -3,13 +3,16 @@
 #include <QObject>
 
 // A badge that is pulled out, or whose write fails, before each report of a readback and of an
-// upload in turn: the window always ends as defined, and the next badge is taken up.
+// upload in turn, or whose answer to each read of a readback in turn comes late, short or not at
+// all: the window always ends as defined, and the next badge is taken up.
 class TFormMainFaultTest : public QObject
 {
     Q_OBJECT
 private slots:
     void readbackFaultAtEveryReport_data();
     void readbackFaultAtEveryReport();
+    void readbackAnswerFaultAtEveryRead_data();
+    void readbackAnswerFaultAtEveryRead();
     void uploadFaultAtEveryReport_data();
     void uploadFaultAtEveryReport();
 };

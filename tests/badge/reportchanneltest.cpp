@@ -10,6 +10,8 @@
 namespace
 {
 using Commands = QList<QByteArray>;
+// Waits that time out in the tests below, shortened so that they cost little.
+constexpr int shortWaitMs = 200;
 constexpr auto read = &SimulatedBadge::readCommandReport;
 constexpr auto write = &SimulatedBadge::writeCommandReport;
 constexpr auto dataReport = &SimulatedBadge::dataReport;
@@ -132,6 +134,58 @@ void ReportChannelTest::lateAnswerServesTheNextCommand()
     QCOMPARE(readBack(link, 4, 8, succeeded), QByteArray("\x05\x00\x01\x02", 4));
     QVERIFY(succeeded);
     QCOMPARE(link.badge->outputReports(), (Commands{read(8, 4), read(8, 4)}));
+}
+
+// Two reads in turn while one answer of the first goes wrong: each read that succeeds holds its
+// own bytes, whatever comes late or not at all.
+void ReportChannelTest::staleAnswersFillNoOtherRead_data()
+{
+    QTest::addColumn<int>("firstAddress");
+    QTest::addColumn<int>("firstCount");
+    QTest::addColumn<int>("faultyRead");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("reportLimit");
+    QTest::addColumn<Commands>("commands");
+
+    const int late = shortWaitMs * 3 / 2;
+    const int whole = SimulatedBadge::ReadFault{}.reportLimit;
+    // The retry takes the late answer, which holds the same bytes; its own answer comes behind.
+    QTest::newRow("late answer, then another read")
+        << 0 << 8 << 0 << late << whole << Commands{read(0, 8), read(0, 8), read(64, 8)};
+    QTest::newRow("late answer in three reports, then another read")
+        << 16 << 20 << 0 << late << whole << Commands{read(16, 20), read(16, 20), read(64, 8)};
+    // The retry starts with the head, which the late rest must not fill.
+    QTest::newRow("late rest of a split read")
+        << 12 << 10 << 1 << late << whole
+        << Commands{read(12, 4), read(16, 6), read(12, 4), read(16, 6), read(64, 8)};
+    // Only the first report comes: the retry waits out the rest once, and not for ever.
+    QTest::newRow("answer cut short, then another read")
+        << 16 << 20 << 0 << 0 << 1 << Commands{read(16, 20), read(16, 20), read(64, 8)};
+    QTest::newRow("lost answer, then another read")
+        << 0 << 8 << 0 << 0 << 0 << Commands{read(0, 8), read(0, 8), read(64, 8)};
+}
+
+void ReportChannelTest::staleAnswersFillNoOtherRead()
+{
+    QFETCH(int, firstAddress);
+    QFETCH(int, firstCount);
+    QFETCH(int, faultyRead);
+    QFETCH(int, delayMs);
+    QFETCH(int, reportLimit);
+    QFETCH(Commands, commands);
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    link.badge->setReadFault(
+        faultyRead, SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), 8, reportLimit});
+
+    bool succeeded = false;
+    QCOMPARE(readBack(link, firstCount, firstAddress, succeeded),
+             link.badge->memory().mid(firstAddress, firstCount));
+    QVERIFY(succeeded);
+    QCOMPARE(readBack(link, 8, 64, succeeded), link.badge->memory().mid(64, 8));
+    QVERIFY(succeeded);
+    QCOMPARE(link.badge->outputReports(), commands);
 }
 
 void ReportChannelTest::failingWrites_data()

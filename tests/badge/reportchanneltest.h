@@ -14,6 +14,8 @@ private slots:
     void strayReportsAreNoAnswer();
     void silentBadgeCostsThreeTimeOuts();
     void lateAnswerServesTheNextCommand();
+    void staleAnswersFillNoOtherRead_data();
+    void staleAnswersFillNoOtherRead();
     void failingWrites_data();
     void failingWrites();
     void writeSlot_data();

@@ -148,6 +148,46 @@ void SimulatedBadgeTest::knobs()
     QCOMPARE(answers, expectedAnswers(40, 20, answerSize).mid(0, answerCount));
 }
 
+// A fault for some read commands shapes only their answers; the reads before and after are
+// answered whole, in order behind a late one.
+void SimulatedBadgeTest::readFault_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("reportSize");
+    QTest::addColumn<int>("reportLimit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QByteArray>>("answers");
+
+    const QList<QByteArray> whole = expectedAnswers(40, 20);
+    const int unlimited = SimulatedBadge::ReadFault{}.reportLimit;
+    QTest::newRow("none to the second read") << 0 << 8 << 0 << 1 << whole + whole;
+    QTest::newRow("none from the second read on") << 0 << 8 << 0 << 2 << whole;
+    QTest::newRow("second answer in 3-byte reports")
+        << 0 << 3 << unlimited << 1 << whole + expectedAnswers(40, 20, 3) + whole;
+    QTest::newRow("second answer cut to one report")
+        << 0 << 3 << 1 << 1 << whole + expectedAnswers(40, 3, 3) + whole;
+    QTest::newRow("second answer not yet due holds back the third")
+        << 3600000 << 8 << unlimited << 1 << whole;
+}
+
+void SimulatedBadgeTest::readFault()
+{
+    QFETCH(int, delayMs);
+    QFETCH(int, reportSize);
+    QFETCH(int, reportLimit);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, answers);
+    BadgeFixture fixture;
+    fixture.badge->setReadFault(
+        1, SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), reportSize, reportLimit},
+        count);
+    // A write command does not count as a read.
+    fixture.write(SimulatedBadge::writeCommandReport(4000, 0));
+    for (int read = 0; read < 3; ++read)
+        fixture.write(SimulatedBadge::readCommandReport(40, 20));
+    QCOMPARE(fixture.answers(), answers);
+}
+
 void SimulatedBadgeTest::failingWrites()
 {
     BadgeFixture fixture;

@@ -12,6 +12,8 @@ private slots:
     void writeCommand();
     void knobs_data();
     void knobs();
+    void readFault_data();
+    void readFault();
     void failingWrites();
     void removedBadgeRefusesReports();
 };

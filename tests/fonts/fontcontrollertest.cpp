@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -125,6 +127,30 @@ void runWithFileSizeLimit(rlim_t bytes, const std::function<void()>& action)
     action();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
+}
+
+// Switches the capability by which root writes into any folder off (false) or back on (true),
+// so that a folder's permission bits count for root too. Without root it has nothing to do.
+void setFolderBitsOverride(bool on)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, caps) != 0)
+        return;
+    constexpr std::uint32_t dacOverride = 1u << CAP_DAC_OVERRIDE;
+    caps[0].effective = on ? caps[0].effective | (caps[0].permitted & dacOverride)
+                           : caps[0].effective & ~dacOverride;
+    syscall(SYS_capset, &header, caps);
+}
+
+// Whether a new file can be made in `folder` now.
+bool canCreateIn(const QString& folder)
+{
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created)
+        probe.remove();
+    return created;
 }
 
 // A temporary folder standing for the data folder, with helpers to fill it.
@@ -588,6 +614,150 @@ void FontControllerTest::failedSaveKeepsFileAndEdits()
 
     QVERIFY(store.SelectFont(0));
     QCOMPARE(savedGlyph(folder.font(Custom), 'A').Columns, painted.Columns);
+}
+
+// A save of the active "Custom" that fails at each byte count: the file stays as it was, no
+// other file is left behind and the edits stay; the save at the full size succeeds.
+void FontControllerTest::customSavedAtEveryByteCount()
+{
+    Folder folder;
+    TFontController store(folder.path);
+    const int custom = store.FontNames.indexOf(Custom);
+    QVERIFY(store.SelectFont(custom));
+    const GlyphRecord painted = paintedGlyph(6, 0x41);
+    QVERIFY(store.SetGlyph(u'A', painted));
+    const auto files = filesUnder(folder.path);
+    QCOMPARE(files.value("Custom.fnt"), builtInFont());
+
+    for (int limit = 0; limit < TFontController::FontFileSize; ++limit) {
+        bool selected = true;
+        runWithFileSizeLimit(static_cast<rlim_t>(limit), [&] { selected = store.SelectFont(0); });
+        const QByteArray where = "limit " + QByteArray::number(limit);
+        QVERIFY2(!selected && store.CurrentFont == custom, where);
+        QVERIFY2(glyphOf(store, u'A').Columns == painted.Columns, where);
+        QVERIFY2(filesUnder(folder.path) == files, where);
+    }
+    bool selected = false;
+    runWithFileSizeLimit(TFontController::FontFileSize, [&] { selected = store.SelectFont(0); });
+    QVERIFY(selected);
+    QCOMPARE(savedGlyph(folder.font(Custom), 'A').Columns, painted.Columns);
+    QCOMPARE(filesUnder(folder.path).keys(), files.keys());
+}
+
+// "Custom.fnt" made at start-up under each byte count: a cut font is never left behind, the
+// store offers what it has, and a start without the limit makes the font.
+void FontControllerTest::customMadeAtEveryByteCount()
+{
+    Folder folder;
+    const QByteArray list = "[Fonts]\nCount=1\n0=A\n";
+    writeFile(folder.list(), list);
+    writeFile(folder.font("A"), fontFile(1));
+
+    for (int limit = 0; limit < TFontController::FontFileSize; ++limit) {
+        std::unique_ptr<TFontController> store;
+        runWithFileSizeLimit(static_cast<rlim_t>(limit),
+                             [&] { store = std::make_unique<TFontController>(folder.path); });
+        const QByteArray where = "limit " + QByteArray::number(limit);
+        QVERIFY2(store->FontNames == withDefault({"A"}), where);
+        QVERIFY2(readFile(folder.list()) == list, where);
+        QVERIFY2(QDir(folder.path).entryList(QDir::Files | QDir::Hidden) ==
+                     QStringList({"A.fnt", "Fonts.ini"}),
+                 where);
+    }
+    const TFontController store(folder.path);
+    QCOMPARE(store.FontNames, withDefault({"A", Custom}));
+    QCOMPARE(readFile(folder.font(Custom)), builtInFont());
+}
+
+// The rewritten list under each byte count: the previous list stays whole and the store offers
+// every font it found; a start without the limit writes the list.
+void FontControllerTest::listSavedAtEveryByteCount()
+{
+    Folder folder;
+    const QByteArray list = "; fonts of the badge\n[Fonts]\nCount=3\n0=Wide letters\n"
+                            "1=Gone\n2=Narrow letters\n[Window]\nLeft=20\n";
+    writeFile(folder.list(), list);
+    writeFile(folder.font("Wide letters"), fontFile(1));
+    writeFile(folder.font("Narrow letters"), fontFile(2));
+    writeFile(folder.font(Custom), fontFile(3));
+    const auto files = filesUnder(folder.path);
+    const QStringList names = withDefault({"Wide letters", "Narrow letters", Custom});
+    QByteArray rewritten;
+    {
+        Folder elsewhere;
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            writeFile(elsewhere.file(file.key()), file.value());
+        const TFontController store(elsewhere.path);
+        rewritten = readFile(elsewhere.list());
+    }
+    QVERIFY(rewritten != list);
+
+    for (int limit = 0; limit < rewritten.size(); ++limit) {
+        std::unique_ptr<TFontController> store;
+        runWithFileSizeLimit(static_cast<rlim_t>(limit),
+                             [&] { store = std::make_unique<TFontController>(folder.path); });
+        const QByteArray where = "limit " + QByteArray::number(limit);
+        QVERIFY2(store->FontNames == names, where);
+        QVERIFY2(filesUnder(folder.path) == files, where);
+    }
+    const TFontController store(folder.path);
+    QCOMPARE(store.FontNames, names);
+    QCOMPARE(readFile(folder.list()), rewritten);
+}
+
+// A folder that takes no new file: the list and the active "Custom" are not saved, every file
+// stays as it was and the edits stay; once the folder is writable again the save succeeds.
+void FontControllerTest::readOnlyFolder_data()
+{
+    QTest::addColumn<bool>("listChanged");
+    QTest::newRow("Custom saved on a font switch") << false;
+    QTest::newRow("list rewritten at start-up") << true;
+}
+
+void FontControllerTest::readOnlyFolder()
+{
+    QFETCH(bool, listChanged);
+    Folder folder;
+    const QByteArray list = "[Fonts]\nCount=2\n0=A\n1=Custom\n";
+    writeFile(folder.list(), list);
+    writeFile(folder.font("A"), fontFile(1));
+    writeFile(folder.font(Custom), fontFile(2));
+    auto store = std::make_unique<TFontController>(folder.path);
+    const int custom = store->FontNames.indexOf(Custom);
+    QVERIFY(store->SelectFont(custom));
+    const GlyphRecord painted = paintedGlyph(5, 0x11);
+    QVERIFY(store->SetGlyph(u'A', painted));
+    if (listChanged)
+        QFile::remove(folder.font("A"));
+    const auto files = filesUnder(folder.path);
+
+    QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner));
+    setFolderBitsOverride(false);
+    const bool folderRefuses = !canCreateIn(folder.path);
+    bool selected = true;
+    std::unique_ptr<TFontController> restarted;
+    if (folderRefuses) {
+        selected = store->SelectFont(0);
+        restarted = std::make_unique<TFontController>(folder.path);
+    }
+    setFolderBitsOverride(true);
+    QVERIFY(
+        QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!folderRefuses)
+        QSKIP("This file system lets this user create files in a folder without write permission");
+
+    QVERIFY(!selected);
+    QCOMPARE(store->CurrentFont, custom);
+    QCOMPARE(glyphOf(*store, u'A').Columns, painted.Columns);
+    QCOMPARE(restarted->FontNames,
+             withDefault(listChanged ? QStringList{Custom} : QStringList{"A", Custom}));
+    QCOMPARE(filesUnder(folder.path), files);
+
+    QVERIFY(store->SelectFont(0));
+    QCOMPARE(savedGlyph(folder.font(Custom), 'A').Columns, painted.Columns);
+    const TFontController writable(folder.path);
+    QCOMPARE(writable.FontNames, restarted->FontNames);
+    QCOMPARE(readFile(folder.list()) != files.value("Fonts.ini"), listChanged);
 }
 
 void FontControllerTest::setGlyph()

@@ -25,6 +25,11 @@ private slots:
     void selectFontSavesAndReloads();
     void selectFontRefusals();
     void failedSaveKeepsFileAndEdits();
+    void customSavedAtEveryByteCount();
+    void customMadeAtEveryByteCount();
+    void listSavedAtEveryByteCount();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
     void setGlyph();
     void glyphIndex_data();
     void glyphIndex();

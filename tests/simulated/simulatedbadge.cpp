@@ -75,6 +75,15 @@ void SimulatedBadge::setAnswerDelay(std::chrono::milliseconds delay)
     answerDelay = delay;
 }
 
+void SimulatedBadge::setReadFault(int readIndex, const ReadFault& fault, int count)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    faultyFrom = readIndex;
+    faultyCount = count;
+    readFault = fault;
+    readFault.reportSize = std::clamp(fault.reportSize, 1, DataBytes);
+}
+
 QByteArray SimulatedBadge::commandReport(std::uint8_t command, std::uint16_t address,
                                          std::uint16_t length)
 {
@@ -145,13 +154,18 @@ void SimulatedBadge::takeOutputReport(const QByteArray& report)
 
 void SimulatedBadge::answerRead(int address, int length)
 {
-    if (silent)
-        return;
-    const Clock::time_point due = Clock::now() + answerDelay;
-    for (int offset = 0; offset < length; offset += answerSize) {
-        QByteArray answer(1 + answerSize, '\0');
+    const int readIndex = readsTaken++;
+    const bool faulty = readIndex >= faultyFrom && readIndex - faultyFrom < faultyCount;
+    const ReadFault shape =
+        faulty ? readFault
+               : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit};
+    const Clock::time_point due = Clock::now() + shape.delay;
+    int reports = 0;
+    for (int offset = 0; offset < length && reports < shape.reportLimit;
+         offset += shape.reportSize, ++reports) {
+        QByteArray answer(1 + shape.reportSize, '\0');
         answer[0] = static_cast<char>(ReportId);
-        for (int i = 0; i < answerSize; ++i) {
+        for (int i = 0; i < shape.reportSize; ++i) {
             const int source = address + offset + i;
             if (source < MemorySize)
                 answer[1 + i] = bytes.at(source);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 // A device that answers as the badge does. Output reports are 9 bytes: report ID 0 and 8
 // bytes. A read command (0x00, 0x55, 0xAA, 0x01, 0x00, address low, high, length low, high)
@@ -42,6 +43,19 @@ public:
     // Answers can be read only this long after their command was written.
     void setAnswerDelay(std::chrono::milliseconds delay);
 
+    // How the answer to a read command goes wrong.
+    struct ReadFault {
+        // It can be read only this long after its command was written.
+        std::chrono::milliseconds delay{0};
+        // Data bytes in each report, 1 to 8.
+        int reportSize = DataBytes;
+        // Reports sent at most: fewer than the length needs cut the answer short, 0 is none.
+        int reportLimit = std::numeric_limits<int>::max();
+    };
+    // The answers to `count` read commands from the one with index `readIndex` on (0 = the first
+    // read command taken) go wrong as `fault` says; the settings above shape all others.
+    void setReadFault(int readIndex, const ReadFault& fault, int count = 1);
+
     // The command report for `command` at `address` with `length`, as the tool writes it.
     static QByteArray commandReport(std::uint8_t command, std::uint16_t address,
                                     std::uint16_t length);
@@ -63,6 +77,10 @@ private:
     bool silent = false;
     int answerSize = DataBytes;
     std::chrono::milliseconds answerDelay{0};
+    int readsTaken = 0;
+    int faultyFrom = -1;
+    int faultyCount = 0;
+    ReadFault readFault;
     int writeAddress = 0;
     int writeRemaining = 0;
 };
