@@ -264,3 +264,30 @@ void TFormMainFaultTest::uploadFaultAtEveryReport()
         QVERIFY2(program.form.ProgressBar->value() == 0, where);
     }
 }
+
+void TFormMainFaultTest::sendWorksAgainAfterPassingError_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::newRow("header") << 0;
+    // At a command, so that the badge waits for no data reports of a cut write.
+    QTest::newRow("last slot's command") << uploadReportEnds()[5];
+}
+
+void TFormMainFaultTest::sendWorksAgainAfterPassingError()
+{
+    QFETCH(int, report);
+    Program program;
+    program.backend.announceChange();
+    program.first->clearOutputReports();
+    program.first->failWritesFrom(report, -1);
+    program.form.ButtonSendClick();
+    QCOMPARE(program.first->outputReports().size(), report + 1);
+
+    program.first->failWritesFrom(-1, 0);
+    program.first->clearOutputReports();
+    program.first->setMemory(0, QByteArray(firstImage().size(), '\0'));
+    program.form.ButtonSendClick();
+    QCOMPARE(program.first->outputReports().size(), uploadReportEnds().back());
+    QCOMPARE(program.first->memory().left(firstImage().size()), firstImage());
+    QCOMPARE(program.first->openCount(), 2);
+}

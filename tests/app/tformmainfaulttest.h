@@ -4,7 +4,8 @@
 
 // A badge that is pulled out, or whose write fails, before each report of a readback and of an
 // upload in turn, or whose answer to each read of a readback in turn comes late, short or not at
-// all: the window always ends as defined, and the next badge is taken up.
+// all: the window always ends as defined, and the next badge is taken up. A write that fails only
+// once leaves the badge usable.
 class TFormMainFaultTest : public QObject
 {
     Q_OBJECT
@@ -15,4 +16,6 @@ private slots:
     void readbackAnswerFaultAtEveryRead();
     void uploadFaultAtEveryReport_data();
     void uploadFaultAtEveryReport();
+    void sendWorksAgainAfterPassingError_data();
+    void sendWorksAgainAfterPassingError();
 };
