@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto readAddress = input.ConsumeIntegral<std::uint16_t>();
 
     const HidDeviceInfo info{QStringLiteral("/dev/hidraw0"), SimulatedBadge::VendorId,
-                             SimulatedBadge::ProductId};
+                             SimulatedBadge::ProductId, QString()};
     SimulatedBackend backend;
     backend.addDevice(std::make_shared<SimulatedDevice>(info, serialNumber));
     THidDevice device(backend, info);
