@@ -80,6 +80,11 @@ bool THidDevice::open()
     return true;
 }
 
+bool THidDevice::isReading() const
+{
+    return reader && !reader->failed();
+}
+
 bool THidDevice::connectionFailed() const
 {
     return writeFailed || (reader && reader->failed());

@@ -35,6 +35,8 @@ public:
     bool pluggedIn() const { return plugged; }
     bool checkedOut() const { return checkedOutFlag; }
     bool isOpen() const { return connection != nullptr; }
+    // Whether the reading thread runs: a handler is set and no read has failed since.
+    bool isReading() const;
     const HidDeviceInfo& identity() const { return info; }
 
     // At most 254 UTF-16 units, cut at the first zero unit; read on first request and kept

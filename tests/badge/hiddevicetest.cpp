@@ -51,7 +51,7 @@ struct DeviceFixture {
     {
         if (read) {
             simulated->queueReadFailure();
-            QVERIFY(simulated->waitUntilInputTaken(WaitLimit));
+            QTRY_VERIFY(!device.isReading());
             return;
         }
         simulated->failWritesFrom(0, -1);
@@ -199,6 +199,7 @@ void HidDeviceTest::freshConnectionAfterFailedCall()
         QVERIFY(fixture.device.SetDataHandler(later.handler()));
     QCOMPARE(fixture.simulated->openCount(), 2);
     QCOMPARE(fixture.simulated->closeCount(), 1);
+    QVERIFY(fixture.device.isReading());
 
     // Reading runs again on the new connection.
     const QByteArray answer = QByteArray::fromHex("0033");
