@@ -9,6 +9,7 @@
 #include "simulatedbadge.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "ledcolumn.h"
 #include "timingsummary.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ QByteArray fullMemory(const BadgeDescriptor& descriptor)
             payload[i] = static_cast<char>(isText ? ' ' + (i + slot) % 95 : (i * 7 + slot) % 0x80);
         // A lit last column, or the upload would drop it as the blank column typing leaves.
         if (!isText)
-            payload[PayloadSize - 1] = static_cast<char>(SlotRecord::ColumnRows);
+            payload[PayloadSize - 1] = static_cast<char>(LedColumn::RowBits);
         QByteArray record;
         if (!SlotRecord::encode(payload, static_cast<std::uint8_t>(slot % MaxSpeed),
                                 static_cast<std::uint8_t>(slot % SlotRecord::ModeCount),

@@ -1,8 +1,11 @@
-// Any text as the JSON that `glowtag-cli send` takes, checked against badges of several shapes:
-// it is refused with a message, or every message it gives is one the badge's slots can take, so
-// that an upload never stops half-way.
-#include "badgejson.h"
+// Any text as the message file that `glowtag-cli send` takes, checked against badges of several
+// shapes: it is refused with a message, or every message it gives is one the badge's slots can
+// take, so that an upload never stops half-way.
+#include "columnline.h"
 #include "fuzzcheck.h"
+#include "glyphsource.h"
+#include "messagefile.h"
+#include "picturecolumns.h"
 #include "slotrecord.h"
 
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -56,6 +60,21 @@ void checkContent(const BadgeContent& content, const BadgeDescriptor& descriptor
     }
 }
 
+bool loadPicture(const QString& path, int columns, QByteArray& result, QString&, QString& error)
+{
+    const QImage picture(QDir(folder->path()).filePath(path));
+    if (picture.isNull()) {
+        error = QStringLiteral("cannot read the picture");
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(columns) + 1, 0);
+    std::int32_t length = 0;
+    ColumnLine line(buffer.data(), length, columns);
+    PictureColumns::append(line, picture);
+    result = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -72,10 +91,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    MessageFile file;
+    QString error;
+    if (!MessageFile::parse(json, file, error)) {
+        fuzzCheck(!error.isEmpty(), "a refusal says why");
+        return 0;
+    }
+    GlyphSource fonts(QDir(folder->path()).filePath(QStringLiteral("Glowtag")));
     for (const BadgeDescriptor& descriptor : badges) {
         BadgeContent content;
-        QString error;
-        if (BadgeJson::fromJson(json, descriptor, QDir(folder->path()), content, error))
+        QStringList warnings;
+        if (file.applyTo(content, descriptor, fonts, loadPicture, warnings, error))
             checkContent(content, descriptor);
         else
             fuzzCheck(!error.isEmpty(), "a refusal says why");

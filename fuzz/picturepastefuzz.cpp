@@ -53,8 +53,8 @@ QImage pictureFrom(FuzzedDataProvider& input)
 // The row bits a picture `height` rows high may light: from bit 6 (top) down.
 std::uint8_t rowBitsOf(int height)
 {
-    const int rows = std::clamp(height, 0, ColumnLine::Rows);
-    return static_cast<std::uint8_t>(ColumnLine::RowBits & ~((1 << (ColumnLine::Rows - rows)) - 1));
+    const int rows = std::clamp(height, 0, LedColumn::Rows);
+    return static_cast<std::uint8_t>(LedColumn::RowBits & ~((1 << (LedColumn::Rows - rows)) - 1));
 }
 
 } // namespace

@@ -33,13 +33,11 @@ void GraphicLine::type(const QString& text, const TFontController* font)
 {
     if (!font)
         return;
-    ColumnLine line(columns, length, capacity());
-    GlyphRecord glyph;
-    for (const QChar unit : text) {
-        font->GetGlyph(unit.unicode(), glyph);
-        if (!line.appendGlyph(glyph))
-            break;
-    }
+    ColumnLine(columns, length, capacity()).type(text, [font](char16_t unit) {
+        GlyphRecord glyph;
+        font->GetGlyph(unit, glyph);
+        return glyph;
+    });
 }
 
 void GraphicLine::backspace()

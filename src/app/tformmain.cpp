@@ -3,14 +3,18 @@
 #include "windowfont.h"
 
 #include "badgecontent.h"
+#include "badgelimits.h"
 #include "badgedescriptor.h"
 #include "badgereader.h"
 #include "badgewriter.h"
+#include "columnline.h"
 #include "drawgrid.h"
 #include "graphicline.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "ledcolumn.h"
 #include "messageicons.h"
+#include "messagetext.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
 #include "tformedit.h"
@@ -48,12 +52,10 @@ constexpr int textLimit = 256;
 constexpr int speedMaximum = 9;
 constexpr int brightnessMaximum = 9;
 constexpr int previewColumns = 256;
-constexpr int previewRows = 7;
+constexpr int previewRows = LedColumn::Rows;
 constexpr int previewCell = 3;
 constexpr int progressMaximum = 1024;
 constexpr int timeoutMs = 5000;
-// A stored speed or brightness is one byte: the shown value minus 1.
-constexpr int largestStoredValue = 256;
 
 struct RowPlace {
     int iconY;
@@ -83,13 +85,12 @@ constexpr int modeHeight = 24;
 
 const QColor previewBackground(128, 128, 128);
 const QColor litColumnRow(255, 0, 0);
-constexpr int topRowBit = previewRows - 1;
 
 // Whether column `col` of a graphic message is used and lights row `row` (0 at the top).
 bool isLit(const TFormMain::GraphicBuffer& columns, std::int32_t length, int col, int row)
 {
     return col >= 0 && col < length && col < TFormMain::GraphicBufferSize &&
-           ((columns[static_cast<std::size_t>(col)] >> (topRowBit - row)) & 1) != 0;
+           LedColumn::lights(columns[static_cast<std::size_t>(col)], row);
 }
 
 template <typename Widget>
@@ -473,16 +474,14 @@ void TFormMain::ReadBadge()
 
 void TFormMain::applyLimits(const BadgeDescriptor& descriptor)
 {
-    // A badge that names no speed or brightness, or more than a byte can store, still gets a
-    // range whose every value can be sent.
-    const int maxSpeed = std::clamp(int{descriptor.MaxSpeed}, 1, largestStoredValue);
+    const BadgeLimits limits = BadgeLimits::of(descriptor);
     for (QSpinBox* speed : speedControls())
-        speed->setMaximum(maxSpeed);
-    SpinEditLum->setMaximum(std::clamp(int{descriptor.MaxBrightness}, 1, largestStoredValue));
+        speed->setMaximum(limits.maxSpeed);
+    SpinEditLum->setMaximum(limits.maxBrightness);
     for (QLineEdit* edit : textEdits())
-        edit->setMaxLength(descriptor.textLimit());
-    DrawGrid1->setColCount(descriptor.graphicLimit());
-    DrawGrid2->setColCount(descriptor.graphicLimit());
+        edit->setMaxLength(limits.textLength);
+    DrawGrid1->setColCount(limits.graphicColumns);
+    DrawGrid2->setColCount(limits.graphicColumns);
 }
 
 void TFormMain::showContent(const BadgeContent& content)
@@ -515,6 +514,7 @@ void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, st
     length = std::min(static_cast<int>(columns.size()), count);
     std::copy_n(columns.constData(), length, buffer.begin());
     std::fill(buffer.begin() + length, buffer.begin() + count, std::uint8_t{0});
+    length = ColumnLine::shownLength(buffer.data(), length, count);
     grid->viewport()->update();
 }
 
@@ -557,8 +557,9 @@ BadgeContent TFormMain::collectContent()
             QByteArray(reinterpret_cast<const char*>(bytes.data()), count);
     }
     const auto columnsOf = [](const GraphicBuffer& buffer, std::int32_t length) {
+        const std::int32_t used = std::clamp(length, 0, GraphicBufferSize);
         return QByteArray(reinterpret_cast<const char*>(buffer.data()),
-                          std::clamp(length, 0, GraphicBufferSize));
+                          ColumnLine::sentLength(buffer.data(), used));
     };
     content.messages[TextMessages].payload = columnsOf(Graphic1, Graphic1Len);
     content.messages[TextMessages + 1].payload = columnsOf(Graphic2, Graphic2Len);
@@ -606,43 +607,39 @@ void TFormMain::connectTextLines()
 bool TFormMain::IsEncodable(char16_t c)
 {
     const IsoCodePage* page = activeCodePage(FormFonts);
-    return page && page->isEncodable(c);
+    return page && MessageText(*page).isEncodable(c);
 }
 
 void TFormMain::TntEditChange(QLineEdit* edit)
 {
     // Without a store there is no page to judge by; the text waits for one instead of vanishing.
-    if (!activeCodePage(FormFonts))
+    const IsoCodePage* page = activeCodePage(FormFonts);
+    if (!page)
         return;
-    const int caret = edit->cursorPosition();
-    const QString text = edit->text();
-    QString kept;
-    kept.reserve(text.size());
-    int keptCaret = caret;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (IsEncodable(text[index].unicode()))
-            kept.append(text[index]);
-        else if (index < caret)
-            --keptCaret;
-    }
-    if (kept.size() == text.size())
+    const MessageText::Filtered kept = MessageText(*page).filter(edit->text(), edit->cursorPosition());
+    if (!kept.dropped)
         return;
     // This runs the filter once more, which finds nothing to drop; setText leaves the caret at
     // the end, so it is put back afterwards.
-    edit->setText(kept);
-    edit->setCursorPosition(keptCaret);
+    edit->setText(kept.text);
+    edit->setCursorPosition(kept.caret);
 }
 
 int TFormMain::EncodeText(const QString& text, std::uint8_t* buffer)
 {
     const IsoCodePage* page = activeCodePage(FormFonts);
-    return page ? page->encode(text, buffer, TextBufferSize) : 0;
+    if (!page)
+        return 0;
+    const QByteArray bytes = MessageText(*page).encode(text);
+    std::copy_n(bytes.constData(), bytes.size(), buffer);
+    return static_cast<int>(bytes.size());
 }
 
 QString TFormMain::DecodeText(const std::uint8_t* bytes, std::uint16_t count)
 {
     const IsoCodePage* page = activeCodePage(FormFonts);
-    return page ? page->decode(bytes, count) : QString();
+    return page ? MessageText(*page).decode(QByteArray(reinterpret_cast<const char*>(bytes), count))
+                : QString();
 }
 
 void TFormMain::Image1MouseDown(Qt::MouseButton button)

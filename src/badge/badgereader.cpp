@@ -1,5 +1,6 @@
 #include "badgereader.h"
 
+#include "ledcolumn.h"
 #include "reportchannel.h"
 
 #include <algorithm>
@@ -15,14 +16,15 @@ std::uint8_t* bytesOf(QByteArray& bytes)
 BadgeReader::BadgeReader(ReportChannel& channel) : channel(channel) {}
 
 bool BadgeReader::read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
-                       const Progress& progress)
+                       const Progress& progress, unsigned slotMask)
 {
+    noSignature = false;
     if (!readHeader(content, beforeHeaderRead))
         return false;
     if (progress)
         progress(1, Steps);
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
-        if (!readMessage(slot, content.messages[slot]))
+        if ((slotMask & (1u << slot)) != 0 && !readMessage(slot, content.messages[slot]))
             return false;
         if (progress)
             progress(slot + 2, Steps);
@@ -44,6 +46,7 @@ bool BadgeReader::readHeader(BadgeContent& content, const BeforeHeaderRead& befo
             return true;
         }
     }
+    noSignature = true;
     return false;
 }
 
@@ -72,15 +75,7 @@ bool BadgeReader::readMessage(int slot, BadgeContent::Message& message)
         return false;
     if (!isText) {
         for (char& column : message.payload)
-            column = static_cast<char>(column & SlotRecord::ColumnRows);
-        addBlankColumn(message.payload, limit);
+            column = static_cast<char>(column & LedColumn::RowBits);
     }
     return true;
-}
-
-void BadgeReader::addBlankColumn(QByteArray& columns, int columnCount)
-{
-    // Typing leaves one blank column behind the content, and the upload drops it again.
-    if (!columns.isEmpty() && columns.back() != 0 && columns.size() < columnCount)
-        columns.append('\0');
 }

@@ -6,9 +6,10 @@
 
 class ReportChannel;
 
-// Reads a whole badge back: the header, then each slot's head and payload. Out-of-range values
-// in the header or a head fall back to what the window can show; only a read that fails, or a
-// header that keeps lacking its signature, fails the readback.
+// Reads a badge back: the header, then each slot's head and payload. Out-of-range values in the
+// header or a head fall back to what the window can show; only a read that fails, or a header
+// that keeps lacking its signature, fails the readback. Graphic payloads come as the badge stores
+// them, bit 7 cleared; the blank column that the window shows behind them is the window's.
 class BadgeReader
 {
 public:
@@ -25,14 +26,21 @@ public:
     using Progress = std::function<void(int done, int total)>;
     static constexpr int Steps = 1 + BadgeDescriptor::SlotCount;
 
-    // On failure `content` may hold part of what was read.
+    // Which slots a readback reads after the header: bit k for slot k.
+    static constexpr unsigned AllSlots = (1u << BadgeDescriptor::SlotCount) - 1;
+
+    // On failure `content` may hold part of what was read. Slots left out of `slotMask` keep what
+    // `content` holds.
     bool read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
-              const Progress& progress = {});
+              const Progress& progress = {}, unsigned slotMask = AllSlots);
+    // Whether the last read failed because the header kept lacking its signature: the badge
+    // answers, but its memory holds no messages (never programmed, or cut off mid-upload).
+    bool signatureMissing() const { return noSignature; }
 
 private:
     bool readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
     bool readMessage(int slot, BadgeContent::Message& message);
-    static void addBlankColumn(QByteArray& columns, int columnCount);
 
     ReportChannel& channel;
+    bool noSignature = false;
 };

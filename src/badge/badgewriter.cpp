@@ -1,5 +1,6 @@
 #include "badgewriter.h"
 
+#include "ledcolumn.h"
 #include "reportchannel.h"
 
 namespace
@@ -8,16 +9,30 @@ const std::uint8_t* bytesOf(const QByteArray& bytes)
 {
     return reinterpret_cast<const std::uint8_t*>(bytes.constData());
 }
+
+std::uint8_t storedByte(int shownValue)
+{
+    return static_cast<std::uint8_t>(shownValue - 1);
+}
 } // namespace
 
 BadgeWriter::BadgeWriter(ReportChannel& channel) : channel(channel) {}
 
+QByteArray BadgeWriter::header(const BadgeContent& content)
+{
+    return BadgeHeader::encode(storedByte(content.brightness), content.headerFlags);
+}
+
+void BadgeWriter::clearBit7(BadgeContent::Message& message)
+{
+    for (char& column : message.payload)
+        column = static_cast<char>(column & LedColumn::RowBits);
+}
+
 bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
 {
     const BadgeDescriptor& descriptor = channel.descriptor();
-    const QByteArray header =
-        BadgeHeader::encode(static_cast<std::uint8_t>(content.brightness - 1), content.headerFlags);
-    if (!channel.writeTransfer(0, bytesOf(header), BadgeHeader::Size))
+    if (!channel.writeTransfer(0, bytesOf(header(content)), BadgeHeader::Size))
         return false;
 
     const int maximum = descriptor.memoryEnd() - BadgeHeader::Size;
@@ -25,15 +40,10 @@ bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
     progress(position, maximum);
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         BadgeContent::Message& message = content.messages[slot];
-        int count = static_cast<int>(message.payload.size());
-        if (slot >= BadgeDescriptor::TextSlots) {
-            count = sentColumns(message.payload);
-            for (int column = 0; column < count; ++column)
-                message.payload[column] =
-                    static_cast<char>(message.payload[column] & SlotRecord::ColumnRows);
-        }
-        if (!channel.WriteSlot(bytesOf(message.payload), count, slot,
-                               static_cast<std::uint8_t>(message.speed - 1),
+        if (slot >= BadgeDescriptor::TextSlots)
+            clearBit7(message);
+        if (!channel.WriteSlot(bytesOf(message.payload), static_cast<int>(message.payload.size()),
+                               slot, storedByte(message.speed),
                                static_cast<std::uint8_t>(message.mode)))
             return false;
         position += descriptor.slotSize(slot);
@@ -42,10 +52,20 @@ bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
     return true;
 }
 
-int BadgeWriter::sentColumns(const QByteArray& columns)
+std::vector<BadgeWriter::Record> BadgeWriter::records(const BadgeContent& content,
+                                                      const BadgeDescriptor& descriptor)
 {
-    const int length = static_cast<int>(columns.size());
-    if (length > 0 && (columns[length - 1] & SlotRecord::ColumnRows) == 0)
-        return length - 1;
-    return length;
+    std::vector<Record> written{{QStringLiteral("the header"), 0, header(content)}};
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        BadgeContent::Message message = content.messages[slot];
+        if (slot >= BadgeDescriptor::TextSlots)
+            clearBit7(message);
+        QByteArray record;
+        SlotRecord::encode(message.payload, storedByte(message.speed),
+                           static_cast<std::uint8_t>(message.mode), descriptor.slotSize(slot),
+                           record);
+        written.push_back(
+            {QStringLiteral("message %1").arg(slot + 1), descriptor.slotAddress(slot), record});
+    }
+    return written;
 }

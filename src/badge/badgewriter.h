@@ -2,12 +2,16 @@
 
 #include "badgecontent.h"
 
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 class ReportChannel;
 
 // Writes a whole badge: the header, then the six slot records in slot order. Stops at the
-// first report that cannot be written; nothing is read back and nothing retried.
+// first report that cannot be written; nothing is read back and nothing retried. Every payload
+// goes out as `content` holds it: which columns a graphic message sends is its owner's rule.
 class BadgeWriter
 {
 public:
@@ -15,16 +19,27 @@ public:
     // of the slots written so far; `maximum` is the size of all six slots.
     using Progress = std::function<void(int position, int maximum)>;
 
+    // One piece of memory an upload stores: the header or a slot record.
+    struct Record {
+        QString what;
+        int address = 0;
+        QByteArray bytes;
+    };
+
     // Writes through `channel`, whose device and descriptor must be set.
     explicit BadgeWriter(ReportChannel& channel);
 
-    // Clears bit 7 of the columns that a graphic message sends, in `content` itself.
+    // Clears bit 7 of the graphic messages' columns, in `content` itself.
     bool write(BadgeContent& content, const Progress& progress);
 
-    // How many of a graphic message's columns are sent: one trailing blank column, which
-    // typing and readback leave behind the content, is dropped.
-    static int sentColumns(const QByteArray& columns);
+    // The header and the six records exactly as write() stores them for `content` (bit 7 of
+    // the columns cleared), so that what was written can be read back and compared.
+    static std::vector<Record> records(const BadgeContent& content,
+                                       const BadgeDescriptor& descriptor);
 
 private:
+    static QByteArray header(const BadgeContent& content);
+    static void clearBit7(BadgeContent::Message& message);
+
     ReportChannel& channel;
 };

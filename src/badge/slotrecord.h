@@ -17,8 +17,6 @@ struct SlotRecord {
     // The display modes by index, as the window lists them.
     static constexpr std::array<const char*, ModeCount> ModeNames{
         "move", "flash then move", "scroll up", "scroll down", "flash", "freeze"};
-    // The rows of a graphic payload's column byte, top row in bit 6; bit 7 is no row.
-    static constexpr std::uint8_t ColumnRows = 0x7F;
 
     std::uint16_t Length = 0;
     // Stored speed: the shown speed minus 1.

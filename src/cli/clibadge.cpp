@@ -1,5 +1,6 @@
 #include "clibadge.h"
 
+#include "badgelimits.h"
 #include "commandline.h"
 #include "thiddevice.h"
 
@@ -44,8 +45,11 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
     const auto wanted = [&devicePath](THidDevice* candidate) {
         return devicePath.isEmpty() || candidate->path() == devicePath;
     };
+    // A badge whose texts cannot be converted is not taken: another one may be.
     controller.CheckOutDevice(device, [&wanted](THidDevice* candidate) {
-        return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate);
+        return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate) &&
+               BadgeLimits::of(BadgeDescriptor::fromSerialNumber(candidate->SerialNumber()))
+                   .isCodePageUsable();
     });
     if (!device) {
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
@@ -74,9 +78,16 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
 
 ExitCode CliBadge::diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem)
 {
-    const QString descriptorProblem = BadgeDescriptor::problemWith(backend.serialNumber(info.path));
+    const QString serial = backend.serialNumber(info.path);
+    const QString descriptorProblem = BadgeDescriptor::problemWith(serial);
     if (!descriptorProblem.isEmpty()) {
         problem = QStringLiteral("not a badge: ") + descriptorProblem;
+        return ExitCode::NoBadge;
+    }
+    const QString limitsProblem =
+        BadgeLimits::of(BadgeDescriptor::fromSerialNumber(serial)).codePageProblem();
+    if (!limitsProblem.isEmpty()) {
+        problem = QStringLiteral("not usable: ") + limitsProblem;
         return ExitCode::NoBadge;
     }
     errno = 0;

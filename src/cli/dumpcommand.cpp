@@ -1,15 +1,13 @@
 #include "dumpcommand.h"
 
-#include "badgejson.h"
 #include "badgereader.h"
 #include "clibadge.h"
 #include "commandline.h"
 #include "hidrawbackend.h"
-#include "isocodepage.h"
+#include "messagefile.h"
 #include "terminalprogress.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace
@@ -58,23 +56,17 @@ ExitCode DumpCommand::run(const QStringList& arguments)
             return ExitCode::BadgeFailed;
         }
     } else {
-        const int codePage = badge.descriptor().CodePageIndex;
-        const auto takesCodePage = [codePage] {
-            return codePage >= IsoCodePage::FirstPart && codePage <= IsoCodePage::LastPart;
-        };
         BadgeContent content;
-        if (!takesCodePage()) {
-            CommandLine::fail(QStringLiteral("%1: the badge names code page %2, not one of "
-                                             "ISO-8859-1 to 15")
-                                  .arg(badge.path())
-                                  .arg(codePage));
+        BadgeReader reader(badge.channel());
+        if (!reader.read(content, [] { return true; }, show)) {
+            CommandLine::fail(badge.path() +
+                              (reader.signatureMissing()
+                                   ? QStringLiteral(": the badge's memory holds no messages "
+                                                    "(never programmed, or cut off mid-upload)")
+                                   : QStringLiteral(": reading the badge failed")));
             return ExitCode::BadgeFailed;
         }
-        if (!BadgeReader(badge.channel()).read(content, takesCodePage, show)) {
-            CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
-            return ExitCode::BadgeFailed;
-        }
-        result = QJsonDocument(BadgeJson::toJson(content, badge.descriptor())).toJson();
+        result = MessageFile::write(content, badge.descriptor());
     }
     const QString target =
         command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);

@@ -1,51 +1,30 @@
 #include "sendcommand.h"
 
-#include "badgejson.h"
+#include "badgereader.h"
 #include "badgewriter.h"
 #include "clibadge.h"
+#include "columnline.h"
 #include "commandline.h"
+#include "glyphsource.h"
 #include "hidrawbackend.h"
+#include "messagefile.h"
+#include "picturecolumns.h"
 #include "terminalprogress.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include <vector>
 
 namespace
 {
-struct Written {
-    QString what;
-    int address;
-    QByteArray bytes;
-};
-
-// The header and the six records exactly as the upload wrote them.
-std::vector<Written> writtenBy(const BadgeContent& content, const BadgeDescriptor& descriptor)
+// Reads every written record back; false with `error` at the first byte that differs.
+bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& written,
+            QString& error)
 {
-    std::vector<Written> written{
-        {QStringLiteral("the header"), 0,
-         BadgeHeader::encode(static_cast<std::uint8_t>(content.brightness - 1),
-                             content.headerFlags)}};
-    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
-        const BadgeContent::Message& message = content.messages[slot];
-        const int count = slot < BadgeDescriptor::TextSlots
-                              ? static_cast<int>(message.payload.size())
-                              : BadgeWriter::sentColumns(message.payload);
-        QByteArray record;
-        SlotRecord::encode(
-            message.payload.left(count), static_cast<std::uint8_t>(message.speed - 1),
-            static_cast<std::uint8_t>(message.mode), descriptor.slotSize(slot), record);
-        written.push_back(
-            {QStringLiteral("message %1").arg(slot + 1), descriptor.slotAddress(slot), record});
-    }
-    return written;
-}
-
-// Reads every written piece back; false with `error` at the first byte that differs.
-bool verify(ReportChannel& channel, const std::vector<Written>& written, QString& error)
-{
-    for (const Written& piece : written) {
+    for (const BadgeWriter::Record& piece : written) {
         QByteArray read(piece.bytes.size(), '\0');
         if (!channel.ReadMemory(reinterpret_cast<std::uint8_t*>(read.data()),
                                 static_cast<std::uint16_t>(read.size()),
@@ -83,14 +62,81 @@ bool readInput(const QString& path, QByteArray& bytes)
     bytes = file.readAll();
     return true;
 }
+
+// Pictures named by "image" are found relative to the message file.
+MessageFile::PictureLoader pictureLoader(const QDir& baseDir)
+{
+    return [baseDir](const QString& path, int columns, QByteArray& result, QString&,
+                     QString& error) {
+        const QImage picture(baseDir.filePath(path));
+        if (picture.isNull()) {
+            error = QStringLiteral("cannot read the picture \"%1\"").arg(path);
+            return false;
+        }
+        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(columns) + 1, 0);
+        std::int32_t length = 0;
+        ColumnLine line(buffer.data(), length, columns);
+        PictureColumns::append(line, picture);
+        result = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
+        return true;
+    };
+}
+
+ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes, bool check,
+                 const BadgeWriter::Progress& show)
+{
+    const BadgeDescriptor& descriptor = badge.descriptor();
+    if (bytes.size() != descriptor.memoryEnd()) {
+        CommandLine::fail(QStringLiteral("%1: %2 bytes, but this badge's memory has %3")
+                              .arg(input)
+                              .arg(bytes.size())
+                              .arg(descriptor.memoryEnd()));
+        return ExitCode::BadInput;
+    }
+    if (!badge.writeImage(bytes, show)) {
+        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
+        return ExitCode::BadgeFailed;
+    }
+    QByteArray image;
+    if (check && !badge.readImage(image, [](int, int) {})) {
+        CommandLine::fail(QStringLiteral("verify: reading the badge back failed"));
+        return ExitCode::BadgeFailed;
+    }
+    if (check && image != bytes) {
+        CommandLine::fail(QStringLiteral("verify: the badge's memory differs from %1").arg(input));
+        return ExitCode::BadgeFailed;
+    }
+    return ExitCode::Done;
+}
+
+// What the badge holds of what the file leaves out: the header always, for its flags, and the
+// messages the file does not give whole.
+ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content)
+{
+    TerminalProgress progress(QStringLiteral("reading"));
+    BadgeReader reader(badge.channel());
+    if (reader.read(
+            content, [] { return true; },
+            [&progress](int done, int total) { progress.show(done, total); }, file.keptSlots()))
+        return ExitCode::Done;
+    if (!reader.signatureMissing()) {
+        CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
+        return ExitCode::BadgeFailed;
+    }
+    CommandLine::fail(badge.path() + QStringLiteral(": warning: the badge's memory holds no "
+                                                    "messages (never programmed, or cut off "
+                                                    "mid-upload); programming it as blank"));
+    content = BadgeContent{};
+    return ExitCode::Done;
+}
 } // namespace
 
 ExitCode SendCommand::run(const QStringList& arguments)
 {
-    CommandLine command(QStringLiteral("Programs the badge from FILE, JSON as `dump` writes it. A "
-                                       "graphic message may give \"text\" (with \"font\") or "
-                                       "\"image\" instead of \"graphic\". Nothing is written "
-                                       "unless all of it fits the badge."),
+    CommandLine command(QStringLiteral("Programs the badge from FILE, a message file as `dump` "
+                                       "writes it. Only what the file names changes; the rest "
+                                       "keeps what the badge holds. Nothing is written unless "
+                                       "all of it fits the badge."),
                         QStringLiteral("FILE"),
                         QStringLiteral("The JSON file, or - for "
                                        "standard input."));
@@ -117,6 +163,12 @@ ExitCode SendCommand::run(const QStringList& arguments)
         CommandLine::fail(QStringLiteral("cannot read %1").arg(input));
         return ExitCode::BadInput;
     }
+    MessageFile file;
+    QString error;
+    if (!isRaw && !MessageFile::parse(bytes, file, error)) {
+        CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
+        return ExitCode::BadInput;
+    }
 
     HidrawBackend backend;
     CliBadge badge(backend);
@@ -126,46 +178,34 @@ ExitCode SendCommand::run(const QStringList& arguments)
     const BadgeDescriptor& descriptor = badge.descriptor();
     TerminalProgress progress(QStringLiteral("writing"));
     const auto show = [&progress](int done, int total) { progress.show(done, total); };
+    if (isRaw)
+        return sendRaw(badge, input, bytes, command.parser.isSet(check), show);
 
-    if (isRaw) {
-        if (bytes.size() != descriptor.memoryEnd()) {
-            CommandLine::fail(QStringLiteral("%1: %2 bytes, but this badge's memory has %3")
-                                  .arg(input)
-                                  .arg(bytes.size())
-                                  .arg(descriptor.memoryEnd()));
-            return ExitCode::BadInput;
-        }
-        if (!badge.writeImage(bytes, show)) {
-            CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
-            return ExitCode::BadgeFailed;
-        }
-        QByteArray image;
-        if (command.parser.isSet(check) && !badge.readImage(image, [](int, int) {})) {
-            CommandLine::fail(QStringLiteral("verify: reading the badge back failed"));
-            return ExitCode::BadgeFailed;
-        }
-        if (command.parser.isSet(check) && image != bytes) {
-            CommandLine::fail(
-                QStringLiteral("verify: the badge's memory differs from %1").arg(input));
-            return ExitCode::BadgeFailed;
-        }
-        return ExitCode::Done;
-    }
-
-    BadgeContent content;
-    QString error;
     const QDir baseDir =
         input == QLatin1String("-") ? QDir::current() : QFileInfo(input).absoluteDir();
-    if (!BadgeJson::fromJson(bytes, descriptor, baseDir, content, error)) {
+    const MessageFile::PictureLoader loadPicture = pictureLoader(baseDir);
+    GlyphSource fonts;
+    // Checked against the badge before anything is read or written.
+    BadgeContent content;
+    QStringList warnings;
+    if (!file.applyTo(content, descriptor, fonts, loadPicture, warnings, error)) {
         CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
         return ExitCode::BadInput;
     }
+    for (const QString& warning : warnings)
+        CommandLine::fail(QStringLiteral("%1: warning: %2").arg(input, warning));
+    code = readKept(badge, file, content);
+    if (code != ExitCode::Done)
+        return code;
+    warnings.clear();
+    file.applyTo(content, descriptor, fonts, loadPicture, warnings, error);
+
     if (!BadgeWriter(badge.channel()).write(content, show)) {
         CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
         return ExitCode::BadgeFailed;
     }
     if (command.parser.isSet(check) &&
-        !verify(badge.channel(), writtenBy(content, descriptor), error)) {
+        !verify(badge.channel(), BadgeWriter::records(content, descriptor), error)) {
         CommandLine::fail(badge.path() + QStringLiteral(": ") + error);
         return ExitCode::BadgeFailed;
     }

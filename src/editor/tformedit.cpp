@@ -2,6 +2,7 @@
 
 #include "columnline.h"
 #include "drawgrid.h"
+#include "ledcolumn.h"
 #include "windowfont.h"
 
 #include <QFont>
@@ -18,10 +19,9 @@ constexpr int clientWidth = 591;
 constexpr int clientHeight = 208;
 constexpr int fontPixels = 11;
 constexpr int gridColumns = 256;
-constexpr int gridRows = 7;
+constexpr int gridRows = LedColumn::Rows;
 constexpr int cellSize = 16;
 constexpr int gridLine = 1;
-constexpr int topRowBit = gridRows - 1; // bit 6 is the top row
 constexpr QColor litColour(255, 0, 0);
 constexpr QColor darkColour(0, 0, 0);
 
@@ -101,7 +101,7 @@ void TFormEdit::FormShow()
 void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
     const bool lit =
-        col < ColumnsLen && col < ColumnsSize && ((Columns[col] >> (topRowBit - row)) & 1);
+        col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     painter.fillRect(rect, lit ? litColour : darkColour);
 }
 
@@ -117,7 +117,7 @@ void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)
     if (!DrawGrid->cellAt(point, col, row) || col >= editableColumns())
         return;
     // Bit 7 is no row; it stays as the caller handed it in.
-    const auto bit = static_cast<std::uint8_t>(1u << (topRowBit - row));
+    const std::uint8_t bit = LedColumn::rowBit(row);
     if (HeldButton == StrokeButton::Left)
         Columns[col] |= bit;
     else

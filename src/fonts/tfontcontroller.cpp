@@ -1,60 +1,20 @@
 #include "tfontcontroller.h"
 
 #include "builtinfont.h"
+#include "fontfolder.h"
 #include "fontlistfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr char AppFolderName[] = "Glowtag";
 constexpr char BuiltInFontName[] = "Default";
 constexpr char16_t EditableFontName[] = u"Custom";
-constexpr char FontFileSuffix[] = ".fnt";
-
-using FontBytes = std::array<std::uint8_t, TFontController::FontFileSize>;
-
-QString defaultFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + u'/' + QLatin1String(AppFolderName);
-}
-
-// A name from the list file becomes part of a path: it must not lead out of the folder.
-bool isSafeFontName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QChar(u'\0')) && name != u"." && name != u"..";
-}
-
-bool isUsableFontFile(const QString& path)
-{
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) &&
-           file.size() == TFontController::FontFileSize;
-}
-
-// A longer file counts as its first FontFileSize bytes.
-bool readFont(const QString& path, FontBytes& font)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    FontBytes buffer{};
-    const qint64 read = file.read(reinterpret_cast<char*>(buffer.data()), buffer.size());
-    if (read != TFontController::FontFileSize)
-        return false;
-    font = buffer;
-    return true;
-}
-
 } // namespace
 
 bool TFontController::isCustomName(const QString& name)
@@ -62,7 +22,7 @@ bool TFontController::isCustomName(const QString& name)
     return FontListFile::equalIgnoringAsciiCase(name, EditableFontName);
 }
 
-TFontController::TFontController() : TFontController(defaultFolder()) {}
+TFontController::TFontController() : TFontController(FontFolder::defaultPath()) {}
 
 TFontController::TFontController(const QString& dataFolder)
     : FolderPath(dataFolder), FontNames{QLatin1String(BuiltInFontName)},
@@ -73,20 +33,19 @@ TFontController::TFontController(const QString& dataFolder)
     // A folder that cannot be made shows later as files that cannot be read or written.
     QDir().mkpath(FolderPath);
 
-    FontListFile list(FolderPath + u'/' + QLatin1String(FontListFile::FileName));
-    list.load();
     bool hasCustom = false;
-    for (const QString& name : list.names()) {
-        if (!isSafeFontName(name) || !isUsableFontFile(fontPath(name)))
-            continue;
+    const FontFolder folder(FolderPath);
+    for (const QString& name : folder.listedFonts()) {
         FontNames.append(name);
         hasCustom = hasCustom || isCustomName(name);
     }
     // A usable "Custom.fnt" the list has lost holds the user's glyphs: it is kept, not replaced.
     const QString customName = QStringView(EditableFontName).toString();
-    if (!hasCustom && (isUsableFontFile(fontPath(customName)) || makeCustom(fontPath(customName))))
+    if (!hasCustom && (folder.isUsable(customName) || makeCustom(fontPath(customName))))
         FontNames.append(customName);
 
+    FontListFile list(FolderPath + u'/' + QLatin1String(FontListFile::FileName));
+    list.load();
     list.setNames(FontNames.mid(1));
     // When the list cannot be written the store still offers the fonts it found.
     list.save();
@@ -99,7 +58,7 @@ TFontController::~TFontController()
 
 QString TFontController::fontPath(const QString& name) const
 {
-    return FolderPath + u'/' + name + QLatin1String(FontFileSuffix);
+    return FontFolder(FolderPath).fontPath(name);
 }
 
 bool TFontController::isCustomActive() const
@@ -142,13 +101,7 @@ char16_t TFontController::ByteToChar(std::uint8_t b) const
 
 int TFontController::GlyphIndex(char16_t ch) const
 {
-    if (ch < FirstExtraSlot)
-        return ch;
-    for (int slot = FirstExtraSlot; slot < GlyphCount; ++slot) {
-        if (GlyphRecord::fromBytes(Glyphs.data() + slot * GlyphRecord::Size).Code == ch)
-            return slot;
-    }
-    return FallbackSlot;
+    return FontFolder::glyphIndex(Glyphs, ch);
 }
 
 bool TFontController::GetGlyph(char16_t ch, GlyphRecord& glyph) const
@@ -181,8 +134,8 @@ bool TFontController::SelectFont(int index)
         CurrentFont = 0;
         return true;
     }
-    FontBytes font{};
-    if (index < 1 || index >= FontNames.size() || !readFont(fontPath(FontNames[index]), font))
+    FontFolder::FontBytes font{};
+    if (index < 1 || index >= FontNames.size() || !FontFolder(FolderPath).read(FontNames[index], font))
         return false;
     Glyphs = font;
     CurrentFont = index;

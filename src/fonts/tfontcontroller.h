@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontfolder.h"
 #include "glyphrecord.h"
 #include "isocodepage.h"
 
@@ -13,12 +14,12 @@
 class TFontController
 {
 public:
-    static constexpr int GlyphCount = 262;
-    static constexpr int FontFileSize = GlyphCount * GlyphRecord::Size; // 4716
+    static constexpr int GlyphCount = FontFolder::GlyphCount;
+    static constexpr int FontFileSize = FontFolder::FontFileSize;
     // Slots from here on are found by their `Code`; the ones below are their own character.
-    static constexpr int FirstExtraSlot = 256;
+    static constexpr int FirstExtraSlot = FontFolder::FirstExtraSlot;
     // The slot of every character the font does not carry.
-    static constexpr int FallbackSlot = 0;
+    static constexpr int FallbackSlot = FontFolder::FallbackSlot;
     static constexpr int StartCodePage = 1;
 
     // Uses the per-user data folder + "Glowtag".
@@ -52,7 +53,7 @@ public:
     QString FolderPath;
     int CodePageIndex = StartCodePage;
     QStringList FontNames;
-    std::array<std::uint8_t, FontFileSize> Glyphs{};
+    FontFolder::FontBytes Glyphs{};
     int CurrentFont = 0;
 
 private:

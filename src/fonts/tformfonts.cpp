@@ -2,6 +2,7 @@
 
 #include "clickpanel.h"
 #include "drawgrid.h"
+#include "ledcolumn.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "windowfont.h"
@@ -24,10 +25,9 @@ constexpr int clientHeight = 199;
 constexpr int windowFontPixels = 11; // "MS Sans Serif" 8 point
 constexpr int charFontPixels = 13;
 
-constexpr int glyphRows = 7;
+constexpr int glyphRows = LedColumn::Rows;
 constexpr int glyphCellSize = 16;
 constexpr int glyphLineWidth = 3;
-constexpr int topRowBit = glyphRows - 1; // bit 6 is the top row
 constexpr QColor litColour(255, 0, 0);
 constexpr QColor darkColour(0, 0, 0);
 constexpr QColor unusedColour(128, 128, 128);
@@ -286,7 +286,7 @@ void TFormFonts::DrawGridFontDrawCell(QPainter& painter, int col, int row, const
 {
     QColor colour = unusedColour;
     if (col < SpinEditWidth->value()) {
-        const bool lit = (EditGlyph.Columns[col] >> (topRowBit - row)) & 1;
+        const bool lit = LedColumn::lights(EditGlyph.Columns[col], row);
         colour = lit ? litColour : darkColour;
     }
     painter.fillRect(rect, colour);
@@ -302,7 +302,7 @@ void TFormFonts::DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& poi
     int row = 0;
     if (!DrawGridFont->cellAt(point, col, row) || col >= SpinEditWidth->value())
         return;
-    const auto bit = static_cast<std::uint8_t>(1u << (topRowBit - row));
+    const std::uint8_t bit = LedColumn::rowBit(row);
     if (button == Qt::LeftButton)
         EditGlyph.Columns[col] |= bit;
     else

@@ -112,11 +112,11 @@ void BadgeReaderTest::graphicColumns_data()
     QTest::addColumn<QByteArray>("shown");
 
     const QByteArray nine("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9);
-    QTest::newRow("lit last column gets a blank one behind")
-        << nine + '\x41' << nine + QByteArray("\x41\x00", 2);
+    // The blank column the window shows behind lit content is the window's, not the reader's.
+    QTest::newRow("lit last column as stored") << nine + '\x41' << nine + '\x41';
     QTest::newRow("bit 7 alone is blank") << nine + '\x80' << nine + '\x00';
     QTest::newRow("bit 7 cleared everywhere")
-        << QByteArray("\x81\xFF\x7F", 3) << QByteArray("\x01\x7F\x7F\x00", 4);
+        << QByteArray("\x81\xFF\x7F", 3) << QByteArray("\x01\x7F\x7F", 3);
     QTest::newRow("full slot keeps its length")
         << QByteArray(508, '\x22') << QByteArray(508, '\x22');
     QTest::newRow("L = 0") << QByteArray() << QByteArray();

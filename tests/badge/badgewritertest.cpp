@@ -56,25 +56,24 @@ void BadgeWriterTest::writesHeaderAndSixRecords()
     QCOMPARE(progress.maximum, 2048);
 }
 
-void BadgeWriterTest::graphicTrim_data()
+void BadgeWriterTest::graphicColumnsSent_data()
 {
     QTest::addColumn<QByteArray>("columns");
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QByteArray>("kept");
 
+    // Which columns go out is the caller's rule: the writer sends them all, bit 7 cleared.
     const QByteArray ten(10, '\x11');
-    QTest::newRow("one blank column dropped") << ten + '\0' << ten << ten + '\0';
+    QTest::newRow("blank last column sent") << ten + '\0' << ten + '\0' << ten + '\0';
     QTest::newRow("lit last column sent") << ten + '\x41' << ten + '\x41' << ten + '\x41';
-    QTest::newRow("only one of two blanks dropped")
-        << ten + QByteArray(2, '\0') << ten + '\0' << ten + QByteArray(2, '\0');
     QTest::newRow("bit 7 cleared in the buffer")
         << QByteArray("\x81\x05", 2) << QByteArray("\x01\x05", 2) << QByteArray("\x01\x05", 2);
-    QTest::newRow("bit 7 alone is a blank column")
-        << QByteArray("\x05\x80", 2) << QByteArray("\x05", 1) << QByteArray("\x05\x80", 2);
+    QTest::newRow("bit 7 alone becomes a blank column")
+        << QByteArray("\x05\x80", 2) << QByteArray("\x05\x00", 2) << QByteArray("\x05\x00", 2);
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
 }
 
-void BadgeWriterTest::graphicTrim()
+void BadgeWriterTest::graphicColumnsSent()
 {
     QFETCH(QByteArray, columns);
     QFETCH(QByteArray, sent);
@@ -142,9 +141,8 @@ void BadgeWriterTest::readBackAndSentAgainKeepsTheMemory()
     link.badge->setMemory(0, QByteArray(image.size(), '\0'));
     QVERIFY(BadgeWriter(link.channel).write(content, [](int, int) {}));
 
+    // What was read is written back record for record; only bit 7 is gone.
     QByteArray expected = image;
     expected[172] = '\x01';
-    // A blank last column that the badge stored is taken for the one typing leaves behind.
-    expected[240] = '\x43';
     QCOMPARE(link.badge->memory().left(image.size()), expected);
 }

@@ -9,8 +9,8 @@ class BadgeWriterTest : public QObject
     Q_OBJECT
 private slots:
     void writesHeaderAndSixRecords();
-    void graphicTrim_data();
-    void graphicTrim();
+    void graphicColumnsSent_data();
+    void graphicColumnsSent();
     void stopsAtFirstFailingReport_data();
     void stopsAtFirstFailingReport();
     void readBackAndSentAgainKeepsTheMemory();

@@ -167,6 +167,8 @@ bool CliFixture::writeScenario(QString& error)
             }
             device.insert("memory", memoryName);
         }
+        if (one.faultyCell >= 0)
+            device.insert("faultyCell", one.faultyCell);
         if (one.dropWritesFrom >= 0)
             device.insert("dropWritesFrom", one.dropWritesFrom);
         if (one.appearAfterMs >= 0)

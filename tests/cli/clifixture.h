@@ -24,6 +24,8 @@ struct ScenarioBadge {
     Open open = Open::Ok;
     // No answers at all.
     bool silent = false;
+    // A write to this address stores the byte with bit 0 flipped.
+    int faultyCell = -1;
     // Output reports from this index on are logged and reported written, but not taken.
     int dropWritesFrom = -1;
     // Present only from this long after the program starts hidapi, until goneAfterMs.

@@ -4,6 +4,8 @@
 #include "clifixture.h"
 #include "simulatedbadge.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,8 +98,8 @@ void CliTest::dumpShowsTheBadge()
     QCOMPARE(second.value(QStringLiteral("mode")).toString(), QStringLiteral("scroll up"));
     const QJsonObject fifth = messageOf(badge, 5);
     QCOMPARE(fifth.value(QStringLiteral("mode")).toString(), QStringLiteral("freeze"));
-    // 0x41 lights the top and bottom rows; the blank column typing leaves is added back.
-    const QStringList rows{"##.", ".#.", ".#.", ".#.", ".#.", ".#.", "##."};
+    // 0x41 lights the top and bottom rows; the columns are exactly those the badge stores.
+    const QStringList rows{"##", ".#", ".#", ".#", ".#", ".#", "##"};
     QCOMPARE(fifth.value(QStringLiteral("graphic")).toVariant().toStringList(), rows);
 }
 
@@ -120,37 +122,76 @@ void CliTest::sendThenDumpGivesTheSameJson()
     QCOMPARE(second.out.toUtf8(), backup.readAll());
 }
 
-void CliTest::sendDrawsTextAsTypingDoes()
+void CliTest::sendChangesOnlyWhatTheFileNames()
 {
     CliFixture fixture;
-    fixture.addBadge();
-    const QByteArray json = R"({"brightness": 2, "messages": [
+    fixture.addBadge().memory = knownImage();
+    // No brightness, message 5 without speed and mode, messages 2, 3, 4 and 6 left out.
+    const QByteArray json = R"({"messages": [
         {"message": 1, "speed": 3, "mode": "flash then move", "text": "AB"},
         {"message": 5, "text": "A1"}]})";
     const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")}, json);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(run.err.isEmpty());
     const QByteArray memory = run.memory.value(node);
-    QCOMPARE(memory.left(8), BadgeHeader::encode(1, 0));
+    // Brightness 3 and the flags 0x5A as the badge held them.
+    QCOMPARE(memory.left(8), QByteArray("\xAA\x55\x02\x5A\x00\x00\x00\x00", 8));
     QCOMPARE(memory.mid(8, 6), QByteArray("\x02\x00\x02\x01"
                                           "AB",
                                           6));
+    // Message 2 as it was: "Hi" at speed 4 in "scroll up".
+    QCOMPARE(memory.mid(264, 6), QByteArray("\x02\x00\x03\x02Hi", 6));
+    // "A1" drawn with the built-in font, its last separator left out, at the speed and mode
+    // ("freeze") message 5 had.
     QCOMPARE(memory.mid(1032, 13),
-             QByteArray("\x09\x00\x00\x00\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 13));
-    // A header and six records, each a command and its data reports.
-    QCOMPARE(run.log.size(), 2 + 2 + 2 + 2 + 2 + 3 + 2);
+             QByteArray("\x09\x00\x00\x05\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 13));
+    // Message 6 held nothing and still does.
+    QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
+}
+
+void CliTest::blankBadgeIsProgrammedAsBlank()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = QByteArray(2056, '\x33');
+    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                                   R"({"messages": [{"message": 2, "text": "x"}]})");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("warning: the badge's memory holds no messages")),
+             qPrintable(run.err));
+    const QByteArray memory = run.memory.value(node);
+    // Brightness 1, flags 0, and every message left out empty at speed 1 in "move".
+    QCOMPARE(memory.left(12), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12));
+    QCOMPARE(memory.mid(264, 5), QByteArray("\x01\x00\x00\x00x", 5));
+    QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
 }
 
 void CliTest::verifyCatchesADroppedWrite()
 {
     CliFixture fixture;
-    // The badge takes the header and message 1's command, and drops every report after.
-    fixture.addBadge().dropWritesFrom = 3;
+    // A blank badge: its header is read three times. Then it takes the header and message 1's
+    // command, and drops every report after.
+    fixture.addBadge().dropWritesFrom = 3 + 3;
     const QByteArray json = R"({"messages": [{"message": 1, "text": "lost"}]})";
     const CliRun run = fixture.run(
         {QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")}, json);
     QCOMPARE(run.exitCode, 1);
     // The badge answers no read after the drop either, so verify cannot read back.
     QVERIFY2(run.err.contains(QStringLiteral(": verify: ")), qPrintable(run.err));
+}
+
+void CliTest::verifyCatchesAChangedByte()
+{
+    CliFixture fixture;
+    ScenarioBadge& badge = fixture.addBadge();
+    badge.memory = knownImage();
+    // Message 1's first character is stored with one bit changed.
+    badge.faultyCell = 12;
+    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
+                                   R"({"messages": [{"message": 1, "text": "A"}]})");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral(": verify: message 1 differs at byte 5 (address 12): "
+                                             "wrote 0x41, read 0x40")),
+             qPrintable(run.err));
 }
 
 void CliTest::refusedInputWritesNothing_data()
@@ -169,11 +210,32 @@ void CliTest::refusedInputWritesNothing_data()
         << "message 3: speed 9 is out of range 1 to 8";
     QTest::newRow("speed beyond every whole number")
         << QByteArray(R"({"messages": [{"message": 3, "speed": 1e60}]})")
-        << "message 3: speed 1e+60 is out of range 1 to 8";
+        << "messages[0]: speed 1e+60 is out of range 1 to 256";
     QTest::newRow("brightness out of range")
-        << QByteArray(R"({"brightness": 0})") << "badge: brightness 0 is out of range 1 to 8";
+        << QByteArray(R"({"brightness": 9})") << "brightness 9 is out of range 1 to 8";
     QTest::newRow("unknown mode") << QByteArray(R"({"messages": [{"mode": "spin"}]})")
-                                  << "message 1: unknown mode \"spin\"";
+                                  << "messages[0]: unknown mode \"spin\"";
+    // Typos and wrong types that once wiped the badge.
+    QTest::newRow("key in the wrong case") << QByteArray(R"({"Messages": [{"text": "new"}]})")
+                                           << "unknown key \"Messages\"";
+    QTest::newRow("messages an object") << QByteArray(R"({"messages": {"text": "new"}})")
+                                        << "\"messages\" must be an array, not an object";
+    QTest::newRow("messages null") << QByteArray(R"({"messages": null})")
+                                   << "\"messages\" must be an array, not null";
+    QTest::newRow("misspelt key") << QByteArray(R"({"messages": [{"txt": "new"}]})")
+                                  << "messages[0]: unknown key \"txt\"";
+    QTest::newRow("text a number") << QByteArray(R"({"messages": [{"text": 7}]})")
+                                   << "messages[0]: \"text\" must be a string, not 7";
+    QTest::newRow("image on message 1")
+        << QByteArray(R"({"messages": [{"image": "a.png"}]})")
+        << "messages[0]: \"image\" is only for messages 5 and 6";
+    QTest::newRow("speed a string") << QByteArray(R"({"messages": [{"speed": "3"}]})")
+                                    << "messages[0]: \"speed\" must be a whole number, not a string";
+    QTest::newRow("mode a number") << QByteArray(R"({"messages": [{"mode": 3}]})")
+                                   << "messages[0]: \"mode\" must be a string, not 3";
+    QTest::newRow("message given twice")
+        << QByteArray(R"({"messages": [{"message": 2}, {"message": 2}]})")
+        << "messages[1]: message 2 is given twice";
     QTest::newRow("graphic too wide") << QByteArray(R"({"messages": [{"message": 6, "text": ")" +
                                                     QByteArray(200, 'W') + R"("}]})")
                                       << "the text is wider than the 508 columns the badge holds";
@@ -205,6 +267,68 @@ void CliTest::slotsTooSmallTakeNothing()
                  QStringLiteral("message 5: the badge's slot of 2 bytes cannot hold a message")),
              qPrintable(run.err));
     QVERIFY(run.log.isEmpty());
+}
+
+// Speed and brightness end where the window's controls end: at the badge's maximum, and never
+// above what a byte stores.
+void CliTest::limitsAreTheWindows()
+{
+    CliFixture fixture;
+    fixture.addBadge(node, SimulatedBadge::descriptor(1, 1000, 1000, 256, 512));
+    const CliRun tooHigh = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                                       R"({"brightness": 300})");
+    QCOMPARE(tooHigh.exitCode, 2);
+    QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness 300 is out of range 1 to 256")),
+             qPrintable(tooHigh.err));
+    QVERIFY(tooHigh.log.isEmpty());
+    const CliRun highest = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                                       R"({"brightness": 256, "messages": [{"speed": 256}]})");
+    QVERIFY2(highest.exitCode == 0, qPrintable(highest.err));
+    QCOMPARE(highest.memory.value(node).mid(2, 1), QByteArray("\xFF", 1));
+    QCOMPARE(highest.memory.value(node).mid(10, 1), QByteArray("\xFF", 1));
+}
+
+void CliTest::unusableCodePageWritesNothing()
+{
+    CliFixture fixture;
+    fixture.addBadge(node, SimulatedBadge::descriptor(16, 8, 8, 256, 512)).memory = knownImage();
+    const CliRun listed = fixture.run({QStringLiteral("list")});
+    QCOMPARE(listed.exitCode, 3);
+    QVERIFY2(listed.out.endsWith(
+                 QStringLiteral(": not usable: it names code page 16, not one of ISO-8859-1 to 15\n")),
+             qPrintable(listed.out));
+    for (const QStringList& arguments :
+         {QStringList{"dump"}, QStringList{"send", "-"}, QStringList{"send", "--raw", "-"}}) {
+        const CliRun run = fixture.run(arguments, R"({"messages": [{"message": 5, "graphic": []}]})");
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(QStringLiteral("not usable")), qPrintable(run.err));
+        QVERIFY(run.log.isEmpty());
+    }
+}
+
+void CliTest::fontFolderStaysUntouched()
+{
+    CliFixture fixture;
+    fixture.addBadge();
+    // A list naming "Custom" and a damaged "Big", and "Custom.fnt" itself.
+    const QByteArray list = "[Fonts]\r\nCount=2\r\n0=Custom\r\n1=Big\r\n";
+    QVERIFY(QDir().mkpath(fixture.filePath(QStringLiteral("data/Glowtag"))));
+    QVERIFY(fixture.writeFile(QStringLiteral("data/Glowtag/Fonts.ini"), list));
+    QVERIFY(fixture.writeFile(QStringLiteral("data/Glowtag/Big.fnt"), "cut short"));
+    QByteArray custom(4716, '\0');
+    custom[18 * 'I' + 2] = 1;
+    custom[18 * 'I' + 3] = 0x7F;
+    QVERIFY(fixture.writeFile(QStringLiteral("data/Glowtag/Custom.fnt"), custom));
+    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                                   R"({"messages": [{"message": 6, "text": "II", "font": "custom"}]})");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.memory.value(node).mid(1544, 7), QByteArray("\x03\x00\x00\x00\x7F\x00\x7F", 7));
+    QDir folder(fixture.filePath(QStringLiteral("data/Glowtag")));
+    QCOMPARE(folder.entryList(QDir::Files), (QStringList{"Big.fnt", "Custom.fnt", "Fonts.ini"}));
+    QFile written(folder.filePath(QStringLiteral("Fonts.ini")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), list);
+    QVERIFY(!QDir(fixture.filePath(QStringLiteral("data"))).exists(QStringLiteral("glowtag")));
 }
 
 void CliTest::rawImageRoundTrip()

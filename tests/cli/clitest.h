@@ -12,11 +12,16 @@ private slots:
     void list();
     void dumpShowsTheBadge();
     void sendThenDumpGivesTheSameJson();
-    void sendDrawsTextAsTypingDoes();
+    void sendChangesOnlyWhatTheFileNames();
+    void blankBadgeIsProgrammedAsBlank();
     void verifyCatchesADroppedWrite();
+    void verifyCatchesAChangedByte();
     void refusedInputWritesNothing_data();
     void refusedInputWritesNothing();
     void slotsTooSmallTakeNothing();
+    void limitsAreTheWindows();
+    void unusableCodePageWritesNothing();
+    void fontFolderStaysUntouched();
     void rawImageRoundTrip();
     void wait_data();
     void wait();

@@ -1,4 +1,3 @@
-#include "columnlinetest.h"
 #include "testrunner.h"
 #include "tformedittest.h"
 
@@ -7,5 +6,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<ColumnLineTest, TFormEditTest>(argc, argv);
+    return runTests<TFormEditTest>(argc, argv);
 }

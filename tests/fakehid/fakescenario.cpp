@@ -188,6 +188,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     QString serial;
     QByteArray memory;
     bool silent = false;
+    int faultyCell = -1;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
         const QJsonValue value = it.value();
@@ -222,6 +223,8 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
         } else if (key == QLatin1String("silent")) {
             valid = value.isBool();
             silent = value.toBool();
+        } else if (key == QLatin1String("faultyCell")) {
+            valid = toInt(value, 0, INT_MAX, faultyCell);
         } else if (key == QLatin1String("dropWritesFrom")) {
             valid = toInt(value, 0, INT_MAX, device->dropWritesFrom);
         } else if (key == QLatin1String("appearAfterMs")) {
@@ -241,6 +244,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     device->productId = static_cast<std::uint16_t>(product);
     device->badge->setMemory(0, memory);
     device->badge->setSilent(silent);
+    device->badge->setFaultyCell(faultyCell);
     all.push_back(std::move(device));
     return true;
 }

@@ -133,7 +133,8 @@ void SimulatedBadge::takeOutputReport(const QByteArray& report)
         const int count = std::min(writeRemaining, DataBytes);
         for (int i = 0; i < count; ++i) {
             if (writeAddress + i < MemorySize)
-                bytes[writeAddress + i] = report.at(1 + i);
+                bytes[writeAddress + i] =
+                    static_cast<char>(report.at(1 + i) ^ (writeAddress + i == faultyCell ? 1 : 0));
         }
         writeAddress += count;
         writeRemaining -= count;

@@ -56,6 +56,9 @@ public:
     // read command taken) go wrong as `fault` says; the settings above shape all others.
     void setReadFault(int readIndex, const ReadFault& fault, int count = 1);
 
+    // A write to `address` stores the byte with bit 0 flipped, as a worn cell might; -1: none.
+    void setFaultyCell(int address) { faultyCell = address; }
+
     // The command report for `command` at `address` with `length`, as the tool writes it.
     static QByteArray commandReport(std::uint8_t command, std::uint16_t address,
                                     std::uint16_t length);
@@ -83,4 +86,5 @@ private:
     ReadFault readFault;
     int writeAddress = 0;
     int writeRemaining = 0;
+    int faultyCell = -1;
 };

@@ -4,6 +4,7 @@
 #include "glyphrecord.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTest>
 
 #include <array>
@@ -161,4 +162,47 @@ void ColumnLineTest::updatedLength()
     QCOMPARE(ColumnLine::updatedLength(reinterpret_cast<const std::uint8_t*>(columns.constData()),
                                        static_cast<int>(columns.size()), length),
              updated);
+}
+
+void ColumnLineTest::separatorColumn_data()
+{
+    QTest::addColumn<QByteArray>("columns");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("shown");
+
+    const QByteArray ten(10, '\x11');
+    QTest::newRow("blank last column: left out, none added")
+        << ten + '\0' << 256 << 10 << 11;
+    QTest::newRow("lit last column: sent, a blank shown behind") << ten + '\x41' << 256 << 11 << 12;
+    QTest::newRow("only one of two blanks left out") << ten + QByteArray(2, '\0') << 256 << 11 << 12;
+    QTest::newRow("bit 7 alone is blank") << ten + '\x80' << 256 << 10 << 11;
+    QTest::newRow("full line: no room behind") << QByteArray(8, '\x7F') << 8 << 8 << 8;
+    QTest::newRow("empty") << QByteArray() << 256 << 0 << 0;
+}
+
+void ColumnLineTest::separatorColumn()
+{
+    QFETCH(QByteArray, columns);
+    QFETCH(int, capacity);
+    QFETCH(int, sent);
+    QFETCH(int, shown);
+    Buffer buffer{};
+    std::copy(columns.begin(), columns.end(), buffer.begin());
+    const auto length = static_cast<std::int32_t>(columns.size());
+    QCOMPARE(ColumnLine::sentLength(buffer.data(), length), sent);
+    QCOMPARE(ColumnLine::shownLength(buffer.data(), length, capacity), shown);
+}
+
+void ColumnLineTest::typeStopsAtFirstGlyphThatDoesNotFit()
+{
+    Buffer columns{};
+    std::int32_t length = 0;
+    // A and B are 5 wide, C 1: in 11 columns A fits with its separator and B ends at the
+    // capacity without one; C no longer fits, and the A behind it is dropped too.
+    ColumnLine line(columns.data(), length, 11);
+    const auto glyphOf = [](char16_t unit) { return glyph(unit == u'C' ? 1 : 5); };
+    QCOMPARE(line.type(QStringLiteral("ABCA"), glyphOf), 2);
+    QCOMPARE(length, 11);
+    QCOMPARE(used(columns, 12), QByteArray(5, '\x7F') + '\0' + QByteArray(5, '\x7F') + '\0');
 }

@@ -1,6 +1,9 @@
 #include "columnline.h"
 
 #include "glyphrecord.h"
+#include "ledcolumn.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -26,6 +29,17 @@ bool ColumnLine::appendGlyph(const GlyphRecord& glyph)
     return true;
 }
 
+int ColumnLine::type(const QString& text, const GlyphLookup& glyphOf)
+{
+    int drawn = 0;
+    for (const QChar unit : text) {
+        if (!appendGlyph(glyphOf(unit.unicode())))
+            break;
+        ++drawn;
+    }
+    return drawn;
+}
+
 bool ColumnLine::removeLast()
 {
     if (length < 1)
@@ -43,12 +57,12 @@ void ColumnLine::clear()
 int ColumnLine::appendPicture(int width, int height, const PixelTest& lit)
 {
     const int appended = std::clamp(width, 0, freeColumns());
-    const int rows = std::clamp(height, 0, Rows);
+    const int rows = std::clamp(height, 0, LedColumn::Rows);
     for (int x = 0; x < appended; ++x) {
         std::uint8_t column = 0;
         for (int y = 0; y < rows; ++y) {
             if (lit(x, y))
-                column |= static_cast<std::uint8_t>(1 << (Rows - 1 - y));
+                column |= LedColumn::rowBit(y);
         }
         columns[length++] = column;
     }
@@ -58,14 +72,29 @@ int ColumnLine::appendPicture(int width, int height, const PixelTest& lit)
 void ColumnLine::clearBit7()
 {
     for (int i = 0; i < length; ++i)
-        columns[i] &= RowBits;
+        columns[i] &= LedColumn::RowBits;
+}
+
+std::int32_t ColumnLine::sentLength(const std::uint8_t* columns, std::int32_t length)
+{
+    if (length > 0 && LedColumn::isBlank(columns[length - 1]))
+        return length - 1;
+    return std::max(length, 0);
+}
+
+std::int32_t ColumnLine::shownLength(const std::uint8_t* columns, std::int32_t length,
+                                     int capacity)
+{
+    if (length > 0 && !LedColumn::isBlank(columns[length - 1]) && length < capacity)
+        return length + 1;
+    return length;
 }
 
 std::int32_t ColumnLine::updatedLength(const std::uint8_t* columns, int columnCount,
                                        std::int32_t length)
 {
     for (int i = columnCount - 1; i >= 0; --i) {
-        if ((columns[i] & RowBits) != 0)
+        if (!LedColumn::isBlank(columns[i]))
             return i < columnCount - 1 ? i + 2 : columnCount;
     }
     return length;

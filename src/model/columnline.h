@@ -3,20 +3,19 @@
 #include <cstdint>
 #include <functional>
 
+class QString;
 struct GlyphRecord;
 
 // The columns of one graphic message and how many of them are used, with the edits that typing,
 // Backspace, clearing and pasting make. Works on the caller's buffer, which must hold at least
-// `capacity` columns, and never lets the length pass the capacity. Bit 6 of a column is the top
-// row, bit 0 the bottom row; bit 7 is no row.
+// `capacity` columns, and never lets the length pass the capacity.
 class ColumnLine
 {
 public:
-    static constexpr int Rows = 7;
-    static constexpr std::uint8_t RowBits = 0x7F;
-
     // Tells whether the picture's pixel at (x, y), y = 0 at the top, lights its LED.
     using PixelTest = std::function<bool(int x, int y)>;
+    // The glyph the active LED font draws for one UTF-16 code unit.
+    using GlyphLookup = std::function<GlyphRecord(char16_t unit)>;
 
     ColumnLine(std::uint8_t* columns, std::int32_t& length, int capacity);
 
@@ -25,6 +24,9 @@ public:
     // that does not fit whole is not drawn at all: false. A damaged width above 14 draws the 14
     // columns the glyph has.
     bool appendGlyph(const GlyphRecord& glyph);
+    // Draws `text` glyph by glyph as typing does, up to the first glyph that does not fit.
+    // Returns the number of code units drawn.
+    int type(const QString& text, const GlyphLookup& glyphOf);
     // Backspace: the last used column is given up and becomes 0. False on an empty line.
     bool removeLast();
     // Every column up to the capacity 0, length 0.
@@ -34,6 +36,13 @@ public:
     int appendPicture(int width, int height, const PixelTest& lit);
     // Clears bit 7 of the used columns.
     void clearBit7();
+
+    // How many of `length` columns an upload sends: one trailing blank column, the separator
+    // that typing and readback leave behind the content, is left out; never more than one.
+    static std::int32_t sentLength(const std::uint8_t* columns, std::int32_t length);
+    // The length readback gives `length` columns read from the badge on a line of `capacity`:
+    // one blank column follows lit content when there is room, as typing leaves it.
+    static std::int32_t shownLength(const std::uint8_t* columns, std::int32_t length, int capacity);
 
     // The bitmap editor's length after a stroke on `columnCount` columns: one blank column
     // behind the last lit one, `columnCount` when the last column is lit, `length` unchanged

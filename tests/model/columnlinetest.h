@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The edits of a graphic message's columns: glyphs with their separator, Backspace, clearing,
-// pictures cut to the line, and the bitmap editor's length rule.
+// pictures cut to the line, the separator column that upload leaves out and readback puts back,
+// and the bitmap editor's length rule.
 class ColumnLineTest : public QObject
 {
     Q_OBJECT
@@ -16,4 +17,7 @@ private slots:
     void appendPicture();
     void updatedLength_data();
     void updatedLength();
+    void separatorColumn_data();
+    void separatorColumn();
+    void typeStopsAtFirstGlyphThatDoesNotFit();
 };

@@ -1,0 +1,45 @@
+#include "glyphsource.h"
+
+#include "builtinfont.h"
+#include "tfontcontroller.h"
+
+#include <algorithm>
+
+GlyphSource::GlyphSource(const QString& folder)
+    : folder(folder), fonts{QStringLiteral("Default")}, font(BuiltInFont::bytes())
+{
+    fonts.append(this->folder.listedFonts());
+    const bool hasCustom =
+        std::any_of(fonts.begin(), fonts.end(), [](const QString& name) {
+            return TFontController::isCustomName(name);
+        });
+    const QString custom = QStringLiteral("Custom");
+    if (!hasCustom && this->folder.isUsable(custom))
+        fonts.append(custom);
+}
+
+bool GlyphSource::select(const QString& name, QString& error)
+{
+    const auto named = [&name](const QString& listed) {
+        return listed == name ||
+               (TFontController::isCustomName(listed) && TFontController::isCustomName(name));
+    };
+    const auto found = std::find_if(fonts.begin(), fonts.end(), named);
+    FontFolder::FontBytes bytes{};
+    if (found == fonts.begin()) {
+        font = BuiltInFont::bytes();
+        return true;
+    }
+    if (found != fonts.end() && folder.read(*found, bytes)) {
+        font = bytes;
+        return true;
+    }
+    error = QStringLiteral("no font \"%1\"; the fonts are %2")
+                .arg(name, fonts.join(QStringLiteral(", ")));
+    return false;
+}
+
+GlyphRecord GlyphSource::glyph(char16_t unit) const
+{
+    return FontFolder::glyph(font, unit);
+}

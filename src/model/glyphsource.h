@@ -1,0 +1,27 @@
+#pragma once
+
+#include "fontfolder.h"
+
+#include <QString>
+#include <QStringList>
+
+// The LED fonts glowtag-cli draws text with: the built-in "Default" and the fonts in the user's
+// font folder, only read. Unlike the font store it never creates the folder, "Custom.fnt" or
+// "Fonts.ini", and never rewrites them.
+class GlyphSource
+{
+public:
+    explicit GlyphSource(const QString& folder = FontFolder::defaultPath());
+
+    // "Default", then the listed fonts that can be used, and "Custom" when only its file is there.
+    const QStringList& names() const { return fonts; }
+    // Makes font `name` the one glyphs come from ("Custom" in any case of a to z); false with
+    // `error` naming the fonts there are.
+    bool select(const QString& name, QString& error);
+    GlyphRecord glyph(char16_t unit) const;
+
+private:
+    FontFolder folder;
+    QStringList fonts;
+    FontFolder::FontBytes font{};
+};

@@ -1,0 +1,524 @@
+#include "messagefile.h"
+
+#include "badgelimits.h"
+#include "columnline.h"
+#include "glyphsource.h"
+#include "isocodepage.h"
+#include "ledcolumn.h"
+#include "messagetext.h"
+#include "slotrecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr char lit = '#';
+constexpr char dark = '.';
+constexpr int textSlots = BadgeDescriptor::TextSlots;
+
+QString typeOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+QString prefixed(const QString& where, const QString& what)
+{
+    return where.isEmpty() ? what : where + QStringLiteral(": ") + what;
+}
+
+// A whole number in [low, high].
+bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
+                 const QString& where, int& number, QString& error)
+{
+    const double given = value.toDouble();
+    if (!value.isDouble() || given != std::trunc(given)) {
+        error = prefixed(where, QStringLiteral("\"%1\" must be a whole number, not %2")
+                                    .arg(key, typeOf(value)));
+        return false;
+    }
+    // Compared as a double first: a number far beyond the range has no int to become.
+    if (given < low || given > high) {
+        error = prefixed(where, QStringLiteral("%1 %2 is out of range %3 to %4")
+                                    .arg(key, QString::number(given, 'g', 17))
+                                    .arg(low)
+                                    .arg(high));
+        return false;
+    }
+    number = static_cast<int>(given);
+    return true;
+}
+
+bool string(const QJsonValue& value, const QString& key, const QString& where, QString& text,
+            QString& error)
+{
+    if (!value.isString()) {
+        error = prefixed(where, QStringLiteral("\"%1\" must be a string, not %2").arg(key, typeOf(value)));
+        return false;
+    }
+    text = value.toString();
+    return true;
+}
+
+bool unknownKey(const QJsonObject& object, const QStringList& known, const QString& where,
+                QString& error)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!known.contains(it.key())) {
+            error = prefixed(where, QStringLiteral("unknown key \"%1\"; the keys are %2")
+                                        .arg(it.key(), known.join(QStringLiteral(", "))));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool modeOf(const QJsonValue& value, const QString& where, int& mode, QString& error)
+{
+    QString name;
+    if (!string(value, QStringLiteral("mode"), where, name, error))
+        return false;
+    const auto& names = SlotRecord::ModeNames;
+    const auto match = std::find_if(names.begin(), names.end(),
+                                    [&name](const char* known) { return name == QLatin1String(known); });
+    if (match == names.end()) {
+        QStringList known;
+        for (const char* entry : names)
+            known << QStringLiteral("\"%1\"").arg(QLatin1String(entry));
+        error = prefixed(where, QStringLiteral("unknown mode \"%1\"; the modes are %2")
+                                    .arg(name, known.join(QStringLiteral(", "))));
+        return false;
+    }
+    mode = static_cast<int>(match - names.begin());
+    return true;
+}
+
+bool graphicRows(const QJsonValue& value, const QString& where, QByteArray& columns, QString& error)
+{
+    const QString shape =
+        QStringLiteral("\"graphic\" must be an array of 7 strings of '#' and '.', all as long");
+    const QJsonArray rows = value.toArray();
+    if (!value.isArray() || rows.size() != LedColumn::Rows) {
+        error = prefixed(where, shape + QStringLiteral(", not %1").arg(value.isArray()
+                                    ? QStringLiteral("%1 rows").arg(rows.size())
+                                    : typeOf(value)));
+        return false;
+    }
+    for (int row = 0; row < LedColumn::Rows; ++row) {
+        const QJsonValue line = rows.at(row);
+        const QString rowWhere = QStringLiteral("%1, graphic row %2").arg(where).arg(row + 1);
+        if (!line.isString()) {
+            error = prefixed(rowWhere, QStringLiteral("must be a string, not %1").arg(typeOf(line)));
+            return false;
+        }
+        const QString dots = line.toString();
+        if (row == 0)
+            columns = QByteArray(dots.size(), '\0');
+        if (dots.size() != columns.size()) {
+            error = prefixed(rowWhere, QStringLiteral("%1 columns, but row 1 has %2")
+                                           .arg(dots.size())
+                                           .arg(columns.size()));
+            return false;
+        }
+        for (int column = 0; column < dots.size(); ++column) {
+            if (dots[column] == QLatin1Char(lit)) {
+                columns[column] = static_cast<char>(columns[column] | LedColumn::rowBit(row));
+            } else if (dots[column] != QLatin1Char(dark)) {
+                error = prefixed(rowWhere, QStringLiteral("column %1: '%2' is neither '#' nor '.'")
+                                               .arg(column + 1)
+                                               .arg(dots[column]));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool parseMessage(const QJsonObject& object, int slot, const QString& where,
+                  MessageFile::Message& message, QString& error)
+{
+    const bool isText = slot < textSlots;
+    static const QStringList textKeys{QStringLiteral("message"), QStringLiteral("speed"),
+                                      QStringLiteral("mode"), QStringLiteral("text")};
+    static const QStringList graphicKeys = textKeys + QStringList{QStringLiteral("font"),
+                                                                  QStringLiteral("image"),
+                                                                  QStringLiteral("graphic")};
+    if (isText) {
+        for (const char* key : {"font", "image", "graphic"}) {
+            if (object.contains(QLatin1String(key))) {
+                error = prefixed(where, QStringLiteral("\"%1\" is only for messages 5 and 6, "
+                                                       "message %2 is a text")
+                                            .arg(QLatin1String(key))
+                                            .arg(slot + 1));
+                return false;
+            }
+        }
+    }
+    if (unknownKey(object, isText ? textKeys : graphicKeys, where, error))
+        return false;
+    int number = 0;
+    QString text;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString& key = it.key();
+        if (key == QLatin1String("speed")) {
+            // The badge's own maximum is checked once the badge is known.
+            if (!wholeNumber(*it, key, 1, BadgeLimits::LargestStoredValue, where, number, error))
+                return false;
+            message.speed = number;
+        } else if (key == QLatin1String("mode")) {
+            if (!modeOf(*it, where, number, error))
+                return false;
+            message.mode = number;
+        } else if (key == QLatin1String("text")) {
+            if (!string(*it, key, where, text, error))
+                return false;
+            message.text = text;
+        } else if (key == QLatin1String("font")) {
+            if (!string(*it, key, where, text, error))
+                return false;
+            message.font = text;
+        } else if (key == QLatin1String("image")) {
+            if (!string(*it, key, where, text, error))
+                return false;
+            message.image = text;
+        } else if (key == QLatin1String("graphic")) {
+            QByteArray columns;
+            if (!graphicRows(*it, where, columns, error))
+                return false;
+            message.graphic = columns;
+        }
+    }
+    const int contents = int{message.text.has_value()} + int{message.image.has_value()} +
+                         int{message.graphic.has_value()};
+    if (contents > 1) {
+        error = prefixed(where, QStringLiteral("give one of \"text\", \"image\" and \"graphic\", "
+                                               "not more"));
+        return false;
+    }
+    if (message.font && !message.text) {
+        error = prefixed(where, QStringLiteral("\"font\" draws \"text\", which is missing"));
+        return false;
+    }
+    return true;
+}
+
+bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
+{
+    if (!value.isArray()) {
+        error = QStringLiteral("\"messages\" must be an array, not %1").arg(typeOf(value));
+        return false;
+    }
+    const QJsonArray messages = value.toArray();
+    for (int index = 0; index < messages.size(); ++index) {
+        const QString where = QStringLiteral("messages[%1]").arg(index);
+        const QJsonValue entry = messages.at(index);
+        if (!entry.isObject()) {
+            error = prefixed(where, QStringLiteral("must be an object, not %1").arg(typeOf(entry)));
+            return false;
+        }
+        const QJsonObject object = entry.toObject();
+        // Without a number the place in the list tells which message it is.
+        int number = index + 1;
+        const QJsonValue given = object.value(QStringLiteral("message"));
+        if (!given.isUndefined() &&
+            !wholeNumber(given, QStringLiteral("message"), 1, BadgeDescriptor::SlotCount, where,
+                         number, error))
+            return false;
+        if (number > BadgeDescriptor::SlotCount) {
+            error = prefixed(where, QStringLiteral("the badge holds %1 messages; name the "
+                                                   "message with \"message\"")
+                                        .arg(BadgeDescriptor::SlotCount));
+            return false;
+        }
+        auto& message = file.messages[static_cast<std::size_t>(number - 1)];
+        if (message) {
+            error = prefixed(where, QStringLiteral("message %1 is given twice").arg(number));
+            return false;
+        }
+        message.emplace();
+        if (!parseMessage(object, number - 1, where, *message, error))
+            return false;
+    }
+    return true;
+}
+
+// "line 3, column 14" for an offset into the document.
+QString positionOf(const QByteArray& json, int offset)
+{
+    const QByteArray before = json.left(offset);
+    const int line = static_cast<int>(before.count('\n')) + 1;
+    const int column = offset - static_cast<int>(before.lastIndexOf('\n'));
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+QString messageName(int slot)
+{
+    return QStringLiteral("message %1").arg(slot + 1);
+}
+
+bool textPayload(const QString& text, const BadgeLimits& limits, int slot, QByteArray& payload,
+                 QString& error)
+{
+    const IsoCodePage page(limits.codePage);
+    const MessageText rules(page);
+    const int refused = rules.firstRefused(text);
+    if (refused >= 0) {
+        const bool pair = text[refused].isHighSurrogate() && refused + 1 < text.size();
+        error = QStringLiteral("%1, character %2: '%3' is not in ISO-8859-%4")
+                    .arg(messageName(slot))
+                    .arg(refused + 1)
+                    .arg(text.mid(refused, pair ? 2 : 1))
+                    .arg(limits.codePage);
+        return false;
+    }
+    if (text.size() > limits.textLength) {
+        error = QStringLiteral("%1: %2 characters, the badge holds at most %3")
+                    .arg(messageName(slot))
+                    .arg(text.size())
+                    .arg(limits.textLength);
+        return false;
+    }
+    payload = rules.encode(text);
+    return true;
+}
+
+bool drawnText(const MessageFile::Message& message, int capacity, int slot, GlyphSource& fonts,
+               QByteArray& columns, QString& error)
+{
+    QString fontError;
+    if (!fonts.select(message.font.value_or(QStringLiteral("Default")), fontError)) {
+        error = QStringLiteral("%1: %2").arg(messageName(slot), fontError);
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
+    std::int32_t length = 0;
+    ColumnLine line(buffer.data(), length, capacity);
+    const QString& text = *message.text;
+    const int drawn = line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
+    if (drawn < text.size()) {
+        error = QStringLiteral("%1, character %2: the text is wider than the %3 columns the "
+                               "badge holds")
+                    .arg(messageName(slot))
+                    .arg(drawn + 1)
+                    .arg(capacity);
+        return false;
+    }
+    columns = QByteArray(reinterpret_cast<const char*>(buffer.data()),
+                         ColumnLine::sentLength(buffer.data(), length));
+    return true;
+}
+
+bool graphicPayload(const MessageFile::Message& message, const BadgeLimits& limits, int slot,
+                    GlyphSource& fonts, const MessageFile::PictureLoader& loadPicture,
+                    QStringList& warnings, QByteArray& payload, QString& error)
+{
+    const int capacity = limits.graphicColumns;
+    if (message.graphic) {
+        if (message.graphic->size() > capacity) {
+            error = QStringLiteral("%1: %2 columns, the badge holds at most %3")
+                        .arg(messageName(slot))
+                        .arg(message.graphic->size())
+                        .arg(capacity);
+            return false;
+        }
+        payload = *message.graphic;
+        return true;
+    }
+    if (message.text)
+        return drawnText(message, capacity, slot, fonts, payload, error);
+    QString warning;
+    QString why;
+    QByteArray columns;
+    if (!loadPicture || !loadPicture(*message.image, capacity, columns, warning, why)) {
+        error = QStringLiteral("%1: %2").arg(messageName(slot), why);
+        return false;
+    }
+    if (!warning.isEmpty())
+        warnings << QStringLiteral("%1: %2").arg(messageName(slot), warning);
+    payload = columns.left(ColumnLine::sentLength(
+        reinterpret_cast<const std::uint8_t*>(columns.constData()),
+        static_cast<std::int32_t>(std::min<qsizetype>(columns.size(), capacity))));
+    return true;
+}
+
+QString quoted(const QString& text)
+{
+    // A one-element array is the shortest way to have Qt escape a JSON string.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QStringList rowsOf(const QByteArray& columns)
+{
+    QStringList rows;
+    for (int row = 0; row < LedColumn::Rows; ++row) {
+        QString line;
+        for (const char column : columns)
+            line.append(QLatin1Char(
+                LedColumn::lights(static_cast<std::uint8_t>(column), row) ? lit : dark));
+        rows << line;
+    }
+    return rows;
+}
+} // namespace
+
+bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& error)
+{
+    file = MessageFile{};
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("%1: %2").arg(positionOf(json, parseError.offset),
+                                             parseError.errorString());
+        return false;
+    }
+    if (!document.isObject()) {
+        error = QStringLiteral("the file must hold one JSON object, not %1")
+                    .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("nothing"));
+        return false;
+    }
+    const QJsonObject root = document.object();
+    if (unknownKey(root,
+                   {QStringLiteral("brightness"), QStringLiteral("headerFlags"),
+                    QStringLiteral("messages")},
+                   QString(), error))
+        return false;
+    int number = 0;
+    const QJsonValue brightness = root.value(QStringLiteral("brightness"));
+    if (!brightness.isUndefined()) {
+        if (!wholeNumber(brightness, QStringLiteral("brightness"), 1,
+                         BadgeLimits::LargestStoredValue, QString(), number, error))
+            return false;
+        file.brightness = number;
+    }
+    // Written by dump for the reader's sake; the badge's own flags are always kept.
+    const QJsonValue flags = root.value(QStringLiteral("headerFlags"));
+    if (!flags.isUndefined() &&
+        !wholeNumber(flags, QStringLiteral("headerFlags"), 0, 255, QString(), number, error))
+        return false;
+    const QJsonValue messages = root.value(QStringLiteral("messages"));
+    return messages.isUndefined() || parseMessages(messages, file, error);
+}
+
+unsigned MessageFile::keptSlots() const
+{
+    unsigned kept = 0;
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const auto& message = messages[static_cast<std::size_t>(slot)];
+        const bool whole = message && message->speed && message->mode &&
+                           (message->text || message->image || message->graphic);
+        if (!whole)
+            kept |= 1u << slot;
+    }
+    return kept;
+}
+
+bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
+                          GlyphSource& fonts, const PictureLoader& loadPicture,
+                          QStringList& warnings, QString& error) const
+{
+    const BadgeLimits limits = BadgeLimits::of(descriptor);
+    BadgeContent result = content;
+    if (brightness) {
+        if (*brightness > limits.maxBrightness) {
+            error = QStringLiteral("brightness %1 is out of range 1 to %2")
+                        .arg(*brightness)
+                        .arg(limits.maxBrightness);
+            return false;
+        }
+        result.brightness = *brightness;
+    }
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const auto& given = messages[static_cast<std::size_t>(slot)];
+        // Every upload writes all six records: a slot too small for even an empty one would
+        // stop it half-way, so such a badge takes nothing.
+        if (descriptor.slotSize(slot) < SlotRecord::HeadSize) {
+            error = QStringLiteral("%1: the badge's slot of %2 bytes cannot hold a message")
+                        .arg(messageName(slot))
+                        .arg(descriptor.slotSize(slot));
+            return false;
+        }
+        if (!given)
+            continue;
+        BadgeContent::Message& message = result.messages[static_cast<std::size_t>(slot)];
+        if (given->speed) {
+            if (*given->speed > limits.maxSpeed) {
+                error = QStringLiteral("%1: speed %2 is out of range 1 to %3")
+                            .arg(messageName(slot))
+                            .arg(*given->speed)
+                            .arg(limits.maxSpeed);
+                return false;
+            }
+            message.speed = *given->speed;
+        }
+        if (given->mode)
+            message.mode = *given->mode;
+        if (slot < textSlots) {
+            if (given->text && !textPayload(*given->text, limits, slot, message.payload, error))
+                return false;
+        } else if (given->text || given->image || given->graphic) {
+            if (!graphicPayload(*given, limits, slot, fonts, loadPicture, warnings,
+                                message.payload, error))
+                return false;
+        }
+    }
+    content = result;
+    return true;
+}
+
+QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor& descriptor)
+{
+    const IsoCodePage page(descriptor.CodePageIndex);
+    const MessageText rules(page);
+    QStringList lines{QStringLiteral("{"),
+                      QStringLiteral("    \"brightness\": %1,").arg(content.brightness),
+                      QStringLiteral("    \"headerFlags\": %1,").arg(content.headerFlags),
+                      QStringLiteral("    \"messages\": [")};
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const BadgeContent::Message& message = content.messages[static_cast<std::size_t>(slot)];
+        const int mode = std::clamp(message.mode, 0, SlotRecord::ModeCount - 1);
+        lines << QStringLiteral("        {")
+              << QStringLiteral("            \"message\": %1,").arg(slot + 1)
+              << QStringLiteral("            \"speed\": %1,").arg(message.speed)
+              << QStringLiteral("            \"mode\": %1,")
+                     .arg(quoted(QLatin1String(SlotRecord::ModeNames[static_cast<std::size_t>(mode)])));
+        if (slot < textSlots) {
+            // As in the window: what the badge's page cannot carry is dropped.
+            lines << QStringLiteral("            \"text\": %1")
+                         .arg(quoted(rules.filter(rules.decode(message.payload), 0).text));
+        } else {
+            lines << QStringLiteral("            \"graphic\": [");
+            const QStringList rows = rowsOf(message.payload);
+            for (int row = 0; row < rows.size(); ++row)
+                lines << QStringLiteral("                \"%1\"%2")
+                             .arg(rows[row], row + 1 < rows.size() ? QStringLiteral(",") : QString());
+        }
+        if (slot >= textSlots)
+            lines << QStringLiteral("            ]");
+        lines << (slot + 1 < BadgeDescriptor::SlotCount ? QStringLiteral("        },")
+                                                         : QStringLiteral("        }"));
+    }
+    lines << QStringLiteral("    ]") << QStringLiteral("}") << QString();
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}

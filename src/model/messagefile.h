@@ -1,0 +1,64 @@
+#pragma once
+
+#include "badgecontent.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class GlyphSource;
+
+// The message file: the JSON that `glowtag-cli dump` writes and `send` reads. Read strictly:
+// an unknown key, a wrong type, null, a number out of range or a message given twice refuses
+// the whole file, naming the place. What the file leaves out keeps what the badge holds.
+class MessageFile
+{
+public:
+    // Far above any badge's content; a larger file is refused before it is parsed.
+    static constexpr qint64 MaxSize = 1 << 20;
+
+    // One message as the file gives it; a key left out is empty here.
+    struct Message {
+        std::optional<int> speed;
+        std::optional<int> mode;
+        // Messages 1 to 4: the text. Messages 5 and 6: text drawn with `font`.
+        std::optional<QString> text;
+        std::optional<QString> font;
+        // Messages 5 and 6: a picture file, relative to the message file's folder.
+        std::optional<QString> image;
+        // Messages 5 and 6: the columns exactly as given.
+        std::optional<QByteArray> graphic;
+    };
+
+    std::optional<int> brightness;
+    std::array<std::optional<Message>, BadgeDescriptor::SlotCount> messages;
+
+    // Reads the structure: keys, types and what needs no badge to check. False with `error`
+    // naming the place, e.g. `messages[0]: unknown key "txt"`.
+    static bool parse(const QByteArray& json, MessageFile& file, QString& error);
+
+    // Turns a picture file into the columns of an empty graphic message of `columns` columns;
+    // false with `error` saying why it cannot be read, `warning` set when it was cut.
+    using PictureLoader = std::function<bool(const QString& path, int columns, QByteArray& result,
+                                             QString& warning, QString& error)>;
+
+    // Bit k set for each slot k whose record the file does not give whole: those must be read
+    // from the badge first, so that what the file leaves out is written back unchanged.
+    unsigned keptSlots() const;
+
+    // Checks the file against the badge and puts what it names into `content`, which holds what
+    // the badge holds; nothing else changes. False with `error` (and `content` unchanged) when
+    // the badge cannot take it. Text drawn into a graphic message leaves its last separator
+    // column out, and so does a picture, as the window's upload does; "graphic" rows are stored
+    // exactly as given.
+    bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor, GlyphSource& fonts,
+                 const PictureLoader& loadPicture, QStringList& warnings, QString& error) const;
+
+    // The badge's content as a file, keys in reading order: brightness, headerFlags, then per
+    // message its number, speed, mode, and text or graphic rows of '#' (lit) and '.' (dark).
+    static QByteArray write(const BadgeContent& content, const BadgeDescriptor& descriptor);
+};

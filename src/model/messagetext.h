@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class IsoCodePage;
+
+// The text of messages 1 to 4 as the badge stores it: one byte per character of the code page
+// the badge names. Only characters that the page stores as a byte other than 0 and reads back
+// unchanged are taken.
+class MessageText
+{
+public:
+    // Bytes a text may take at most.
+    static constexpr int MaxBytes = 2048;
+
+    explicit MessageText(const IsoCodePage& page);
+
+    bool isEncodable(char16_t unit) const;
+    // The index of the first code unit that isEncodable refuses; -1 when there is none.
+    int firstRefused(const QString& text) const;
+
+    // A text with every refused code unit dropped, and the caret moved back by one for each
+    // dropped unit before it, so it stays behind the same kept characters.
+    struct Filtered {
+        QString text;
+        int caret = 0;
+        bool dropped = false;
+    };
+    Filtered filter(const QString& text, int caret) const;
+
+    // The page's bytes of `text`, one per code unit; empty when it needs more than MaxBytes or
+    // the page converts nothing.
+    QByteArray encode(const QString& text) const;
+    QString decode(const QByteArray& bytes) const;
+
+private:
+    const IsoCodePage& page;
+};

@@ -1,0 +1,13 @@
+#include "columnlinetest.h"
+#include "messagefiletest.h"
+#include "messagerulestest.h"
+#include "testrunner.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    // Pictures are built as QImage, which needs a GUI application but no window.
+    QGuiApplication app(argc, argv);
+    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest>(argc, argv);
+}

@@ -1,0 +1,247 @@
+#include "messagefiletest.h"
+
+#include "glyphsource.h"
+#include "messagefile.h"
+
+#include <QTest>
+
+namespace
+{
+BadgeDescriptor standardBadge()
+{
+    BadgeDescriptor descriptor;
+    descriptor.Signature = BadgeDescriptor::SignatureValue;
+    descriptor.CodePageIndex = 1;
+    descriptor.MaxSpeed = 8;
+    descriptor.MaxBrightness = 8;
+    descriptor.TextSlotCount = BadgeDescriptor::TextSlots;
+    descriptor.TextSlotSize = 256;
+    descriptor.GraphicSlotCount = BadgeDescriptor::GraphicSlots;
+    descriptor.GraphicSlotSize = 512;
+    return descriptor;
+}
+
+bool noPictures(const QString&, int, QByteArray&, QString&, QString& error)
+{
+    error = QStringLiteral("no pictures here");
+    return false;
+}
+
+// Parses and applies `json` to `content` on the standard badge, with only the built-in font.
+bool apply(const QByteArray& json, BadgeContent& content, QString& error)
+{
+    MessageFile file;
+    if (!MessageFile::parse(json, file, error))
+        return false;
+    GlyphSource fonts{QString()};
+    QStringList warnings;
+    return file.applyTo(content, standardBadge(), fonts, noPictures, warnings, error);
+}
+
+// A badge that holds something in every message.
+BadgeContent heldContent()
+{
+    BadgeContent content;
+    content.brightness = 5;
+    content.headerFlags = 0x5A;
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        content.messages[slot].speed = slot + 2;
+        content.messages[slot].mode = slot % 6;
+        content.messages[slot].payload = slot < 4 ? QByteArray("old") : QByteArray("\x41\x00\x7F", 3);
+    }
+    return content;
+}
+} // namespace
+
+void MessageFileTest::refused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not JSON") << QByteArray("{\"brightness\": }")
+                              << "line 1, column 17: ";
+    QTest::newRow("an array") << QByteArray("[]") << "the file must hold one JSON object, not an array";
+    QTest::newRow("key in the wrong case") << QByteArray("{\"Messages\": []}")
+                                           << "unknown key \"Messages\"";
+    QTest::newRow("messages an object") << QByteArray("{\"messages\": {}}")
+                                        << "\"messages\" must be an array, not an object";
+    QTest::newRow("messages null") << QByteArray("{\"messages\": null}")
+                                   << "\"messages\" must be an array, not null";
+    QTest::newRow("misspelt key") << QByteArray("{\"messages\": [{\"txt\": \"new\"}]}")
+                                  << "messages[0]: unknown key \"txt\"";
+    QTest::newRow("text a number") << QByteArray("{\"messages\": [{\"text\": 7}]}")
+                                   << "messages[0]: \"text\" must be a string, not 7";
+    QTest::newRow("speed a string") << QByteArray("{\"messages\": [{\"speed\": \"3\"}]}")
+                                    << "messages[0]: \"speed\" must be a whole number, not a string";
+    QTest::newRow("speed a fraction") << QByteArray("{\"messages\": [{\"speed\": 2.5}]}")
+                                      << "messages[0]: \"speed\" must be a whole number, not 2.5";
+    QTest::newRow("mode a number") << QByteArray("{\"messages\": [{\"mode\": 3}]}")
+                                   << "messages[0]: \"mode\" must be a string, not 3";
+    QTest::newRow("unknown mode") << QByteArray("{\"messages\": [{\"mode\": \"spin\"}]}")
+                                  << "messages[0]: unknown mode \"spin\"";
+    QTest::newRow("entry null") << QByteArray("{\"messages\": [null]}")
+                                << "messages[0]: must be an object, not null";
+    QTest::newRow("message twice")
+        << QByteArray("{\"messages\": [{\"message\": 2}, {\"message\": 2}]}")
+        << "messages[1]: message 2 is given twice";
+    QTest::newRow("message 7") << QByteArray("{\"messages\": [{\"message\": 7}]}")
+                               << "messages[0]: message 7 is out of range 1 to 6";
+    QTest::newRow("image on message 1") << QByteArray("{\"messages\": [{\"image\": \"a.png\"}]}")
+                                        << "messages[0]: \"image\" is only for messages 5 and 6";
+    QTest::newRow("graphic on message 4")
+        << QByteArray("{\"messages\": [{\"message\": 4, \"graphic\": []}]}")
+        << "messages[0]: \"graphic\" is only for messages 5 and 6";
+    QTest::newRow("two contents")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"a\", \"image\": \"a.png\"}]}")
+        << "messages[0]: give one of \"text\", \"image\" and \"graphic\", not more";
+    QTest::newRow("six rows") << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
+                                            "[\"#\",\"#\",\"#\",\"#\",\"#\",\"#\"]}]}")
+                              << "messages[0]: \"graphic\" must be an array of 7 strings";
+    QTest::newRow("row of another length")
+        << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
+                      "[\"#\",\"#\",\"##\",\"#\",\"#\",\"#\",\"#\"]}]}")
+        << "messages[0], graphic row 3: 2 columns, but row 1 has 1";
+    QTest::newRow("brightness 300") << QByteArray("{\"brightness\": 300}")
+                                    << "brightness 300 is out of range 1 to 256";
+    QTest::newRow("brightness huge") << QByteArray("{\"brightness\": 1e300}")
+                                     << "brightness 1.0000000000000001e+300 is out of range";
+}
+
+void MessageFileTest::refused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    MessageFile file;
+    QString why;
+    QVERIFY(!MessageFile::parse(json, file, why));
+    QVERIFY2(why.startsWith(error), qPrintable(why));
+}
+
+void MessageFileTest::refusedByTheBadge_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("speed above the badge's")
+        << QByteArray("{\"messages\": [{\"speed\": 9}]}") << "message 1: speed 9 is out of range 1 to 8";
+    QTest::newRow("brightness above the badge's") << QByteArray("{\"brightness\": 9}")
+                                                  << "brightness 9 is out of range 1 to 8";
+    QTest::newRow("character not in the page")
+        << QByteArray("{\"messages\": [{\"message\": 2, \"text\": \"ab\xE2\x82\xAC\"}]}")
+        << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
+    QTest::newRow("text too long") << "{\"messages\": [{\"text\": \"" + QByteArray(253, 'x') + "\"}]}"
+                                   << "message 1: 253 characters, the badge holds at most 252";
+    QTest::newRow("graphic too wide")
+        << "{\"messages\": [{\"message\": 5, \"graphic\": [" +
+               QByteArray("\"" + QByteArray(509, '.') + "\",").repeated(6) + "\"" +
+               QByteArray(509, '.') + "\"]}]}"
+        << "message 5: 509 columns, the badge holds at most 508";
+    QTest::newRow("text wider than the line")
+        << "{\"messages\": [{\"message\": 6, \"text\": \"" + QByteArray(200, 'W') + "\"}]}"
+        << "message 6, character ";
+    QTest::newRow("unknown font")
+        << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"a\", \"font\": \"Big\"}]}")
+        << "message 6: no font \"Big\"; the fonts are Default";
+    QTest::newRow("picture that cannot be read")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"image\": \"a.png\"}]}")
+        << "message 5: no pictures here";
+}
+
+void MessageFileTest::refusedByTheBadge()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    BadgeContent content = heldContent();
+    QString why;
+    QVERIFY(!apply(json, content, why));
+    QVERIFY2(why.startsWith(error), qPrintable(why));
+    // Nothing of a refused file lands.
+    QCOMPARE(content.messages[0].payload, QByteArray("old"));
+    QCOMPARE(content.brightness, 5);
+}
+
+void MessageFileTest::changesOnlyWhatItNames()
+{
+    BadgeContent content = heldContent();
+    QString error;
+    QVERIFY2(apply("{\"headerFlags\": 0, \"messages\": [{\"message\": 2, \"text\": \"\"}, "
+                   "{\"message\": 3, \"speed\": 1}]}",
+                   content, error),
+             qPrintable(error));
+    BadgeContent expected = heldContent();
+    expected.messages[1].payload.clear();
+    expected.messages[2].speed = 1;
+    QCOMPARE(content.brightness, expected.brightness);
+    QCOMPARE(content.headerFlags, expected.headerFlags);
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        QCOMPARE(content.messages[slot].speed, expected.messages[slot].speed);
+        QCOMPARE(content.messages[slot].mode, expected.messages[slot].mode);
+        QCOMPARE(content.messages[slot].payload, expected.messages[slot].payload);
+    }
+
+    MessageFile file;
+    QVERIFY(MessageFile::parse("{\"messages\": [{\"message\": 1, \"speed\": 1, \"mode\": \"move\", "
+                               "\"text\": \"\"}, {\"message\": 6, \"text\": \"x\"}]}",
+                               file, error));
+    // Message 1 is given whole; message 6 keeps its speed and mode from the badge.
+    QCOMPARE(file.keptSlots(), 0b111110u);
+}
+
+void MessageFileTest::graphicRowsStoredExactly()
+{
+    BadgeContent content;
+    QString error;
+    // Two columns, the second dark: a dark last column stays.
+    QVERIFY2(apply("{\"messages\": [{\"message\": 5, \"graphic\": "
+                   "[\"#.\", \"..\", \"..\", \"..\", \"..\", \"..\", \"#.\"]}]}",
+                   content, error),
+             qPrintable(error));
+    QCOMPARE(content.messages[4].payload, QByteArray("\x41\x00", 2));
+}
+
+void MessageFileTest::drawnTextLeavesItsLastSeparatorOut()
+{
+    BadgeContent content;
+    QString error;
+    QVERIFY2(apply("{\"messages\": [{\"message\": 6, \"text\": \"II\"}]}", content, error),
+             qPrintable(error));
+    GlyphSource fonts{QString()};
+    const GlyphRecord glyph = fonts.glyph(u'I');
+    const QByteArray columns(reinterpret_cast<const char*>(glyph.Columns.data()), glyph.Width);
+    QCOMPARE(content.messages[5].payload, columns + '\0' + columns);
+}
+
+void MessageFileTest::writtenInReadingOrder()
+{
+    BadgeContent content;
+    content.brightness = 3;
+    content.headerFlags = 0x5A;
+    content.messages[1] = {4, 2, QByteArray("Hi \"you\"")};
+    content.messages[4] = {1, 5, QByteArray("\x41\x7F", 2)};
+    const QByteArray written = MessageFile::write(content, standardBadge());
+    QVERIFY(written.startsWith("{\n    \"brightness\": 3,\n    \"headerFlags\": 90,\n    \"messages\": [\n"
+                               "        {\n            \"message\": 1,\n            \"speed\": 1,\n"
+                               "            \"mode\": \"move\",\n            \"text\": \"\"\n        },"));
+    QVERIFY(written.contains("            \"message\": 2,\n            \"speed\": 4,\n"
+                             "            \"mode\": \"scroll up\",\n"
+                             "            \"text\": \"Hi \\\"you\\\"\"\n"));
+    QVERIFY(written.contains("            \"mode\": \"freeze\",\n            \"graphic\": [\n"
+                             "                \"##\",\n                \".#\",\n"));
+    QVERIFY(written.endsWith("    ]\n}\n"));
+}
+
+void MessageFileTest::writeThenParseGivesTheSameContent()
+{
+    BadgeContent held = heldContent();
+    held.messages[5].payload = QByteArray("\x7F\x00\x00", 3);
+    const QByteArray written = MessageFile::write(held, standardBadge());
+    BadgeContent content;
+    QString error;
+    QVERIFY2(apply(written, content, error), qPrintable(error));
+    QCOMPARE(content.brightness, held.brightness);
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        QCOMPARE(content.messages[slot].speed, held.messages[slot].speed);
+        QCOMPARE(content.messages[slot].mode, held.messages[slot].mode);
+        QCOMPARE(content.messages[slot].payload, held.messages[slot].payload);
+    }
+}

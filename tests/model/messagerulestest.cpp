@@ -1,0 +1,112 @@
+#include "messagerulestest.h"
+
+#include "badgedescriptor.h"
+#include "badgelimits.h"
+#include "isocodepage.h"
+#include "messagetext.h"
+
+#include <QTest>
+
+namespace
+{
+BadgeDescriptor badge(int codePage, int maxSpeed, int maxBrightness, int textSlot, int graphicSlot)
+{
+    BadgeDescriptor descriptor;
+    descriptor.CodePageIndex = static_cast<std::uint16_t>(codePage);
+    descriptor.MaxSpeed = static_cast<std::uint16_t>(maxSpeed);
+    descriptor.MaxBrightness = static_cast<std::uint16_t>(maxBrightness);
+    descriptor.TextSlotSize = static_cast<std::uint16_t>(textSlot);
+    descriptor.GraphicSlotSize = static_cast<std::uint16_t>(graphicSlot);
+    return descriptor;
+}
+} // namespace
+
+void MessageRulesTest::limits_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<int>("maxSpeed");
+    QTest::addColumn<int>("maxBrightness");
+    QTest::addColumn<int>("textSlot");
+    QTest::addColumn<int>("graphicSlot");
+    // Expected: speed and brightness maxima, text length, columns, whether texts are usable.
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("usual badge") << 1 << 8 << 8 << 256 << 512 << QList<int>{8, 8, 252, 508, 1};
+    QTest::newRow("largest slots") << 15 << 9 << 9 << 2048 << 2048
+                                   << QList<int>{9, 9, 2044, 2044, 1};
+    // A stored speed is one byte: 1000 cannot be sent, 256 is the most there is.
+    QTest::newRow("maxima beyond a byte") << 1 << 1000 << 300 << 256 << 512
+                                          << QList<int>{256, 256, 252, 508, 1};
+    QTest::newRow("no speed named") << 1 << 0 << 0 << 256 << 512 << QList<int>{1, 1, 252, 508, 1};
+    QTest::newRow("tiny slots hold nothing") << 1 << 8 << 8 << 3 << 0 << QList<int>{8, 8, 0, 0, 1};
+    QTest::newRow("code page 16") << 16 << 8 << 8 << 256 << 512 << QList<int>{8, 8, 252, 508, 0};
+    QTest::newRow("code page 0") << 0 << 8 << 8 << 256 << 512 << QList<int>{8, 8, 252, 508, 0};
+}
+
+void MessageRulesTest::limits()
+{
+    QFETCH(int, codePage);
+    QFETCH(int, maxSpeed);
+    QFETCH(int, maxBrightness);
+    QFETCH(int, textSlot);
+    QFETCH(int, graphicSlot);
+    QFETCH(QList<int>, expected);
+    const BadgeLimits limits =
+        BadgeLimits::of(badge(codePage, maxSpeed, maxBrightness, textSlot, graphicSlot));
+    QCOMPARE((QList<int>{limits.maxSpeed, limits.maxBrightness, limits.textLength,
+                         limits.graphicColumns, int{limits.isCodePageUsable()}}),
+             expected);
+    QCOMPARE(limits.codePageProblem().isEmpty(), expected.last() == 1);
+    if (codePage == 16)
+        QCOMPARE(limits.codePageProblem(),
+                 QStringLiteral("it names code page 16, not one of ISO-8859-1 to 15"));
+}
+
+void MessageRulesTest::filter_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptCaret");
+
+    QTest::newRow("all kept") << 1 << QStringLiteral("caf\u00E9") << 2 << QStringLiteral("caf\u00E9")
+                              << 2;
+    QTest::newRow("euro and A macron dropped under 1")
+        << 1 << QStringLiteral("a\u20ACb\u0100c") << 5 << QStringLiteral("abc") << 3;
+    QTest::newRow("euro kept under 15") << 15 << QStringLiteral("\u20AC5") << 1
+                                        << QStringLiteral("\u20AC5") << 1;
+    QTest::newRow("dropped behind the caret keeps it")
+        << 1 << QStringLiteral("ab\u20AC") << 2 << QStringLiteral("ab") << 2;
+    QTest::newRow("NUL and surrogates dropped")
+        << 1 << QString(QChar(0)) + QStringLiteral("x\U0001F600y") << 5 << QStringLiteral("xy") << 2;
+    QTest::newRow("code page 12 takes nothing") << 12 << QStringLiteral("ab") << 2 << QString() << 0;
+}
+
+void MessageRulesTest::filter()
+{
+    QFETCH(int, codePage);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, kept);
+    QFETCH(int, keptCaret);
+    const IsoCodePage page(codePage);
+    const MessageText rules(page);
+    const MessageText::Filtered filtered = rules.filter(text, caret);
+    QCOMPARE(filtered.text, kept);
+    QCOMPARE(filtered.caret, keptCaret);
+    QCOMPARE(filtered.dropped, kept != text);
+    QCOMPARE(rules.firstRefused(text) < 0, kept == text);
+}
+
+void MessageRulesTest::encodeAndDecode()
+{
+    const IsoCodePage latin9(15);
+    const MessageText rules(latin9);
+    QCOMPARE(rules.encode(QStringLiteral("\u20AC")), QByteArray("\xA4", 1));
+    QCOMPARE(rules.encode(QString(2044, u'x')).size(), 2044);
+    QCOMPARE(rules.encode(QString(2049, u'x')), QByteArray());
+    QCOMPARE(rules.encode(QString()), QByteArray());
+    QCOMPARE(rules.decode(QByteArray("ABC")), QStringLiteral("ABC"));
+    QCOMPARE(rules.decode(QByteArray()), QString());
+}
