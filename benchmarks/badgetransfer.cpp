@@ -4,12 +4,12 @@
 #include "badgecontent.h"
 #include "badgereader.h"
 #include "badgewriter.h"
+#include "ledcolumn.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
-#include "ledcolumn.h"
 #include "timingsummary.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "windowfont.h"
 
 #include "badgecontent.h"
-#include "badgelimits.h"
 #include "badgedescriptor.h"
+#include "badgelimits.h"
 #include "badgereader.h"
 #include "badgewriter.h"
 #include "columnline.h"
@@ -616,7 +616,8 @@ void TFormMain::TntEditChange(QLineEdit* edit)
     const IsoCodePage* page = activeCodePage(FormFonts);
     if (!page)
         return;
-    const MessageText::Filtered kept = MessageText(*page).filter(edit->text(), edit->cursorPosition());
+    const MessageText::Filtered kept =
+        MessageText(*page).filter(edit->text(), edit->cursorPosition());
     if (!kept.dropped)
         return;
     // This runs the filter once more, which finds nothing to drop; setText leaves the caret at

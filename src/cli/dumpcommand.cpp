@@ -58,7 +58,8 @@ ExitCode DumpCommand::run(const QStringList& arguments)
     } else {
         BadgeContent content;
         BadgeReader reader(badge.channel());
-        if (!reader.read(content, [] { return true; }, show)) {
+        if (!reader.read(
+                content, [] { return true; }, show)) {
             CommandLine::fail(badge.path() +
                               (reader.signatureMissing()
                                    ? QStringLiteral(": the badge's memory holds no messages "

@@ -11,8 +11,8 @@
 #include "picturecolumns.h"
 #include "terminalprogress.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -21,8 +21,7 @@
 namespace
 {
 // Reads every written record back; false with `error` at the first byte that differs.
-bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& written,
-            QString& error)
+bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& written, QString& error)
 {
     for (const BadgeWriter::Record& piece : written) {
         QByteArray read(piece.bytes.size(), '\0');
@@ -66,20 +65,20 @@ bool readInput(const QString& path, QByteArray& bytes)
 // Pictures named by "image" are found relative to the message file.
 MessageFile::PictureLoader pictureLoader(const QDir& baseDir)
 {
-    return [baseDir](const QString& path, int columns, QByteArray& result, QString&,
-                     QString& error) {
-        const QImage picture(baseDir.filePath(path));
-        if (picture.isNull()) {
-            error = QStringLiteral("cannot read the picture \"%1\"").arg(path);
-            return false;
-        }
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(columns) + 1, 0);
-        std::int32_t length = 0;
-        ColumnLine line(buffer.data(), length, columns);
-        PictureColumns::append(line, picture);
-        result = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
-        return true;
-    };
+    return
+        [baseDir](const QString& path, int columns, QByteArray& result, QString&, QString& error) {
+            const QImage picture(baseDir.filePath(path));
+            if (picture.isNull()) {
+                error = QStringLiteral("cannot read the picture \"%1\"").arg(path);
+                return false;
+            }
+            std::vector<std::uint8_t> buffer(static_cast<std::size_t>(columns) + 1, 0);
+            std::int32_t length = 0;
+            ColumnLine line(buffer.data(), length, columns);
+            PictureColumns::append(line, picture);
+            result = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
+            return true;
+        };
 }
 
 ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes, bool check,

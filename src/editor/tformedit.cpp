@@ -100,8 +100,7 @@ void TFormEdit::FormShow()
 
 void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
-    const bool lit =
-        col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
+    const bool lit = col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     painter.fillRect(rect, lit ? litColour : darkColour);
 }
 

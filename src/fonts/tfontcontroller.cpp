@@ -135,7 +135,8 @@ bool TFontController::SelectFont(int index)
         return true;
     }
     FontFolder::FontBytes font{};
-    if (index < 1 || index >= FontNames.size() || !FontFolder(FolderPath).read(FontNames[index], font))
+    if (index < 1 || index >= FontNames.size() ||
+        !FontFolder(FolderPath).read(FontNames[index], font))
         return false;
     Glyphs = font;
     CurrentFont = index;

@@ -82,8 +82,7 @@ std::int32_t ColumnLine::sentLength(const std::uint8_t* columns, std::int32_t le
     return std::max(length, 0);
 }
 
-std::int32_t ColumnLine::shownLength(const std::uint8_t* columns, std::int32_t length,
-                                     int capacity)
+std::int32_t ColumnLine::shownLength(const std::uint8_t* columns, std::int32_t length, int capacity)
 {
     if (length > 0 && !LedColumn::isBlank(columns[length - 1]) && length < capacity)
         return length + 1;

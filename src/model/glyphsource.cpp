@@ -9,10 +9,9 @@ GlyphSource::GlyphSource(const QString& folder)
     : folder(folder), fonts{QStringLiteral("Default")}, font(BuiltInFont::bytes())
 {
     fonts.append(this->folder.listedFonts());
-    const bool hasCustom =
-        std::any_of(fonts.begin(), fonts.end(), [](const QString& name) {
-            return TFontController::isCustomName(name);
-        });
+    const bool hasCustom = std::any_of(fonts.begin(), fonts.end(), [](const QString& name) {
+        return TFontController::isCustomName(name);
+    });
     const QString custom = QStringLiteral("Custom");
     if (!hasCustom && this->folder.isUsable(custom))
         fonts.append(custom);

@@ -30,7 +30,7 @@ QString typeOf(const QJsonValue& value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', 17);
+        return QString::number(value.toDouble());
     case QJsonValue::String:
         return QStringLiteral("a string");
     case QJsonValue::Array:
@@ -54,14 +54,14 @@ bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
 {
     const double given = value.toDouble();
     if (!value.isDouble() || given != std::trunc(given)) {
-        error = prefixed(where, QStringLiteral("\"%1\" must be a whole number, not %2")
-                                    .arg(key, typeOf(value)));
+        error = prefixed(
+            where, QStringLiteral("\"%1\" must be a whole number, not %2").arg(key, typeOf(value)));
         return false;
     }
     // Compared as a double first: a number far beyond the range has no int to become.
     if (given < low || given > high) {
         error = prefixed(where, QStringLiteral("%1 %2 is out of range %3 to %4")
-                                    .arg(key, QString::number(given, 'g', 17))
+                                    .arg(key, QString::number(given))
                                     .arg(low)
                                     .arg(high));
         return false;
@@ -74,7 +74,8 @@ bool string(const QJsonValue& value, const QString& key, const QString& where, Q
             QString& error)
 {
     if (!value.isString()) {
-        error = prefixed(where, QStringLiteral("\"%1\" must be a string, not %2").arg(key, typeOf(value)));
+        error = prefixed(where,
+                         QStringLiteral("\"%1\" must be a string, not %2").arg(key, typeOf(value)));
         return false;
     }
     text = value.toString();
@@ -100,8 +101,9 @@ bool modeOf(const QJsonValue& value, const QString& where, int& mode, QString& e
     if (!string(value, QStringLiteral("mode"), where, name, error))
         return false;
     const auto& names = SlotRecord::ModeNames;
-    const auto match = std::find_if(names.begin(), names.end(),
-                                    [&name](const char* known) { return name == QLatin1String(known); });
+    const auto match = std::find_if(names.begin(), names.end(), [&name](const char* known) {
+        return name == QLatin1String(known);
+    });
     if (match == names.end()) {
         QStringList known;
         for (const char* entry : names)
@@ -120,16 +122,18 @@ bool graphicRows(const QJsonValue& value, const QString& where, QByteArray& colu
         QStringLiteral("\"graphic\" must be an array of 7 strings of '#' and '.', all as long");
     const QJsonArray rows = value.toArray();
     if (!value.isArray() || rows.size() != LedColumn::Rows) {
-        error = prefixed(where, shape + QStringLiteral(", not %1").arg(value.isArray()
-                                    ? QStringLiteral("%1 rows").arg(rows.size())
-                                    : typeOf(value)));
+        error = prefixed(where, shape + QStringLiteral(", not %1")
+                                            .arg(value.isArray()
+                                                     ? QStringLiteral("%1 rows").arg(rows.size())
+                                                     : typeOf(value)));
         return false;
     }
     for (int row = 0; row < LedColumn::Rows; ++row) {
         const QJsonValue line = rows.at(row);
         const QString rowWhere = QStringLiteral("%1, graphic row %2").arg(where).arg(row + 1);
         if (!line.isString()) {
-            error = prefixed(rowWhere, QStringLiteral("must be a string, not %1").arg(typeOf(line)));
+            error =
+                prefixed(rowWhere, QStringLiteral("must be a string, not %1").arg(typeOf(line)));
             return false;
         }
         const QString dots = line.toString();
@@ -161,9 +165,9 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     const bool isText = slot < textSlots;
     static const QStringList textKeys{QStringLiteral("message"), QStringLiteral("speed"),
                                       QStringLiteral("mode"), QStringLiteral("text")};
-    static const QStringList graphicKeys = textKeys + QStringList{QStringLiteral("font"),
-                                                                  QStringLiteral("image"),
-                                                                  QStringLiteral("graphic")};
+    static const QStringList graphicKeys =
+        textKeys +
+        QStringList{QStringLiteral("font"), QStringLiteral("image"), QStringLiteral("graphic")};
     if (isText) {
         for (const char* key : {"font", "image", "graphic"}) {
             if (object.contains(QLatin1String(key))) {
@@ -241,9 +245,8 @@ bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
         // Without a number the place in the list tells which message it is.
         int number = index + 1;
         const QJsonValue given = object.value(QStringLiteral("message"));
-        if (!given.isUndefined() &&
-            !wholeNumber(given, QStringLiteral("message"), 1, BadgeDescriptor::SlotCount, where,
-                         number, error))
+        if (!given.isUndefined() && !wholeNumber(given, QStringLiteral("message"), 1,
+                                                 BadgeDescriptor::SlotCount, where, number, error))
             return false;
         if (number > BadgeDescriptor::SlotCount) {
             error = prefixed(where, QStringLiteral("the badge holds %1 messages; name the "
@@ -394,8 +397,9 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
         return false;
     }
     if (!document.isObject()) {
-        error = QStringLiteral("the file must hold one JSON object, not %1")
-                    .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("nothing"));
+        error =
+            QStringLiteral("the file must hold one JSON object, not %1")
+                .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("nothing"));
         return false;
     }
     const QJsonObject root = document.object();
@@ -478,8 +482,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
             if (given->text && !textPayload(*given->text, limits, slot, message.payload, error))
                 return false;
         } else if (given->text || given->image || given->graphic) {
-            if (!graphicPayload(*given, limits, slot, fonts, loadPicture, warnings,
-                                message.payload, error))
+            if (!graphicPayload(*given, limits, slot, fonts, loadPicture, warnings, message.payload,
+                                error))
                 return false;
         }
     }
@@ -502,7 +506,8 @@ QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor
               << QStringLiteral("            \"message\": %1,").arg(slot + 1)
               << QStringLiteral("            \"speed\": %1,").arg(message.speed)
               << QStringLiteral("            \"mode\": %1,")
-                     .arg(quoted(QLatin1String(SlotRecord::ModeNames[static_cast<std::size_t>(mode)])));
+                     .arg(quoted(
+                         QLatin1String(SlotRecord::ModeNames[static_cast<std::size_t>(mode)])));
         if (slot < textSlots) {
             // As in the window: what the badge's page cannot carry is dropped.
             lines << QStringLiteral("            \"text\": %1")
@@ -512,12 +517,13 @@ QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor
             const QStringList rows = rowsOf(message.payload);
             for (int row = 0; row < rows.size(); ++row)
                 lines << QStringLiteral("                \"%1\"%2")
-                             .arg(rows[row], row + 1 < rows.size() ? QStringLiteral(",") : QString());
+                             .arg(rows[row],
+                                  row + 1 < rows.size() ? QStringLiteral(",") : QString());
         }
         if (slot >= textSlots)
             lines << QStringLiteral("            ]");
         lines << (slot + 1 < BadgeDescriptor::SlotCount ? QStringLiteral("        },")
-                                                         : QStringLiteral("        }"));
+                                                        : QStringLiteral("        }"));
     }
     lines << QStringLiteral("    ]") << QStringLiteral("}") << QString();
     return lines.join(QLatin1Char('\n')).toUtf8();

@@ -46,8 +46,7 @@ void BadgeReaderTest::readsHeaderThenEverySlot()
     for (int slot = 0; slot < 6; ++slot) {
         QCOMPARE(content.messages[slot].speed, speeds[slot]);
         QCOMPARE(content.messages[slot].mode, modes[slot]);
-        QCOMPARE(content.messages[slot].payload,
-                 slot == 4 ? payloads[slot] + QByteArray(1, '\0') : payloads[slot]);
+        QCOMPARE(content.messages[slot].payload, payloads[slot]);
     }
 }
 

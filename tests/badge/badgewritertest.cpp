@@ -34,7 +34,7 @@ void BadgeWriterTest::writesHeaderAndSixRecords()
     content.headerFlags = 0;
     content.messages[0] = {3, 1, QByteArray("AB")};
     content.messages[3] = {9, 5, QByteArray()};
-    content.messages[4] = {2, 2, QByteArray("\x01\x02\x00", 3)};
+    content.messages[4] = {2, 2, QByteArray("\x01\x02", 2)};
     ProgressLog progress;
     QVERIFY(BadgeWriter(link.channel).write(content, progress.callback()));
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ScenarioBadge::Open)
@@ -110,7 +111,8 @@ void CliTest::sendThenDumpGivesTheSameJson()
     const CliRun first =
         fixture.run({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("backup.json")});
     QVERIFY2(first.exitCode == 0, qPrintable(first.err));
-    fixture.setMemory(node, QByteArray());
+    // The messages are gone; the header, and with it the badge's flags, stays.
+    fixture.setMemory(node, knownImage().left(8));
 
     const CliRun sent = fixture.run(
         {QStringLiteral("send"), QStringLiteral("backup.json"), QStringLiteral("--verify")});
@@ -120,6 +122,57 @@ void CliTest::sendThenDumpGivesTheSameJson()
     QFile backup(fixture.filePath(QStringLiteral("backup.json")));
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(second.out.toUtf8(), backup.readAll());
+}
+
+// Badges holding anything a readback takes as it is, graphics ending in dark columns among it:
+// dump, send and dump again store every record exactly as before.
+void CliTest::randomBadgesRoundTrip()
+{
+    QRandomGenerator random(20261216);
+    const auto randomBytes = [&random](int count, const QByteArray& alphabet) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes.append(alphabet.at(random.bounded(alphabet.size())));
+        return bytes;
+    };
+    QByteArray latin1;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte < 0x7F || byte >= 0xA0)
+            latin1.append(static_cast<char>(byte));
+    }
+    QByteArray columns;
+    for (int column = 0; column < 0x80; ++column)
+        columns.append(static_cast<char>(column));
+    columns.append(QByteArray(64, '\0'));
+
+    for (int round = 0; round < 4; ++round) {
+        QByteArray image = BadgeHeader::encode(static_cast<std::uint8_t>(random.bounded(8)),
+                                               static_cast<std::uint8_t>(random.bounded(256)));
+        QList<QPair<int, QByteArray>> records;
+        for (int slot = 0; slot < 6; ++slot) {
+            const bool text = slot < 4;
+            const int length = random.bounded(text ? 253 : 509);
+            const QByteArray record =
+                SimulatedBadge::record(length, random.bounded(8), random.bounded(6),
+                                       randomBytes(length, text ? latin1 : columns));
+            records.append({text ? 8 + 256 * slot : 1032 + 512 * (slot - 4), record});
+        }
+        image.append(QByteArray(2056 - image.size(), '\0'));
+        for (const auto& [address, record] : records)
+            image.replace(address, record.size(), record);
+        CliFixture fixture;
+        fixture.addBadge().memory = image;
+        const CliRun first = fixture.run(
+            {QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("badge.json")});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        fixture.setMemory(node, image.left(8));
+        const CliRun sent = fixture.run({QStringLiteral("send"), QStringLiteral("badge.json")});
+        QVERIFY2(sent.exitCode == 0, qPrintable(sent.err));
+        const QByteArray memory = sent.memory.value(node);
+        QCOMPARE(memory.left(8), image.left(8));
+        for (const auto& [address, record] : records)
+            QCOMPARE(memory.mid(address, record.size()), record);
+    }
 }
 
 void CliTest::sendChangesOnlyWhatTheFileNames()
@@ -186,8 +239,9 @@ void CliTest::verifyCatchesAChangedByte()
     badge.memory = knownImage();
     // Message 1's first character is stored with one bit changed.
     badge.faultyCell = 12;
-    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
-                                   R"({"messages": [{"message": 1, "text": "A"}]})");
+    const CliRun run =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
+                    R"({"messages": [{"message": 1, "text": "A"}]})");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral(": verify: message 1 differs at byte 5 (address 12): "
                                              "wrote 0x41, read 0x40")),
@@ -216,21 +270,21 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("unknown mode") << QByteArray(R"({"messages": [{"mode": "spin"}]})")
                                   << "messages[0]: unknown mode \"spin\"";
     // Typos and wrong types that once wiped the badge.
-    QTest::newRow("key in the wrong case") << QByteArray(R"({"Messages": [{"text": "new"}]})")
-                                           << "unknown key \"Messages\"";
+    QTest::newRow("key in the wrong case")
+        << QByteArray(R"({"Messages": [{"text": "new"}]})") << "unknown key \"Messages\"";
     QTest::newRow("messages an object") << QByteArray(R"({"messages": {"text": "new"}})")
                                         << "\"messages\" must be an array, not an object";
-    QTest::newRow("messages null") << QByteArray(R"({"messages": null})")
-                                   << "\"messages\" must be an array, not null";
+    QTest::newRow("messages null")
+        << QByteArray(R"({"messages": null})") << "\"messages\" must be an array, not null";
     QTest::newRow("misspelt key") << QByteArray(R"({"messages": [{"txt": "new"}]})")
                                   << "messages[0]: unknown key \"txt\"";
     QTest::newRow("text a number") << QByteArray(R"({"messages": [{"text": 7}]})")
                                    << "messages[0]: \"text\" must be a string, not 7";
-    QTest::newRow("image on message 1")
-        << QByteArray(R"({"messages": [{"image": "a.png"}]})")
-        << "messages[0]: \"image\" is only for messages 5 and 6";
-    QTest::newRow("speed a string") << QByteArray(R"({"messages": [{"speed": "3"}]})")
-                                    << "messages[0]: \"speed\" must be a whole number, not a string";
+    QTest::newRow("image on message 1") << QByteArray(R"({"messages": [{"image": "a.png"}]})")
+                                        << "messages[0]: \"image\" is only for messages 5 and 6";
+    QTest::newRow("speed a string")
+        << QByteArray(R"({"messages": [{"speed": "3"}]})")
+        << "messages[0]: \"speed\" must be a whole number, not a string";
     QTest::newRow("mode a number") << QByteArray(R"({"messages": [{"mode": 3}]})")
                                    << "messages[0]: \"mode\" must be a string, not 3";
     QTest::newRow("message given twice")
@@ -275,8 +329,8 @@ void CliTest::limitsAreTheWindows()
 {
     CliFixture fixture;
     fixture.addBadge(node, SimulatedBadge::descriptor(1, 1000, 1000, 256, 512));
-    const CliRun tooHigh = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
-                                       R"({"brightness": 300})");
+    const CliRun tooHigh =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-")}, R"({"brightness": 300})");
     QCOMPARE(tooHigh.exitCode, 2);
     QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness 300 is out of range 1 to 256")),
              qPrintable(tooHigh.err));
@@ -294,12 +348,12 @@ void CliTest::unusableCodePageWritesNothing()
     fixture.addBadge(node, SimulatedBadge::descriptor(16, 8, 8, 256, 512)).memory = knownImage();
     const CliRun listed = fixture.run({QStringLiteral("list")});
     QCOMPARE(listed.exitCode, 3);
-    QVERIFY2(listed.out.endsWith(
-                 QStringLiteral(": not usable: it names code page 16, not one of ISO-8859-1 to 15\n")),
+    QVERIFY2(listed.out.endsWith(QStringLiteral(
+                 ": not usable: it names code page 16, not one of ISO-8859-1 to 15\n")),
              qPrintable(listed.out));
     for (const QStringList& arguments :
          {QStringList{"dump"}, QStringList{"send", "-"}, QStringList{"send", "--raw", "-"}}) {
-        const CliRun run = fixture.run(arguments, R"({"messages": [{"message": 5, "graphic": []}]})");
+        const CliRun run = fixture.run(arguments, R"({"messages": [{"message": 2, "text": ""}]})");
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.err.contains(QStringLiteral("not usable")), qPrintable(run.err));
         QVERIFY(run.log.isEmpty());
@@ -319,8 +373,9 @@ void CliTest::fontFolderStaysUntouched()
     custom[18 * 'I' + 2] = 1;
     custom[18 * 'I' + 3] = 0x7F;
     QVERIFY(fixture.writeFile(QStringLiteral("data/Glowtag/Custom.fnt"), custom));
-    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
-                                   R"({"messages": [{"message": 6, "text": "II", "font": "custom"}]})");
+    const CliRun run =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                    R"({"messages": [{"message": 6, "text": "II", "font": "custom"}]})");
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.memory.value(node).mid(1544, 7), QByteArray("\x03\x00\x00\x00\x7F\x00\x7F", 7));
     QDir folder(fixture.filePath(QStringLiteral("data/Glowtag")));

@@ -12,6 +12,7 @@ private slots:
     void list();
     void dumpShowsTheBadge();
     void sendThenDumpGivesTheSameJson();
+    void randomBadgesRoundTrip();
     void sendChangesOnlyWhatTheFileNames();
     void blankBadgeIsProgrammedAsBlank();
     void verifyCatchesADroppedWrite();

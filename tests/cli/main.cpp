@@ -1,11 +1,13 @@
 #include "clitest.h"
 #include "fakehidtest.h"
 #include "testrunner.h"
+#include "windowclitest.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return runTests<FakeHidTest, CliTest>(argc, argv);
+    // The window is built beside the tool for the test that compares the two.
+    QApplication app(argc, argv);
+    return runTests<FakeHidTest, CliTest, WindowCliTest>(argc, argv);
 }

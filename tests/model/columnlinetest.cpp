@@ -172,10 +172,10 @@ void ColumnLineTest::separatorColumn_data()
     QTest::addColumn<int>("shown");
 
     const QByteArray ten(10, '\x11');
-    QTest::newRow("blank last column: left out, none added")
-        << ten + '\0' << 256 << 10 << 11;
+    QTest::newRow("blank last column: left out, none added") << ten + '\0' << 256 << 10 << 11;
     QTest::newRow("lit last column: sent, a blank shown behind") << ten + '\x41' << 256 << 11 << 12;
-    QTest::newRow("only one of two blanks left out") << ten + QByteArray(2, '\0') << 256 << 11 << 12;
+    QTest::newRow("only one of two blanks left out")
+        << ten + QByteArray(2, '\0') << 256 << 11 << 12;
     QTest::newRow("bit 7 alone is blank") << ten + '\x80' << 256 << 10 << 11;
     QTest::newRow("full line: no room behind") << QByteArray(8, '\x7F') << 8 << 8 << 8;
     QTest::newRow("empty") << QByteArray() << 256 << 0 << 0;

@@ -47,7 +47,8 @@ BadgeContent heldContent()
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         content.messages[slot].speed = slot + 2;
         content.messages[slot].mode = slot % 6;
-        content.messages[slot].payload = slot < 4 ? QByteArray("old") : QByteArray("\x41\x00\x7F", 3);
+        content.messages[slot].payload =
+            slot < 4 ? QByteArray("old") : QByteArray("\x41\x00\x7F", 3);
     }
     return content;
 }
@@ -58,21 +59,22 @@ void MessageFileTest::refused_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("not JSON") << QByteArray("{\"brightness\": }")
-                              << "line 1, column 17: ";
-    QTest::newRow("an array") << QByteArray("[]") << "the file must hold one JSON object, not an array";
-    QTest::newRow("key in the wrong case") << QByteArray("{\"Messages\": []}")
-                                           << "unknown key \"Messages\"";
-    QTest::newRow("messages an object") << QByteArray("{\"messages\": {}}")
-                                        << "\"messages\" must be an array, not an object";
-    QTest::newRow("messages null") << QByteArray("{\"messages\": null}")
-                                   << "\"messages\" must be an array, not null";
+    QTest::newRow("not JSON") << QByteArray("{\"brightness\": }") << "line 1, column 17: ";
+    QTest::newRow("an array") << QByteArray("[]")
+                              << "the file must hold one JSON object, not an array";
+    QTest::newRow("key in the wrong case")
+        << QByteArray("{\"Messages\": []}") << "unknown key \"Messages\"";
+    QTest::newRow("messages an object")
+        << QByteArray("{\"messages\": {}}") << "\"messages\" must be an array, not an object";
+    QTest::newRow("messages null")
+        << QByteArray("{\"messages\": null}") << "\"messages\" must be an array, not null";
     QTest::newRow("misspelt key") << QByteArray("{\"messages\": [{\"txt\": \"new\"}]}")
                                   << "messages[0]: unknown key \"txt\"";
     QTest::newRow("text a number") << QByteArray("{\"messages\": [{\"text\": 7}]}")
                                    << "messages[0]: \"text\" must be a string, not 7";
-    QTest::newRow("speed a string") << QByteArray("{\"messages\": [{\"speed\": \"3\"}]}")
-                                    << "messages[0]: \"speed\" must be a whole number, not a string";
+    QTest::newRow("speed a string")
+        << QByteArray("{\"messages\": [{\"speed\": \"3\"}]}")
+        << "messages[0]: \"speed\" must be a whole number, not a string";
     QTest::newRow("speed a fraction") << QByteArray("{\"messages\": [{\"speed\": 2.5}]}")
                                       << "messages[0]: \"speed\" must be a whole number, not 2.5";
     QTest::newRow("mode a number") << QByteArray("{\"messages\": [{\"mode\": 3}]}")
@@ -101,10 +103,10 @@ void MessageFileTest::refused_data()
         << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
                       "[\"#\",\"#\",\"##\",\"#\",\"#\",\"#\",\"#\"]}]}")
         << "messages[0], graphic row 3: 2 columns, but row 1 has 1";
-    QTest::newRow("brightness 300") << QByteArray("{\"brightness\": 300}")
-                                    << "brightness 300 is out of range 1 to 256";
-    QTest::newRow("brightness huge") << QByteArray("{\"brightness\": 1e300}")
-                                     << "brightness 1.0000000000000001e+300 is out of range";
+    QTest::newRow("brightness 300")
+        << QByteArray("{\"brightness\": 300}") << "brightness 300 is out of range 1 to 256";
+    QTest::newRow("brightness huge")
+        << QByteArray("{\"brightness\": 1e300}") << "brightness 1e+300 is out of range 1 to 256";
 }
 
 void MessageFileTest::refused()
@@ -122,15 +124,16 @@ void MessageFileTest::refusedByTheBadge_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("speed above the badge's")
-        << QByteArray("{\"messages\": [{\"speed\": 9}]}") << "message 1: speed 9 is out of range 1 to 8";
-    QTest::newRow("brightness above the badge's") << QByteArray("{\"brightness\": 9}")
-                                                  << "brightness 9 is out of range 1 to 8";
+    QTest::newRow("speed above the badge's") << QByteArray("{\"messages\": [{\"speed\": 9}]}")
+                                             << "message 1: speed 9 is out of range 1 to 8";
+    QTest::newRow("brightness above the badge's")
+        << QByteArray("{\"brightness\": 9}") << "brightness 9 is out of range 1 to 8";
     QTest::newRow("character not in the page")
         << QByteArray("{\"messages\": [{\"message\": 2, \"text\": \"ab\xE2\x82\xAC\"}]}")
         << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
-    QTest::newRow("text too long") << "{\"messages\": [{\"text\": \"" + QByteArray(253, 'x') + "\"}]}"
-                                   << "message 1: 253 characters, the badge holds at most 252";
+    QTest::newRow("text too long")
+        << "{\"messages\": [{\"text\": \"" + QByteArray(253, 'x') + "\"}]}"
+        << "message 1: 253 characters, the badge holds at most 252";
     QTest::newRow("graphic too wide")
         << "{\"messages\": [{\"message\": 5, \"graphic\": [" +
                QByteArray("\"" + QByteArray(509, '.') + "\",").repeated(6) + "\"" +
@@ -219,9 +222,10 @@ void MessageFileTest::writtenInReadingOrder()
     content.messages[1] = {4, 2, QByteArray("Hi \"you\"")};
     content.messages[4] = {1, 5, QByteArray("\x41\x7F", 2)};
     const QByteArray written = MessageFile::write(content, standardBadge());
-    QVERIFY(written.startsWith("{\n    \"brightness\": 3,\n    \"headerFlags\": 90,\n    \"messages\": [\n"
-                               "        {\n            \"message\": 1,\n            \"speed\": 1,\n"
-                               "            \"mode\": \"move\",\n            \"text\": \"\"\n        },"));
+    QVERIFY(written.startsWith(
+        "{\n    \"brightness\": 3,\n    \"headerFlags\": 90,\n    \"messages\": [\n"
+        "        {\n            \"message\": 1,\n            \"speed\": 1,\n"
+        "            \"mode\": \"move\",\n            \"text\": \"\"\n        },"));
     QVERIFY(written.contains("            \"message\": 2,\n            \"speed\": 4,\n"
                              "            \"mode\": \"scroll up\",\n"
                              "            \"text\": \"Hi \\\"you\\\"\"\n"));

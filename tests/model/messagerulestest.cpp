@@ -32,11 +32,11 @@ void MessageRulesTest::limits_data()
     QTest::addColumn<QList<int>>("expected");
 
     QTest::newRow("usual badge") << 1 << 8 << 8 << 256 << 512 << QList<int>{8, 8, 252, 508, 1};
-    QTest::newRow("largest slots") << 15 << 9 << 9 << 2048 << 2048
-                                   << QList<int>{9, 9, 2044, 2044, 1};
+    QTest::newRow("largest slots")
+        << 15 << 9 << 9 << 2048 << 2048 << QList<int>{9, 9, 2044, 2044, 1};
     // A stored speed is one byte: 1000 cannot be sent, 256 is the most there is.
-    QTest::newRow("maxima beyond a byte") << 1 << 1000 << 300 << 256 << 512
-                                          << QList<int>{256, 256, 252, 508, 1};
+    QTest::newRow("maxima beyond a byte")
+        << 1 << 1000 << 300 << 256 << 512 << QList<int>{256, 256, 252, 508, 1};
     QTest::newRow("no speed named") << 1 << 0 << 0 << 256 << 512 << QList<int>{1, 1, 252, 508, 1};
     QTest::newRow("tiny slots hold nothing") << 1 << 8 << 8 << 3 << 0 << QList<int>{8, 8, 0, 0, 1};
     QTest::newRow("code page 16") << 16 << 8 << 8 << 256 << 512 << QList<int>{8, 8, 252, 508, 0};
@@ -70,17 +70,19 @@ void MessageRulesTest::filter_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("keptCaret");
 
-    QTest::newRow("all kept") << 1 << QStringLiteral("caf\u00E9") << 2 << QStringLiteral("caf\u00E9")
-                              << 2;
+    QTest::newRow("all kept") << 1 << QStringLiteral("caf\u00E9") << 2
+                              << QStringLiteral("caf\u00E9") << 2;
     QTest::newRow("euro and A macron dropped under 1")
         << 1 << QStringLiteral("a\u20ACb\u0100c") << 5 << QStringLiteral("abc") << 3;
-    QTest::newRow("euro kept under 15") << 15 << QStringLiteral("\u20AC5") << 1
-                                        << QStringLiteral("\u20AC5") << 1;
+    QTest::newRow("euro kept under 15")
+        << 15 << QStringLiteral("\u20AC5") << 1 << QStringLiteral("\u20AC5") << 1;
     QTest::newRow("dropped behind the caret keeps it")
         << 1 << QStringLiteral("ab\u20AC") << 2 << QStringLiteral("ab") << 2;
     QTest::newRow("NUL and surrogates dropped")
-        << 1 << QString(QChar(0)) + QStringLiteral("x\U0001F600y") << 5 << QStringLiteral("xy") << 2;
-    QTest::newRow("code page 12 takes nothing") << 12 << QStringLiteral("ab") << 2 << QString() << 0;
+        << 1 << QString(QChar(0)) + QStringLiteral("x\U0001F600y") << 5 << QStringLiteral("xy")
+        << 2;
+    QTest::newRow("code page 12 takes nothing")
+        << 12 << QStringLiteral("ab") << 2 << QString() << 0;
 }
 
 void MessageRulesTest::filter()
