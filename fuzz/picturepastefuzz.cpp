@@ -3,6 +3,7 @@
 // every pasted column lights only the picture's rows among the top 7.
 #include "columnline.h"
 #include "fuzzcheck.h"
+#include "ledcolumn.h"
 #include "picturecolumns.h"
 
 #include <QImage>
