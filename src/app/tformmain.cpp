@@ -463,11 +463,16 @@ void TFormMain::ReadBadge()
     const auto switchCodePage = [this, &descriptor] {
         return FormFonts && FormFonts->SetCodePage(descriptor.CodePageIndex);
     };
-    if (!reading || !BadgeReader(*Channel).read(content, switchCodePage)) {
+    BadgeReader reader(*Channel);
+    if (!reading || !reader.read(content, switchCodePage)) {
         ResetMessages();
-        return;
+        // A badge that answers but holds no header (never programmed, or cut off mid-upload)
+        // could otherwise never be written again: it is shown empty, ready to be sent anew.
+        if (!reading || !reader.signatureMissing())
+            return;
+    } else {
+        showContent(content);
     }
-    showContent(content);
     PanelData->setEnabled(true);
     PanelSend->setEnabled(true);
 }

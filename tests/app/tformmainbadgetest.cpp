@@ -152,7 +152,6 @@ void TFormMainBadgeTest::readbackFailure_data()
 
     const QByteArray valid("\xAA\x55\x02\x77\x00\x00\x00\x00", 8);
     QTest::newRow("code page 16, nothing read") << 16 << valid << -1 << 0;
-    QTest::newRow("header without signature") << 1 << QByteArray(8, '\0') << -1 << 3;
     QTest::newRow("write fails at message 3's head") << 1 << valid << 4 << 7;
 }
 
@@ -183,6 +182,32 @@ void TFormMainBadgeTest::readbackFailure()
     // Held until it goes, whatever else arrives.
     program.backend.addDevice(badge(QStringLiteral("/dev/hidraw1")));
     QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw0"));
+}
+
+// A badge that answers but whose memory holds no header is shown empty and enabled after the
+// header's three reads, so that Send writes it anew.
+void TFormMainBadgeTest::blankBadgeCanBeProgrammed()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
+    held->setMemory(0, QByteArray(2056, '\x33'));
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    QCOMPARE(held->outputReports().size(), 3);
+    QVERIFY(panelsEnabled(form));
+    QVERIFY(atDefaults(form));
+    QCOMPARE(form.HeaderFlags, 0);
+
+    form.TntEdit2->setText(QStringLiteral("x"));
+    form.TntButtonSend->click();
+    const QByteArray memory = held->memory();
+    QCOMPARE(memory.left(8), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+    const QList<int> addresses{8, 264, 520, 776, 1032, 1544};
+    for (int slot = 0; slot < 6; ++slot) {
+        const QByteArray record =
+            slot == 1 ? QByteArray("\x01\x00\x00\x00x", 5) : QByteArray(4, '\0');
+        QCOMPARE(memory.mid(addresses[slot], record.size()), record);
+    }
 }
 
 void TFormMainBadgeTest::sendWritesWhatTheControlsShow()

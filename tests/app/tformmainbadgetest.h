@@ -11,6 +11,7 @@ private slots:
     void readbackFillsTheWindow();
     void readbackFailure_data();
     void readbackFailure();
+    void blankBadgeCanBeProgrammed();
     void sendWritesWhatTheControlsShow();
     void sendStopsAtFirstFailingWrite_data();
     void sendStopsAtFirstFailingWrite();
