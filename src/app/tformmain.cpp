@@ -4,6 +4,7 @@
 
 #include "badgecontent.h"
 #include "badgedescriptor.h"
+#include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "badgereader.h"
 #include "badgewriter.h"
@@ -17,6 +18,7 @@
 #include "messagetext.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
+#include "statusline.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "thidcontroller.h"
@@ -38,6 +40,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -168,7 +171,8 @@ const QMimeData* clipboardData()
 TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      Backend(backend)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Glowtag V1.4"));
@@ -180,6 +184,9 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
 
     createPanelData();
     createPanelSend();
+    // Below the send panel, in the strip the window leaves free; outside both panels, so that
+    // it stays readable while they are disabled.
+    Status = placed<StatusLine>(this, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
     createComponents();
     setKeyboardOrder();
     connectTextLines();
@@ -406,8 +413,12 @@ void TFormMain::HidControllerArrival(THidDevice*)
 
 void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
 {
-    if (HidDev != HidDevice)
+    if (HidDev != HidDevice) {
+        // The device that went may have been the one the status line spoke of.
+        if (!HidDevice)
+            showDeviceProblems();
         return;
+    }
     HidDevice->SetDataHandler(nullptr);
     HidController->CheckInDevice(HidDevice);
     Channel->setDevice(nullptr);
@@ -448,8 +459,11 @@ void TFormMain::ReadBadge()
 {
     HidController->CheckOutDevice(HidDevice,
                                   [this](THidDevice* device) { return IsBadgeDevice(device); });
-    if (!HidDevice)
+    if (!HidDevice) {
+        showDeviceProblems();
         return;
+    }
+    Status->showReading(HidDevice->path());
     Channel->setDevice(HidDevice);
     const bool reading = HidDevice->SetDataHandler(
         [this](THidDevice* device, std::uint8_t reportId, const std::uint8_t* data,
@@ -464,17 +478,50 @@ void TFormMain::ReadBadge()
         return FormFonts && FormFonts->SetCodePage(descriptor.CodePageIndex);
     };
     BadgeReader reader(*Channel);
-    if (!reading || !reader.read(content, switchCodePage)) {
+    const int barMaximum = ProgressBar->maximum();
+    const auto showProgress = [this](int done, int total) {
+        ProgressBar->setRange(0, total);
+        ProgressBar->setValue(done);
+    };
+    const bool read = reading && reader.read(content, switchCodePage, showProgress);
+    ProgressBar->setRange(0, barMaximum);
+    ProgressBar->setValue(0);
+    if (!read) {
         ResetMessages();
+        const BadgeLimits limits = BadgeLimits::of(descriptor);
+        if (!limits.isCodePageUsable()) {
+            Status->showProblem(HidDevice->path(),
+                                QStringLiteral("not usable: ") + limits.codePageProblem());
+            return;
+        }
         // A badge that answers but holds no header (never programmed, or cut off mid-upload)
         // could otherwise never be written again: it is shown empty, ready to be sent anew.
-        if (!reading || !reader.signatureMissing())
+        if (!reading || !reader.signatureMissing()) {
+            Status->showNotAnswering(HidDevice->path());
             return;
+        }
+        Status->showBlankMemory(HidDevice->path());
     } else {
         showContent(content);
+        Status->showReady(HidDevice->path(), descriptor.CodePageIndex);
     }
     PanelData->setEnabled(true);
     PanelSend->setEnabled(true);
+}
+
+void TFormMain::showDeviceProblems()
+{
+    for (THidDevice* device : HidController->devices()) {
+        if (device->vendorId() != BadgeDescriptor::UsbVendorId ||
+            device->productId() != BadgeDescriptor::UsbProductId)
+            continue;
+        const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(Backend, device->identity());
+        if (diagnosis.state != BadgeDiagnosis::State::Ready) {
+            Status->showProblem(device->path(), diagnosis.problem);
+            return;
+        }
+    }
+    Status->showNoBadge();
 }
 
 void TFormMain::applyLimits(const BadgeDescriptor& descriptor)
@@ -528,12 +575,25 @@ void TFormMain::ButtonSendClick()
     if (!HidDevice)
         return;
     BadgeContent content = collectContent();
-    BadgeWriter(*Channel).write(content, [this](int position, int maximum) {
-        ProgressBar->setMaximum(maximum);
-        ProgressBar->setValue(position);
-        // The upload keeps the event loop waiting, so the bar is painted right away.
-        ProgressBar->repaint();
-    });
+    Status->showSending();
+    Status->repaint();
+    // Called once after the header and once after each slot.
+    int stepsDone = 0;
+    const bool sent =
+        BadgeWriter(*Channel).write(content, [this, &stepsDone](int position, int maximum) {
+            ++stepsDone;
+            ProgressBar->setMaximum(maximum);
+            ProgressBar->setValue(position);
+            // The upload keeps the event loop waiting, so the bar is painted right away.
+            ProgressBar->repaint();
+        });
+    if (sent) {
+        Status->showSent(QTime::currentTime());
+    } else {
+        // A bar left half full would look like an upload still running.
+        ProgressBar->setValue(0);
+        Status->showSendFailed(stepsDone);
+    }
     // The columns keep the bit 7 that the upload cleared.
     const QByteArray& sent1 = content.messages[TextMessages].payload;
     const QByteArray& sent2 = content.messages[TextMessages + 1].payload;

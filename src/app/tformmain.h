@@ -25,6 +25,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 class ReportChannel;
+class StatusLine;
 class TFormEdit;
 class TFormFonts;
 class THidController;
@@ -149,6 +150,8 @@ public:
     QLabel* TntLabelLum = nullptr;
     QSpinBox* SpinEditLum = nullptr;
     QPushButton* TntButtonSend = nullptr;
+    // What holds now, in words: under the send panel.
+    StatusLine* Status = nullptr;
     QTimer* TimerTimeout = nullptr;
     QMenu* PopupMenu = nullptr;
     QAction* ClearContent = nullptr;
@@ -188,6 +191,9 @@ private:
     void pasteBitmap(GraphicLine& line);
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
     void applyLimits(const BadgeDescriptor& descriptor);
+    // Why no badge is held: the first device with the badge's identifiers that cannot be used,
+    // else that none is plugged in.
+    void showDeviceProblems();
     void showContent(const BadgeContent& content);
     BadgeContent collectContent();
     void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
@@ -199,6 +205,7 @@ private:
     std::array<QSpinBox*, Messages> speedControls() const;
     std::array<QComboBox*, Messages> modeControls() const;
 
+    HidBackend& Backend;
     TFormEdit* FormEdit = nullptr;
     TFormFonts* FormFonts = nullptr;
 };

@@ -1,13 +1,12 @@
 #include "clibadge.h"
 
+#include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "commandline.h"
 #include "thiddevice.h"
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 CliBadge::CliBadge(HidBackend& backend) : backend(backend), controller(backend)
@@ -78,35 +77,18 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
 
 ExitCode CliBadge::diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem)
 {
-    const QString serial = backend.serialNumber(info.path);
-    const QString descriptorProblem = BadgeDescriptor::problemWith(serial);
-    if (!descriptorProblem.isEmpty()) {
-        problem = QStringLiteral("not a badge: ") + descriptorProblem;
-        return ExitCode::NoBadge;
-    }
-    const QString limitsProblem =
-        BadgeLimits::of(BadgeDescriptor::fromSerialNumber(serial)).codePageProblem();
-    if (!limitsProblem.isEmpty()) {
-        problem = QStringLiteral("not usable: ") + limitsProblem;
-        return ExitCode::NoBadge;
-    }
-    errno = 0;
-    if (backend.open(info.path)) {
-        problem = QStringLiteral("ready");
+    const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(backend, info);
+    problem = diagnosis.problem;
+    switch (diagnosis.state) {
+    case BadgeDiagnosis::State::Ready:
         return ExitCode::Done;
-    }
-    const int reason = errno;
-    if (reason == EACCES || reason == EPERM) {
-        problem = QStringLiteral(
-                      "no read/write access to %1; install the udev rule 70-glowtag.rules (the "
-                      "glowtag package does, or \"make udev-rule\" in the source tree), then "
-                      "unplug the badge and plug it in again")
-                      .arg(info.path);
+    case BadgeDiagnosis::State::NoAccess:
         return ExitCode::NoAccess;
+    case BadgeDiagnosis::State::NotABadge:
+    case BadgeDiagnosis::State::NotUsable:
+    case BadgeDiagnosis::State::CannotOpen:
+        break;
     }
-    problem = QStringLiteral("cannot be opened: %1")
-                  .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                                   : QStringLiteral("unknown reason"));
     return ExitCode::NoBadge;
 }
 

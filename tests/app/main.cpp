@@ -5,6 +5,7 @@
 #include "tformmaindevicetest.h"
 #include "tformmainfaulttest.h"
 #include "tformmaingraphictest.h"
+#include "tformmainstatustest.h"
 #include "tformmaintest.h"
 #include "tformmaintexttest.h"
 
@@ -14,6 +15,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
-                    TFormMainGraphicTest, TFormMainFaultTest, QueuedInputTest,
+                    TFormMainGraphicTest, TFormMainFaultTest, TFormMainStatusTest, QueuedInputTest,
                     TerminationSignalsTest>(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
+#include "statusline.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -261,20 +262,18 @@ void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
 void TFormMainBadgeTest::sendStopsAtFirstFailingWrite_data()
 {
     QTest::addColumn<int>("failingWrite");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("failedAt");
 
     // The header and each empty record take two reports.
-    QTest::newRow("header: the bar is not touched") << 0 << 100 << 1024;
-    QTest::newRow("slot 2") << 6 << 512 << 2048;
-    QTest::newRow("slot 4's data") << 11 << 1024 << 2048;
+    QTest::newRow("header") << 0 << "the header";
+    QTest::newRow("slot 2") << 6 << "message 3";
+    QTest::newRow("slot 4's data") << 11 << "message 5";
 }
 
 void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
 {
     QFETCH(int, failingWrite);
-    QFETCH(int, position);
-    QFETCH(int, maximum);
+    QFETCH(QString, failedAt);
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
     program.backend.addDevice(held);
@@ -286,8 +285,11 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
 
     form.ButtonSendClick();
     QCOMPARE(held->outputReports().size(), failingWrite + 1);
-    QCOMPARE(form.ProgressBar->value(), position);
-    QCOMPARE(form.ProgressBar->maximum(), maximum);
+    // A bar left where the upload stopped would look like one still running.
+    QCOMPARE(form.ProgressBar->value(), 0);
+    QCOMPARE(form.Status->message(),
+             QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
+                 .arg(failedAt));
 
     // A badge that went during the upload: the window empties and the bar goes back to 0.
     program.backend.removeDevice(held);

@@ -4,6 +4,7 @@
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
+#include "statusline.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -137,15 +138,15 @@ std::vector<int> uploadReportEnds()
     return ends;
 }
 
-// The progress position after an upload that stopped at report `failed`: the slots whose every
-// report came before it; the header's failure leaves the bar at its start.
-int positionBefore(int failed)
+// Where an upload that stopped at report `failed` says it failed: the header, or the message
+// whose reports it was writing.
+QString failedAt(int failed)
 {
     const std::vector<int> ends = uploadReportEnds();
-    int position = 0;
-    for (std::size_t slot = 1; slot < ends.size() && ends[slot] <= failed; ++slot)
-        position += slotSize;
-    return position;
+    std::size_t slot = 0;
+    while (slot < ends.size() && ends[slot] <= failed)
+        ++slot;
+    return slot == 0 ? QStringLiteral("the header") : QStringLiteral("message %1").arg(slot);
 }
 } // namespace
 
@@ -258,7 +259,11 @@ void TFormMainFaultTest::uploadFaultAtEveryReport()
         program.form.ButtonSendClick();
         const QByteArray where = "fault before report " + QByteArray::number(report);
         QVERIFY2(program.first->outputReports().size() == report + 1, where);
-        QVERIFY2(program.form.ProgressBar->value() == positionBefore(report), where);
+        // A failed upload never looks like one still running.
+        QVERIFY2(program.form.ProgressBar->value() == 0, where);
+        QVERIFY2(program.form.Status->message().startsWith(
+                     QStringLiteral("Send failed at %1:").arg(failedAt(report))),
+                 where + " " + program.form.Status->message().toUtf8());
         QVERIFY2(program.form.PanelSend->isEnabled(), where);
         QVERIFY2(program.secondTakenWhenFirstGoes(), where);
         QVERIFY2(program.form.ProgressBar->value() == 0, where);

@@ -22,10 +22,11 @@ void SimulatedDevice::setSerialNumber(const QString& serialNumber)
     serial = serialNumber;
 }
 
-void SimulatedDevice::setOpenFails(bool fails)
+void SimulatedDevice::setOpenFails(bool fails, int error)
 {
     std::lock_guard<std::mutex> lock(mutex);
     openFails = fails;
+    openError = error;
 }
 
 int SimulatedDevice::openCount() const
@@ -108,8 +109,10 @@ bool SimulatedDevice::isPresent() const
 std::unique_ptr<HidConnection> SimulatedDevice::open()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (!present || openFails)
+    if (!present || openFails) {
+        errno = present ? openError : ENODEV;
         return nullptr;
+    }
     ++opens;
     return std::make_unique<SimulatedConnection>(shared_from_this());
 }

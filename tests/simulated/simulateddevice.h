@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -28,8 +29,9 @@ public:
     QString serialNumber() const;
     void setSerialNumber(const QString& serialNumber);
 
-    // Makes the next opens fail.
-    void setOpenFails(bool fails);
+    // Makes the next opens fail, with `error` in errno as the system would leave it (EACCES for
+    // a node the user may not open).
+    void setOpenFails(bool fails, int error = EIO);
     int openCount() const;
     int closeCount() const;
     bool isOpen() const;
@@ -86,6 +88,7 @@ private:
     std::condition_variable changed;
     QString serial;
     bool openFails = false;
+    int openError = EIO;
     bool present = false;
     int opens = 0;
     int closes = 0;

@@ -1,0 +1,80 @@
+#include "statusline.h"
+
+#include <QTime>
+
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("StatusLine"));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    showNoBadge();
+}
+
+void StatusLine::showNoBadge()
+{
+    say(QStringLiteral("No badge is plugged in."));
+}
+
+void StatusLine::showReading(const QString& path)
+{
+    say(QStringLiteral("Reading the badge at %1 ...").arg(path));
+}
+
+void StatusLine::showReady(const QString& path, int codePage)
+{
+    say(QStringLiteral("Ready: %1, ISO-8859-%2.").arg(path).arg(codePage));
+}
+
+void StatusLine::showProblem(const QString& path, const QString& problem)
+{
+    say(QStringLiteral("%1: %2.").arg(path, problem));
+}
+
+void StatusLine::showNotAnswering(const QString& path)
+{
+    say(QStringLiteral("%1: the badge does not answer; unplug it and plug it in again.").arg(path));
+}
+
+void StatusLine::showBlankMemory(const QString& path)
+{
+    say(QStringLiteral("%1: the badge's memory holds no messages (never programmed, or cut off "
+                       "mid-upload); Send writes it anew.")
+            .arg(path));
+}
+
+void StatusLine::showSending()
+{
+    say(QStringLiteral("Sending ..."));
+}
+
+void StatusLine::showSent(const QTime& time)
+{
+    say(QStringLiteral("Sent at %1.").arg(time.toString(QStringLiteral("HH:mm:ss"))));
+}
+
+void StatusLine::showSendFailed(int message)
+{
+    const QString where =
+        message == 0 ? QStringLiteral("the header") : QStringLiteral("message %1").arg(message);
+    say(QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
+            .arg(where));
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void StatusLine::say(const QString& text)
+{
+    shown = text;
+    fit();
+}
+
+void StatusLine::fit()
+{
+    const QString fitting = fontMetrics().elidedText(shown, Qt::ElideRight, contentsRect().width());
+    setText(fitting);
+    setToolTip(fitting == shown ? QString() : shown);
+}

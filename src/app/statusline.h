@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+class QTime;
+
+// One line under the send panel that says what holds: whether a badge is there, being read,
+// ready, or why it cannot be used, and how the last Send went. Text too long for the line is
+// cut with an ellipsis; the whole of it is the tooltip.
+class StatusLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // The whole text, as last shown.
+    const QString& message() const { return shown; }
+
+    void showNoBadge();
+    void showReading(const QString& path);
+    void showReady(const QString& path, int codePage);
+    // A device that cannot be used: "not a badge: ...", "no read/write access ...".
+    void showProblem(const QString& path, const QString& problem);
+    void showNotAnswering(const QString& path);
+    void showBlankMemory(const QString& path);
+    void showSending();
+    void showSent(const QTime& time);
+    // `message` 0 is the header.
+    void showSendFailed(int message);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void say(const QString& text);
+    void fit();
+
+    QString shown;
+};

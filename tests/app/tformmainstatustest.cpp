@@ -1,0 +1,138 @@
+#include "tformmainstatustest.h"
+
+#include "reportchannel.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "statusline.h"
+#include "tformedit.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace
+{
+const QString node = QStringLiteral("/dev/hidraw3");
+
+struct Program {
+    Program() : edit(&form), fonts(folder.path(), &form) { form.setDialogs(&edit, &fonts); }
+
+    SimulatedBackend backend;
+    QTemporaryDir folder;
+    TFormMain form{backend};
+    TFormEdit edit;
+    TFormFonts fonts;
+};
+
+enum class Kind { None, NotABadge, NoAccess, Silent, CodePage16, Blank, Ready };
+
+std::shared_ptr<SimulatedBadge> badgeOf(Kind kind)
+{
+    const QString serial =
+        kind == Kind::NotABadge
+            ? SimulatedBadge::descriptor(1, 8, 8, 256, 512).left(7)
+            : SimulatedBadge::descriptor(kind == Kind::CodePage16 ? 16 : 1, 8, 8, 256, 512);
+    auto badge = std::make_shared<SimulatedBadge>(node, serial);
+    if (kind != Kind::Blank)
+        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+    badge->setSilent(kind == Kind::Silent);
+    if (kind == Kind::NoAccess)
+        badge->setOpenFails(true, EACCES);
+    return badge;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+void TFormMainStatusTest::afterDeviceChange_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("none") << Kind::None << "No badge is plugged in.";
+    QTest::newRow("not a badge") << Kind::NotABadge
+                                 << node + ": not a badge: its serial number holds 7 units, not 8.";
+    QTest::newRow("no access")
+        << Kind::NoAccess
+        << node + ": no read/write access to " + node +
+               "; install the udev rule 70-glowtag.rules (the glowtag package does, or \"make "
+               "udev-rule\" in the source tree), then unplug the badge and plug it in again.";
+    QTest::newRow("silent") << Kind::Silent
+                            << node +
+                                   ": the badge does not answer; unplug it and plug it in again.";
+    QTest::newRow("code page 16")
+        << Kind::CodePage16
+        << node + ": not usable: it names code page 16, not one of ISO-8859-1 to 15.";
+    QTest::newRow("blank memory")
+        << Kind::Blank
+        << node + ": the badge's memory holds no messages (never programmed, or cut off "
+                  "mid-upload); Send writes it anew.";
+    QTest::newRow("ready") << Kind::Ready << "Ready: " + node + ", ISO-8859-1.";
+}
+
+void TFormMainStatusTest::afterDeviceChange()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, status);
+    Program program;
+    if (kind == Kind::Silent)
+        program.form.Channel->setTimeoutMs(20);
+    if (kind != Kind::None)
+        program.backend.addDevice(badgeOf(kind));
+    else
+        program.backend.announceChange();
+    QCOMPARE(program.form.Status->message(), status);
+}
+
+void TFormMainStatusTest::readingThenReady()
+{
+    Program program;
+    QStringList seen;
+    QList<int> positions;
+    QObject::connect(program.form.ProgressBar, &QProgressBar::valueChanged, &program.form,
+                     [&](int value) {
+                         seen << program.form.Status->message();
+                         positions << value;
+                     });
+    program.backend.addDevice(badgeOf(Kind::Ready));
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), "Reading the badge at " + node + " ...");
+    // The bar follows the header and each slot, and is empty again once the badge is shown.
+    QCOMPARE(positions, (QList<int>{1, 2, 3, 4, 5, 6, 7, 0}));
+    QCOMPARE(program.form.ProgressBar->value(), 0);
+    QCOMPARE(program.form.Status->message(), "Ready: " + node + ", ISO-8859-1.");
+}
+
+void TFormMainStatusTest::sentThenFailed()
+{
+    Program program;
+    const auto badge = badgeOf(Kind::Ready);
+    program.backend.addDevice(badge);
+    program.form.ButtonSendClick();
+    QVERIFY2(program.form.Status->message().startsWith(QStringLiteral("Sent at ")),
+             qPrintable(program.form.Status->message()));
+    QCOMPARE(program.form.ProgressBar->value(), program.form.ProgressBar->maximum());
+
+    badge->clearOutputReports();
+    // The third report is message 1's data.
+    badge->failWritesFrom(3, -1);
+    program.form.ButtonSendClick();
+    QCOMPARE(program.form.Status->message(),
+             QStringLiteral("Send failed at message 1: the badge may hold a partial upload; send "
+                            "again."));
+    QCOMPARE(program.form.ProgressBar->value(), 0);
+}
+
+void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
+{
+    Program program;
+    const auto denied = badgeOf(Kind::NoAccess);
+    program.backend.addDevice(denied);
+    QVERIFY(program.form.Status->message().contains(QStringLiteral("no read/write access")));
+    program.backend.removeDevice(denied);
+    QCOMPARE(program.form.Status->message(), QStringLiteral("No badge is plugged in."));
+}
