@@ -6,10 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ScenarioBadge::Open)
 
@@ -186,8 +192,9 @@ void CliTest::verifyCatchesAChangedByte()
     badge.memory = knownImage();
     // Message 1's first character is stored with one bit changed.
     badge.faultyCell = 12;
-    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
-                                   R"({"messages": [{"message": 1, "text": "A"}]})");
+    const CliRun run =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
+                    R"({"messages": [{"message": 1, "text": "A"}]})");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral(": verify: message 1 differs at byte 5 (address 12): "
                                              "wrote 0x41, read 0x40")),
@@ -216,21 +223,21 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("unknown mode") << QByteArray(R"({"messages": [{"mode": "spin"}]})")
                                   << "messages[0]: unknown mode \"spin\"";
     // Typos and wrong types that once wiped the badge.
-    QTest::newRow("key in the wrong case") << QByteArray(R"({"Messages": [{"text": "new"}]})")
-                                           << "unknown key \"Messages\"";
+    QTest::newRow("key in the wrong case")
+        << QByteArray(R"({"Messages": [{"text": "new"}]})") << "unknown key \"Messages\"";
     QTest::newRow("messages an object") << QByteArray(R"({"messages": {"text": "new"}})")
                                         << "\"messages\" must be an array, not an object";
-    QTest::newRow("messages null") << QByteArray(R"({"messages": null})")
-                                   << "\"messages\" must be an array, not null";
+    QTest::newRow("messages null")
+        << QByteArray(R"({"messages": null})") << "\"messages\" must be an array, not null";
     QTest::newRow("misspelt key") << QByteArray(R"({"messages": [{"txt": "new"}]})")
                                   << "messages[0]: unknown key \"txt\"";
     QTest::newRow("text a number") << QByteArray(R"({"messages": [{"text": 7}]})")
                                    << "messages[0]: \"text\" must be a string, not 7";
-    QTest::newRow("image on message 1")
-        << QByteArray(R"({"messages": [{"image": "a.png"}]})")
-        << "messages[0]: \"image\" is only for messages 5 and 6";
-    QTest::newRow("speed a string") << QByteArray(R"({"messages": [{"speed": "3"}]})")
-                                    << "messages[0]: \"speed\" must be a whole number, not a string";
+    QTest::newRow("image on message 1") << QByteArray(R"({"messages": [{"image": "a.png"}]})")
+                                        << "messages[0]: \"image\" is only for messages 5 and 6";
+    QTest::newRow("speed a string")
+        << QByteArray(R"({"messages": [{"speed": "3"}]})")
+        << "messages[0]: \"speed\" must be a whole number, not a string";
     QTest::newRow("mode a number") << QByteArray(R"({"messages": [{"mode": 3}]})")
                                    << "messages[0]: \"mode\" must be a string, not 3";
     QTest::newRow("message given twice")
@@ -275,8 +282,8 @@ void CliTest::limitsAreTheWindows()
 {
     CliFixture fixture;
     fixture.addBadge(node, SimulatedBadge::descriptor(1, 1000, 1000, 256, 512));
-    const CliRun tooHigh = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
-                                       R"({"brightness": 300})");
+    const CliRun tooHigh =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-")}, R"({"brightness": 300})");
     QCOMPARE(tooHigh.exitCode, 2);
     QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness 300 is out of range 1 to 256")),
              qPrintable(tooHigh.err));
@@ -294,12 +301,13 @@ void CliTest::unusableCodePageWritesNothing()
     fixture.addBadge(node, SimulatedBadge::descriptor(16, 8, 8, 256, 512)).memory = knownImage();
     const CliRun listed = fixture.run({QStringLiteral("list")});
     QCOMPARE(listed.exitCode, 3);
-    QVERIFY2(listed.out.endsWith(
-                 QStringLiteral(": not usable: it names code page 16, not one of ISO-8859-1 to 15\n")),
+    QVERIFY2(listed.out.endsWith(QStringLiteral(
+                 ": not usable: it names code page 16, not one of ISO-8859-1 to 15\n")),
              qPrintable(listed.out));
     for (const QStringList& arguments :
          {QStringList{"dump"}, QStringList{"send", "-"}, QStringList{"send", "--raw", "-"}}) {
-        const CliRun run = fixture.run(arguments, R"({"messages": [{"message": 5, "graphic": []}]})");
+        const CliRun run =
+            fixture.run(arguments, R"({"messages": [{"message": 5, "graphic": []}]})");
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.err.contains(QStringLiteral("not usable")), qPrintable(run.err));
         QVERIFY(run.log.isEmpty());
@@ -319,8 +327,9 @@ void CliTest::fontFolderStaysUntouched()
     custom[18 * 'I' + 2] = 1;
     custom[18 * 'I' + 3] = 0x7F;
     QVERIFY(fixture.writeFile(QStringLiteral("data/Glowtag/Custom.fnt"), custom));
-    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
-                                   R"({"messages": [{"message": 6, "text": "II", "font": "custom"}]})");
+    const CliRun run =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                    R"({"messages": [{"message": 6, "text": "II", "font": "custom"}]})");
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.memory.value(node).mid(1544, 7), QByteArray("\x03\x00\x00\x00\x7F\x00\x7F", 7));
     QDir folder(fixture.filePath(QStringLiteral("data/Glowtag")));
@@ -358,7 +367,7 @@ void CliTest::wait_data()
     QTest::newRow("badge arrives") << QStringList{"wait", "--timeout", "20"} << 500 << -1 << 0;
     QTest::newRow("badge goes") << QStringList{"wait", "--gone", "--timeout", "20"} << -1 << 500
                                 << 0;
-    QTest::newRow("time-out") << QStringList{"wait", "--gone", "--timeout", "0.3"} << -1 << -1 << 3;
+    QTest::newRow("time-out") << QStringList{"wait", "--gone", "--timeout", "1"} << -1 << -1 << 3;
 }
 
 void CliTest::wait()
@@ -389,4 +398,162 @@ void CliTest::noBadge()
         return other.run({QStringLiteral("send"), QStringLiteral("-")}, "{}");
     }();
     QCOMPARE(denied.exitCode, 4);
+}
+
+void CliTest::edgeCasesWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("badgePresent");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray json = R"({"messages": [{"message": 1, "text": "x"}]})";
+    QTest::newRow("--help-all only shows the help")
+        << QStringList{"send", "--help-all", "-"} << json << true << 0
+        << "Usage: glowtag-cli send [options] FILE" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << true << 0
+                               << "glowtag-cli 1.4\n"
+                               << QString();
+    QTest::newRow("--version of a command")
+        << QStringList{"send", "--version", "-"} << json << true << 0 << "glowtag-cli 1.4\n"
+        << QString();
+    for (const char* timeout : {"0.3", "86401", "3000000", "1e10", "inf", "nan", "-1", "soon"})
+        QTest::addRow("--timeout %s", timeout)
+            << QStringList{"wait", "--gone", "--timeout", timeout} << QByteArray() << true << 2
+            << QString()
+            << QStringLiteral("--timeout takes 1 to 86400 seconds, not \"%1\"").arg(timeout);
+    QTest::newRow("endless file") << QStringList{"send", "/dev/zero"} << QByteArray() << true << 2
+                                  << QString() << "/dev/zero is larger than 1 MiB";
+    QTest::newRow("endless raw image")
+        << QStringList{"send", "--raw", "/dev/zero"} << QByteArray() << true << 2 << QString()
+        << "/dev/zero is larger than 1 MiB";
+    QTest::newRow("standard input beyond 1 MiB")
+        << QStringList{"send", "-"} << QByteArray(1024 * 1024 + 1, ' ') << true << 2 << QString()
+        << "standard input is larger than 1 MiB";
+    QTest::newRow("missing file") << QStringList{"send", "gone.json"} << QByteArray() << true << 2
+                                  << QString()
+                                  << "cannot read gone.json: No such file or directory";
+    QTest::newRow("NUL in a message")
+        << QStringList{"send", "-"} << QByteArray(R"({"messages": [{"mode": "a\u0000b\u001bc"}]})")
+        << true << 2 << QString() << "unknown mode \"a\\u0000b\\u001bc\"";
+    QTest::newRow("list without a badge") << QStringList{"list"} << QByteArray() << false << 3
+                                          << QString() << "glowtag-cli: no badge is plugged in\n";
+}
+
+void CliTest::edgeCasesWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, badgePresent);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    CliFixture fixture;
+    if (badgePresent)
+        fixture.addBadge().memory = knownImage();
+    const CliRun run = fixture.run(arguments, input);
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY(run.err.count('\n') <= 1);
+    QVERIFY(run.log.isEmpty());
+}
+
+// A FIFO and a link to a device are written through, and stay what they were; a regular file
+// is replaced.
+void CliTest::outputsAreWrittenInPlace()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    const QString fifo = fixture.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const CliRun toFifo = fixture.run({"dump", "-o", "fifo"});
+    QByteArray received(64 * 1024, '\0');
+    const ssize_t got = ::read(reader, received.data(), static_cast<std::size_t>(received.size()));
+    ::close(reader);
+    QVERIFY2(toFifo.exitCode == 0, qPrintable(toFifo.err));
+    const CliRun toStandardOutput = fixture.run({"dump"});
+    QCOMPARE(received.left(static_cast<int>(got)), toStandardOutput.out.toUtf8());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+    const QString link = fixture.filePath(QStringLiteral("null"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    const CliRun toLink = fixture.run({"dump", "--raw", "null"});
+    QVERIFY2(toLink.exitCode == 0, qPrintable(toLink.err));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
+}
+
+void CliTest::failedOutputExitsFive_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+
+    // $0 is glowtag-cli.
+    QTest::newRow("dump -o a full device")
+        << R"(exec "$0" dump -o /dev/full)"
+        << "the result could not be written to /dev/full: No space left on device";
+    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)"
+                                                 << "the result could not be written to /dev/full";
+    QTest::newRow("dump to a full standard output")
+        << R"(exec "$0" dump > /dev/full)"
+        << "the result could not be written to standard output";
+    QTest::newRow("list to a full standard output")
+        << R"(exec "$0" list > /dev/full)"
+        << "the result could not be written to standard output";
+}
+
+void CliTest::failedOutputExitsFive()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    const CliRun run = fixture.runProgram(QStringLiteral("/bin/sh"),
+                                          {"-c", script, QStringLiteral(GLOWTAG_CLI_PROGRAM)});
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+// A picture beside the message file, far larger than the message: its top left is taken, with
+// a note; the message file names it relative to its own folder.
+void CliTest::pictureIsCutWithANote()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    QVERIFY(QDir().mkpath(fixture.filePath(QStringLiteral("pictures"))));
+    QImage picture(2000, 30, QImage::Format_Mono);
+    picture.fill(1);
+    // Column 0 lights the top row only, column 1 every row; the rest stays dark.
+    picture.setPixel(0, 0, 0);
+    for (int y = 0; y < 30; ++y)
+        picture.setPixel(1, y, 0);
+    QVERIFY(picture.save(fixture.filePath(QStringLiteral("pictures/wide.png"))));
+    QVERIFY(fixture.writeFile(QStringLiteral("pictures/m.json"),
+                              R"({"messages": [{"message": 6, "image": "wide.png"}]})"));
+    const CliRun run = fixture.run({"send", "pictures/m.json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("is 2000 x 30 pixels; only its left 508 columns and "
+                                             "its top 7 rows are used")),
+             qPrintable(run.err));
+    // The 508 columns that fit, less the one trailing dark column that no upload sends.
+    const QByteArray memory = run.memory.value(node);
+    QCOMPARE(memory.mid(1544, 6), QByteArray("\xFB\x01\x00\x00\x40\x7F", 6));
+    QCOMPARE(memory.mid(1550, 505), QByteArray(505, '\0'));
+
+    QVERIFY(fixture.writeFile(QStringLiteral("pictures/bad.json"),
+                              R"({"messages": [{"message": 6, "image": "m.json"}]})"));
+    const CliRun refused = fixture.run({"send", "pictures/bad.json"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("m.json\" is not in a supported format")),
+             qPrintable(refused.err));
+    QVERIFY(refused.log.isEmpty());
 }
