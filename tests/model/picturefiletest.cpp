@@ -123,6 +123,37 @@ void PictureFileTest::hugePngIsCut()
                           .arg(path));
 }
 
+// Adam7 spreads every row over the passes: the top rows are complete only after the last pass.
+void PictureFileTest::interlacedPngIsReadThroughItsPasses()
+{
+    // The pattern on 13 x 11 pixels, RGB, interlaced.
+    const QByteArray png(
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x0D\x00"
+        "\x00\x00\x0B\x08\x02\x00\x00\x01\x5C\xD7\xA0\xA0\x00\x00\x00\x35\x49\x44\x41\x54\x78"
+        "\xDA\x63\xF8\x0F\x06\x0C\x50\x80\x8D\x07\x15\xC3\xC6\x42\x00\x64\x01\x04\xFB\x3F\x36"
+        "\xC0\x40\x34\xC0\x62\x28\x16\xE3\xC8\xB6\x01\xBB\x9B\x31\xD8\xD8\x7D\x81\xC5\x9A\xFF"
+        "\xC4\x01\x06\x2A\x03\x00\xD4\x3F\xCE\x32\xFD\x85\x2D\xCD\x00\x00\x00\x00\x49\x45\x4E"
+        "\x44\xAE\x42\x60\x82",
+        110);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("interlaced.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+
+    QByteArray columns;
+    QString warning;
+    QString error;
+    QVERIFY2(PictureFile::load(path, 100, columns, warning, error), qPrintable(error));
+    QByteArray expected;
+    for (int x = 0; x < 13; ++x)
+        expected.append(patternColumn(x, 11));
+    QCOMPARE(columns, expected);
+    QCOMPARE(warning, QStringLiteral("the picture \"%1\" is 13 x 11 pixels; only its top 7 rows "
+                                     "are used")
+                          .arg(path));
+}
+
 void PictureFileTest::unreadableFileSaysWhy_data()
 {
     QTest::addColumn<QByteArray>("content");

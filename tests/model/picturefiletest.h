@@ -12,6 +12,7 @@ private slots:
     void sameColumnsAsAPaste_data();
     void sameColumnsAsAPaste();
     void hugePngIsCut();
+    void interlacedPngIsReadThroughItsPasses();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
 };
