@@ -557,3 +557,22 @@ void CliTest::pictureIsCutWithANote()
              qPrintable(refused.err));
     QVERIFY(refused.log.isEmpty());
 }
+
+// On a terminal the progress bar leaves its line open; a message ends that line first.
+void CliTest::errorOnATerminalStartsItsOwnLine()
+{
+    const QString script = QStringLiteral("/usr/bin/script");
+    if (!QFileInfo(script).isExecutable())
+        QSKIP("script(1), which runs a program on a terminal, is not installed");
+    CliFixture fixture;
+    // A blank badge takes the header and message 1's command, then drops every report: verify
+    // fails after the bar has been drawn.
+    fixture.addBadge().dropWritesFrom = 3 + 3;
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"), R"({"messages": [{"message": 1}]})"));
+    const CliRun run = fixture.runProgram(
+        script,
+        {"-qec", QStringLiteral(GLOWTAG_CLI_PROGRAM) + " send m.json --verify", "/dev/null"});
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QVERIFY2(run.out.contains(QStringLiteral("100%\r\nglowtag-cli: /dev/hidraw7: verify: ")),
+             qPrintable(run.out));
+}

@@ -32,4 +32,5 @@ private slots:
     void failedOutputExitsFive_data();
     void failedOutputExitsFive();
     void pictureIsCutWithANote();
+    void errorOnATerminalStartsItsOwnLine();
 };
