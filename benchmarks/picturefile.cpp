@@ -92,10 +92,15 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1String("--child"))
         return child(arguments.value(2), arguments.value(3));
+    if (arguments.value(1) == QLatin1String("--write"))
+        return writePicture(arguments.value(2)) ? 0 : 1;
 
+    // A process forked from one that held the whole picture would inherit its peak memory: the
+    // picture is drawn in a process of its own.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.png"));
-    if (!dir.isValid() || !writePicture(path)) {
+    if (!dir.isValid() || QProcess::execute(QCoreApplication::applicationFilePath(),
+                                            {QStringLiteral("--write"), path}) != 0) {
         std::fprintf(stderr, "cannot write the picture\n");
         return 1;
     }
