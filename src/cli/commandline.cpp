@@ -1,8 +1,43 @@
 #include "commandline.h"
 
+#include "outputfile.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
+
+namespace
+{
+// Standard error is one per process, and so is the line a progress bar leaves open on it.
+bool lineOpen = false;
+
+// Control characters would end the line, move the cursor or cut the message: they are shown as
+// JSON writes them.
+QString escaped(const QString& message)
+{
+    constexpr char16_t firstPrintable = 0x20;
+    constexpr char16_t deleteCharacter = 0x7F;
+    constexpr char16_t lastC1Control = 0x9F;
+    QString shown;
+    shown.reserve(message.size());
+    for (const QChar character : message) {
+        const char16_t unit = character.unicode();
+        if (unit < firstPrintable || (unit >= deleteCharacter && unit <= lastC1Control))
+            shown += QStringLiteral("\\u%1").arg(static_cast<int>(unit), 4, 16, QLatin1Char('0'));
+        else
+            shown += character;
+    }
+    return shown;
+}
+
+bool printOut(const QByteArray& text)
+{
+    QString error;
+    return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+               static_cast<std::size_t>(text.size()) &&
+           OutputFile::flushStandardOutput(error);
+}
+} // namespace
 
 CommandLine::CommandLine(const QString& description, const QString& positional,
                          const QString& positionalHelp)
@@ -10,6 +45,7 @@ CommandLine::CommandLine(const QString& description, const QString& positional,
     parser.setApplicationDescription(description + QStringLiteral("\n\n") +
                                      QString::fromLatin1(ExitCodeHelp));
     parser.addHelpOption();
+    parser.addOption(version);
     if (!positional.isEmpty())
         parser.addPositionalArgument(positional, positionalHelp);
 }
@@ -21,12 +57,16 @@ bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
         code = ExitCode::BadInput;
         return false;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help-all is offered with --help and, like it, only shows the help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // Qt names the program's file; the usage line names the command instead.
         QString help = parser.helpText();
         help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
-        std::fputs(qPrintable(help), stdout);
-        code = ExitCode::Done;
+        code = printOut(help.toLocal8Bit()) ? ExitCode::Done : ExitCode::WriteFailed;
+        return false;
+    }
+    if (parser.isSet(version)) {
+        code = printVersion() ? ExitCode::Done : ExitCode::WriteFailed;
         return false;
     }
     return true;
@@ -34,5 +74,26 @@ bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
 
 void CommandLine::fail(const QString& message)
 {
-    std::fprintf(stderr, "glowtag-cli: %s\n", qPrintable(message));
+    endLine();
+    const QByteArray line = QStringLiteral("glowtag-cli: %1\n").arg(escaped(message)).toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+void CommandLine::lineLeftOpen()
+{
+    lineOpen = true;
+}
+
+void CommandLine::endLine()
+{
+    if (!lineOpen)
+        return;
+    std::fputc('\n', stderr);
+    lineOpen = false;
+}
+
+bool CommandLine::printVersion()
+{
+    return printOut(QByteArray("glowtag-cli " GLOWTAG_VERSION "\n"));
 }

@@ -20,9 +20,21 @@ public:
                                              "otherwise the first badge found."),
                               QStringLiteral("path")};
 
-    // Parses; false when the caller should exit with `code` (help shown, or bad usage).
+    QCommandLineOption version{QStringLiteral("version"),
+                               QStringLiteral("Displays version information.")};
+
+    // Parses; false when the caller should exit with `code` (help or version shown, or bad
+    // usage).
     bool parse(const QStringList& arguments, ExitCode& code);
 
-    // One line on standard error.
+    // One line on standard error, on a line of its own, written whole: control characters
+    // (a NUL among them) are shown escaped.
     static void fail(const QString& message);
+    // A progress bar has left the cursor in the middle of a line: the next message, or endLine,
+    // ends that line first.
+    static void lineLeftOpen();
+    // Ends a line left open; nothing otherwise.
+    static void endLine();
+    // "glowtag-cli 1.4" on standard output; false when that could not be written.
+    static bool printVersion();
 };

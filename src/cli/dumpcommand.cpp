@@ -5,24 +5,8 @@
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "messagefile.h"
+#include "outputfile.h"
 #include "terminalprogress.h"
-
-#include <QFile>
-#include <QSaveFile>
-
-namespace
-{
-// Standard output for "" or "-"; otherwise the file, written whole or not at all.
-bool writeOut(const QString& path, const QByteArray& bytes)
-{
-    if (path.isEmpty() || path == QLatin1String("-")) {
-        QFile out;
-        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-    }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-} // namespace
 
 ExitCode DumpCommand::run(const QStringList& arguments)
 {
@@ -71,9 +55,10 @@ ExitCode DumpCommand::run(const QStringList& arguments)
     }
     const QString target =
         command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);
-    if (!writeOut(target, result)) {
-        CommandLine::fail(QStringLiteral("cannot write %1").arg(target));
-        return ExitCode::BadInput;
+    QString error;
+    if (!OutputFile::write(target, result, error)) {
+        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
+        return ExitCode::WriteFailed;
     }
     return ExitCode::Done;
 }

@@ -7,10 +7,12 @@ enum class ExitCode {
     BadInput = 2,    // bad usage or bad input; nothing was written
     NoBadge = 3,     // no usable badge, or `wait` timed out
     NoAccess = 4,    // the badge is there but its device node cannot be opened
+    WriteFailed = 5, // the result could not be written (a file, a device, standard output)
 };
 
 // The exit codes as every --help lists them.
 inline constexpr char ExitCodeHelp[] = "Exit codes: 0 done; 1 the badge failed (a read or write "
                                        "failed, or verify found a difference); 2 bad usage or bad "
                                        "input, nothing written; 3 no usable badge (or wait timed "
-                                       "out); 4 no access to the device.";
+                                       "out); 4 no access to the device; 5 "
+                                       "the result could not be written.";

@@ -4,6 +4,7 @@
 #include "clibadge.h"
 #include "commandline.h"
 #include "hidrawbackend.h"
+#include "outputfile.h"
 
 #include <cstdio>
 
@@ -21,6 +22,7 @@ ExitCode ListCommand::run(const QStringList& arguments)
     HidrawBackend backend;
     bool ready = false;
     bool denied = false;
+    bool listed = false;
     for (const HidDeviceInfo& info : backend.enumerate()) {
         if (info.vendorId != BadgeDescriptor::UsbVendorId ||
             info.productId != BadgeDescriptor::UsbProductId ||
@@ -34,10 +36,18 @@ ExitCode ListCommand::run(const QStringList& arguments)
             line +=
                 CliBadge::summary(BadgeDescriptor::fromSerialNumber(serial)) + QStringLiteral(": ");
         std::printf("%s\n", qPrintable(line + problem));
+        listed = true;
         ready = ready || state == ExitCode::Done;
         denied = denied || state == ExitCode::NoAccess;
     }
-    std::fflush(stdout);
+    QString error;
+    if (!OutputFile::flushStandardOutput(error)) {
+        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
+        return ExitCode::WriteFailed;
+    }
+    if (!listed)
+        CommandLine::fail(wanted.isEmpty() ? QStringLiteral("no badge is plugged in")
+                                           : wanted + QStringLiteral(": no such device"));
     if (ready)
         return ExitCode::Done;
     return denied ? ExitCode::NoAccess : ExitCode::NoBadge;

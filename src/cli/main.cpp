@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "dumpcommand.h"
 #include "listcommand.h"
+#include "outputfile.h"
 #include "sendcommand.h"
 #include "waitcommand.h"
 
@@ -18,7 +19,7 @@ constexpr char usage[] =
     "  dump   read the whole badge back and write it as JSON (or --raw bytes)\n"
     "  send   program the badge from a JSON file (or a --raw memory image)\n"
     "  wait   block until a badge is plugged in (or --gone)\n\n"
-    "`glowtag-cli COMMAND --help` tells more. ";
+    "`glowtag-cli COMMAND --help` tells more; --version names the release. ";
 } // namespace
 
 int main(int argc, char** argv)
@@ -30,8 +31,14 @@ int main(int argc, char** argv)
     if (name.isEmpty() || name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
         std::printf("%s%s\n", usage, ExitCodeHelp);
+        QString error;
+        if (!OutputFile::flushStandardOutput(error))
+            return static_cast<int>(ExitCode::WriteFailed);
         return static_cast<int>(name.isEmpty() ? ExitCode::BadInput : ExitCode::Done);
     }
+    if (name == QLatin1String("--version"))
+        return static_cast<int>(CommandLine::printVersion() ? ExitCode::Done
+                                                            : ExitCode::WriteFailed);
     // Each command's parser sees its own name where a program's name would stand.
     const QStringList commandArguments =
         QStringList{QStringLiteral("glowtag-cli ") + name} + arguments.mid(2);

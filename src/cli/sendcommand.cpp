@@ -3,18 +3,16 @@
 #include "badgereader.h"
 #include "badgewriter.h"
 #include "clibadge.h"
-#include "columnline.h"
 #include "commandline.h"
 #include "glyphsource.h"
 #include "hidrawbackend.h"
+#include "inputfile.h"
 #include "messagefile.h"
-#include "picturecolumns.h"
+#include "picturefile.h"
 #include "terminalprogress.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 
 #include <vector>
 
@@ -47,38 +45,13 @@ bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& writ
     return true;
 }
 
-bool readInput(const QString& path, QByteArray& bytes)
-{
-    QFile file;
-    if (path == QLatin1String("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            return false;
-    } else {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-    }
-    bytes = file.readAll();
-    return true;
-}
-
 // Pictures named by "image" are found relative to the message file.
 MessageFile::PictureLoader pictureLoader(const QDir& baseDir)
 {
-    return
-        [baseDir](const QString& path, int columns, QByteArray& result, QString&, QString& error) {
-            const QImage picture(baseDir.filePath(path));
-            if (picture.isNull()) {
-                error = QStringLiteral("cannot read the picture \"%1\"").arg(path);
-                return false;
-            }
-            std::vector<std::uint8_t> buffer(static_cast<std::size_t>(columns) + 1, 0);
-            std::int32_t length = 0;
-            ColumnLine line(buffer.data(), length, columns);
-            PictureColumns::append(line, picture);
-            result = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
-            return true;
-        };
+    return [baseDir](const QString& path, int columns, QByteArray& result, QString& warning,
+                     QString& error) {
+        return PictureFile::load(baseDir.filePath(path), columns, result, warning, error);
+    };
 }
 
 ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes, bool check,
@@ -158,12 +131,12 @@ ExitCode SendCommand::run(const QStringList& arguments)
     }
     const QString input = isRaw ? command.parser.value(raw) : files.first();
     QByteArray bytes;
-    if (!readInput(input, bytes)) {
-        CommandLine::fail(QStringLiteral("cannot read %1").arg(input));
+    QString error;
+    if (!InputFile::read(input, bytes, error)) {
+        CommandLine::fail(error);
         return ExitCode::BadInput;
     }
     MessageFile file;
-    QString error;
     if (!isRaw && !MessageFile::parse(bytes, file, error)) {
         CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
         return ExitCode::BadInput;

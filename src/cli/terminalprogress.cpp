@@ -1,5 +1,7 @@
 #include "terminalprogress.h"
 
+#include "commandline.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,8 +18,7 @@ TerminalProgress::TerminalProgress(const QString& what)
 
 TerminalProgress::~TerminalProgress()
 {
-    if (shown)
-        std::fputc('\n', stderr);
+    CommandLine::endLine();
 }
 
 void TerminalProgress::show(int done, int total)
@@ -28,5 +29,5 @@ void TerminalProgress::show(int done, int total)
     std::fprintf(stderr, "\r%s [%s%s] %3d%%", qPrintable(what), QByteArray(filled, '#').constData(),
                  QByteArray(barWidth - filled, ' ').constData(), 100 * done / total);
     std::fflush(stderr);
-    shown = true;
+    CommandLine::lineLeftOpen();
 }

@@ -8,7 +8,7 @@ class TerminalProgress
 {
 public:
     explicit TerminalProgress(const QString& what);
-    // Ends the line if a bar was drawn.
+    // Ends the line if a bar was drawn and no message has ended it since.
     ~TerminalProgress();
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
@@ -17,6 +17,5 @@ public:
 
 private:
     QString what;
-    bool shown = false;
     bool terminal;
 };

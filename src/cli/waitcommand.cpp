@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+namespace
+{
+constexpr int MinTimeoutSeconds = 1;
+constexpr int MaxTimeoutSeconds = 24 * 60 * 60;
+} // namespace
+
 ExitCode WaitCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral("Waits until a badge is plugged in (or, with --gone, until "
@@ -19,9 +25,11 @@ ExitCode WaitCommand::run(const QStringList& arguments)
                                        "is so already."));
     const QCommandLineOption gone(QStringLiteral("gone"),
                                   QStringLiteral("Wait until the badge has been removed."));
-    const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Give up after this many seconds (exit 3)."),
-                                     QStringLiteral("seconds"));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QStringLiteral("Give up after this many seconds, 1 to 86400 (exit "
+                       "3)."),
+        QStringLiteral("seconds"));
     command.parser.addOptions({command.device, gone, timeout});
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
@@ -29,8 +37,12 @@ ExitCode WaitCommand::run(const QStringList& arguments)
     bool numeric = true;
     const double seconds =
         command.parser.isSet(timeout) ? command.parser.value(timeout).toDouble(&numeric) : 0;
-    if (!numeric || seconds < 0) {
-        CommandLine::fail(QStringLiteral("--timeout needs a number of seconds, not \"%1\"")
+    // Written so that NaN fails it too; a day is longer than any unattended wait needs.
+    if (command.parser.isSet(timeout) &&
+        !(numeric && seconds >= MinTimeoutSeconds && seconds <= MaxTimeoutSeconds)) {
+        CommandLine::fail(QStringLiteral("--timeout takes %1 to %2 seconds, not \"%3\"")
+                              .arg(MinTimeoutSeconds)
+                              .arg(MaxTimeoutSeconds)
                               .arg(command.parser.value(timeout)));
         return ExitCode::BadInput;
     }

@@ -6,11 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ScenarioBadge::Open)
 
@@ -413,7 +419,7 @@ void CliTest::wait_data()
     QTest::newRow("badge arrives") << QStringList{"wait", "--timeout", "20"} << 500 << -1 << 0;
     QTest::newRow("badge goes") << QStringList{"wait", "--gone", "--timeout", "20"} << -1 << 500
                                 << 0;
-    QTest::newRow("time-out") << QStringList{"wait", "--gone", "--timeout", "0.3"} << -1 << -1 << 3;
+    QTest::newRow("time-out") << QStringList{"wait", "--gone", "--timeout", "1"} << -1 << -1 << 3;
 }
 
 void CliTest::wait()
@@ -444,4 +450,181 @@ void CliTest::noBadge()
         return other.run({QStringLiteral("send"), QStringLiteral("-")}, "{}");
     }();
     QCOMPARE(denied.exitCode, 4);
+}
+
+void CliTest::edgeCasesWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("badgePresent");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray json = R"({"messages": [{"message": 1, "text": "x"}]})";
+    QTest::newRow("--help-all only shows the help")
+        << QStringList{"send", "--help-all", "-"} << json << true << 0
+        << "Usage: glowtag-cli send [options] FILE" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << true << 0
+                               << "glowtag-cli 1.4\n"
+                               << QString();
+    QTest::newRow("--version of a command")
+        << QStringList{"send", "--version", "-"} << json << true << 0 << "glowtag-cli 1.4\n"
+        << QString();
+    for (const char* timeout : {"0.3", "86401", "3000000", "1e10", "inf", "nan", "-1", "soon"})
+        QTest::addRow("--timeout %s", timeout)
+            << QStringList{"wait", "--gone", "--timeout", timeout} << QByteArray() << true << 2
+            << QString()
+            << QStringLiteral("--timeout takes 1 to 86400 seconds, not \"%1\"").arg(timeout);
+    QTest::newRow("endless file") << QStringList{"send", "/dev/zero"} << QByteArray() << true << 2
+                                  << QString() << "/dev/zero is larger than 1 MiB";
+    QTest::newRow("endless raw image")
+        << QStringList{"send", "--raw", "/dev/zero"} << QByteArray() << true << 2 << QString()
+        << "/dev/zero is larger than 1 MiB";
+    QTest::newRow("standard input beyond 1 MiB")
+        << QStringList{"send", "-"} << QByteArray(1024 * 1024 + 1, ' ') << true << 2 << QString()
+        << "standard input is larger than 1 MiB";
+    QTest::newRow("missing file") << QStringList{"send", "gone.json"} << QByteArray() << true << 2
+                                  << QString()
+                                  << "cannot read gone.json: No such file or directory";
+    QTest::newRow("NUL in a message")
+        << QStringList{"send", "-"} << QByteArray(R"({"messages": [{"mode": "a\u0000b\u001bc"}]})")
+        << true << 2 << QString() << "unknown mode \"a\\u0000b\\u001bc\"";
+    QTest::newRow("list without a badge") << QStringList{"list"} << QByteArray() << false << 3
+                                          << QString() << "glowtag-cli: no badge is plugged in\n";
+}
+
+void CliTest::edgeCasesWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, badgePresent);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    CliFixture fixture;
+    if (badgePresent)
+        fixture.addBadge().memory = knownImage();
+    const CliRun run = fixture.run(arguments, input);
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY(run.err.count('\n') <= 1);
+    QVERIFY(run.log.isEmpty());
+}
+
+// A FIFO and a link to a device are written through, and stay what they were; a regular file
+// is replaced.
+void CliTest::outputsAreWrittenInPlace()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    const QString fifo = fixture.filePath(QStringLiteral("fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const CliRun toFifo = fixture.run({"dump", "-o", "fifo"});
+    QByteArray received(64 * 1024, '\0');
+    const ssize_t got = ::read(reader, received.data(), static_cast<std::size_t>(received.size()));
+    ::close(reader);
+    QVERIFY2(toFifo.exitCode == 0, qPrintable(toFifo.err));
+    const CliRun toStandardOutput = fixture.run({"dump"});
+    QCOMPARE(received.left(static_cast<int>(got)), toStandardOutput.out.toUtf8());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+
+    const QString link = fixture.filePath(QStringLiteral("null"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    const CliRun toLink = fixture.run({"dump", "--raw", "null"});
+    QVERIFY2(toLink.exitCode == 0, qPrintable(toLink.err));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
+}
+
+void CliTest::failedOutputExitsFive_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+
+    // $0 is glowtag-cli.
+    QTest::newRow("dump -o a full device")
+        << R"(exec "$0" dump -o /dev/full)"
+        << "the result could not be written to /dev/full: No space left on device";
+    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)"
+                                                 << "the result could not be written to /dev/full";
+    QTest::newRow("dump to a full standard output")
+        << R"(exec "$0" dump > /dev/full)"
+        << "the result could not be written to standard output";
+    QTest::newRow("list to a full standard output")
+        << R"(exec "$0" list > /dev/full)"
+        << "the result could not be written to standard output";
+}
+
+void CliTest::failedOutputExitsFive()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    const CliRun run = fixture.runProgram(QStringLiteral("/bin/sh"),
+                                          {"-c", script, QStringLiteral(GLOWTAG_CLI_PROGRAM)});
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+// A picture beside the message file, far larger than the message: its top left is taken, with
+// a note; the message file names it relative to its own folder.
+void CliTest::pictureIsCutWithANote()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = knownImage();
+    QVERIFY(QDir().mkpath(fixture.filePath(QStringLiteral("pictures"))));
+    QImage picture(2000, 30, QImage::Format_Mono);
+    picture.fill(1);
+    // Column 0 lights the top row only, column 1 every row; the rest stays dark.
+    picture.setPixel(0, 0, 0);
+    for (int y = 0; y < 30; ++y)
+        picture.setPixel(1, y, 0);
+    QVERIFY(picture.save(fixture.filePath(QStringLiteral("pictures/wide.png"))));
+    QVERIFY(fixture.writeFile(QStringLiteral("pictures/m.json"),
+                              R"({"messages": [{"message": 6, "image": "wide.png"}]})"));
+    const CliRun run = fixture.run({"send", "pictures/m.json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("is 2000 x 30 pixels; only its left 508 columns and "
+                                             "its top 7 rows are used")),
+             qPrintable(run.err));
+    // The 508 columns that fit, less the one trailing dark column that no upload sends.
+    const QByteArray memory = run.memory.value(node);
+    QCOMPARE(memory.mid(1544, 6), QByteArray("\xFB\x01\x00\x00\x40\x7F", 6));
+    QCOMPARE(memory.mid(1550, 505), QByteArray(505, '\0'));
+
+    QVERIFY(fixture.writeFile(QStringLiteral("pictures/bad.json"),
+                              R"({"messages": [{"message": 6, "image": "m.json"}]})"));
+    const CliRun refused = fixture.run({"send", "pictures/bad.json"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("m.json\" is not in a supported format")),
+             qPrintable(refused.err));
+    QVERIFY(refused.log.isEmpty());
+}
+
+// On a terminal the progress bar leaves its line open; a message ends that line first.
+void CliTest::errorOnATerminalStartsItsOwnLine()
+{
+    const QString script = QStringLiteral("/usr/bin/script");
+    if (!QFileInfo(script).isExecutable())
+        QSKIP("script(1), which runs a program on a terminal, is not installed");
+    CliFixture fixture;
+    // A blank badge takes the header and message 1's command, then drops every report: verify
+    // fails after the bar has been drawn.
+    fixture.addBadge().dropWritesFrom = 3 + 3;
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"), R"({"messages": [{"message": 1}]})"));
+    const CliRun run = fixture.runProgram(
+        script,
+        {"-qec", QStringLiteral(GLOWTAG_CLI_PROGRAM) + " send m.json --verify", "/dev/null"});
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QVERIFY2(run.out.contains(QStringLiteral("100%\r\nglowtag-cli: /dev/hidraw7: verify: ")),
+             qPrintable(run.out));
 }

@@ -27,4 +27,11 @@ private slots:
     void wait_data();
     void wait();
     void noBadge();
+    void edgeCasesWriteNothing_data();
+    void edgeCasesWriteNothing();
+    void outputsAreWrittenInPlace();
+    void failedOutputExitsFive_data();
+    void failedOutputExitsFive();
+    void pictureIsCutWithANote();
+    void errorOnATerminalStartsItsOwnLine();
 };

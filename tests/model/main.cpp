@@ -1,6 +1,7 @@
 #include "columnlinetest.h"
 #include "messagefiletest.h"
 #include "messagerulestest.h"
+#include "picturefiletest.h"
 #include "testrunner.h"
 
 #include <QGuiApplication>
@@ -9,5 +10,5 @@ int main(int argc, char** argv)
 {
     // Pictures are built as QImage, which needs a GUI application but no window.
     QGuiApplication app(argc, argv);
-    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest>(argc, argv);
+    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest, PictureFileTest>(argc, argv);
 }

@@ -1,0 +1,233 @@
+#include "picturefile.h"
+
+#include "columnline.h"
+#include "ledcolumn.h"
+#include "picturecolumns.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QRect>
+
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int PngSignatureSize = 8;
+// After the PNG transformations below every pixel is 8-bit red, green, blue, alpha.
+constexpr int PngPixelBytes = 4;
+
+// What a PNG read leaves behind. It lives outside the function that sets the jump point, so that
+// a longjmp out of libpng never leaves it indeterminate, and it is filled only by complete calls.
+struct PngRead {
+    QFile* file = nullptr;
+    char why[200] = {};
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int keptColumns = 0;
+    int keptRows = 0;
+    std::size_t rowBytes = 0;
+    // The kept rows, whole, one after the other: an interlaced picture fills them pass by pass.
+    std::vector<png_byte> rows;
+};
+
+void pngReadData(png_structp png, png_bytep data, std::size_t length)
+{
+    auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+    if (read->file->read(reinterpret_cast<char*>(data), static_cast<qint64>(length)) !=
+        static_cast<qint64>(length))
+        png_error(png, "the file ends too early");
+}
+
+void pngError(png_structp png, png_const_charp message)
+{
+    auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
+    std::strncpy(read->why, message, sizeof read->why - 1);
+    png_longjmp(png, 1);
+}
+
+// libpng's warnings (unknown chunks, a wrong CRC in an ancillary chunk) leave the picture usable.
+void pngWarning(png_structp, png_const_charp) {}
+
+void allocateRows(PngRead& read)
+{
+    read.rows.assign(read.rowBytes * static_cast<std::size_t>(read.keptRows), 0);
+}
+
+// Decodes the top `read.keptRows` rows; false with `read.why` when libpng finds damage. No object
+// with a destructor lives in this frame or in any frame libpng may jump over.
+bool decodePngRows(png_structp png, png_infop info, PngRead& read, int freeColumns)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    read.width = png_get_image_width(png, info);
+    read.height = png_get_image_height(png, info);
+    // The same pixel values Qt's reader gives: palette and small gray depths expanded, 16 bits
+    // scaled with rounding, no gamma applied.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    read.rowBytes = png_get_rowbytes(png, info);
+    read.keptColumns = static_cast<int>(
+        std::min<png_uint_32>(read.width, static_cast<png_uint_32>(std::max(freeColumns, 0))));
+    read.keptRows = static_cast<int>(std::min<png_uint_32>(read.height, LedColumn::Rows));
+    if (read.keptColumns == 0)
+        return true;
+    allocateRows(read);
+    // A plain picture stops after the kept rows; an interlaced one spreads every row over all
+    // passes, so each pass is read through, keeping only the top rows.
+    const png_uint_32 rowsToRead =
+        passes > 1 ? read.height : static_cast<png_uint_32>(read.keptRows);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < rowsToRead; ++y) {
+            png_bytep row = y < static_cast<png_uint_32>(read.keptRows)
+                                ? read.rows.data() + y * read.rowBytes
+                                : nullptr;
+            png_read_row(png, row, nullptr);
+        }
+    }
+    return true;
+}
+
+bool hasPngSignature(QFile& file)
+{
+    png_byte signature[PngSignatureSize] = {};
+    return file.peek(reinterpret_cast<char*>(signature), PngSignatureSize) == PngSignatureSize &&
+           png_sig_cmp(signature, 0, PngSignatureSize) == 0;
+}
+
+// Decodes only what can land; false with `error` when the file is damaged.
+bool readPng(QFile& file, int freeColumns, QSize& size, QImage& part, QString& error)
+{
+    PngRead read;
+    read.file = &file;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = QStringLiteral("cannot be decoded: out of memory");
+        return false;
+    }
+    png_set_read_fn(png, &read, pngReadData);
+    const bool decoded = decodePngRows(png, info, read, freeColumns);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!decoded) {
+        error = QStringLiteral("is damaged (%1)").arg(QString::fromLocal8Bit(read.why));
+        return false;
+    }
+    size = QSize(static_cast<int>(std::min<png_uint_32>(read.width, INT_MAX)),
+                 static_cast<int>(std::min<png_uint_32>(read.height, INT_MAX)));
+    part = QImage(read.keptColumns, read.keptRows, QImage::Format_RGBA8888);
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(part.scanLine(y),
+                    read.rows.data() + static_cast<std::size_t>(y) * read.rowBytes,
+                    static_cast<std::size_t>(read.keptColumns) * PngPixelBytes);
+    return true;
+}
+
+// Any other format Qt reads: clipped while decoding where the format allows it, otherwise
+// decoded whole under an allocation limit.
+bool readOther(QFile& file, int freeColumns, QSize& size, QImage& part, QString& error)
+{
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(PictureFile::AllocationLimitMiB);
+    if (!reader.canRead()) {
+        error = reader.error() == QImageReader::UnsupportedFormatError
+                    ? QStringLiteral("is not in a supported format")
+                    : QStringLiteral("is damaged (%1)").arg(reader.errorString());
+        return false;
+    }
+    size = reader.size();
+    const QRect landing(0, 0, std::min(size.width(), freeColumns),
+                        std::min(size.height(), LedColumn::Rows));
+    const bool clips = size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect);
+    constexpr qint64 bytesPerPixel = 4;
+    constexpr qint64 mebibyte = 1024 * 1024;
+    if (size.isValid() && !clips &&
+        qint64(size.width()) * size.height() * bytesPerPixel >
+            PictureFile::AllocationLimitMiB * mebibyte) {
+        error = QStringLiteral("is too large: a %1 picture of %2 x %3 is read only up to %4 "
+                               "MiB (a PNG of any size is read)")
+                    .arg(QString::fromLatin1(reader.format()).toUpper())
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(PictureFile::AllocationLimitMiB);
+        return false;
+    }
+    if (size.isValid() && landing.isEmpty()) {
+        part = QImage();
+        return true;
+    }
+    if (clips)
+        reader.setClipRect(landing);
+    if (!reader.read(&part)) {
+        error = QStringLiteral("is damaged (%1)").arg(reader.errorString());
+        return false;
+    }
+    if (!size.isValid())
+        size = part.size();
+    return true;
+}
+
+QString cutNote(const QString& name, const QSize& size, int freeColumns)
+{
+    const bool tall = size.height() > LedColumn::Rows;
+    const bool wide = size.width() > freeColumns;
+    if (!tall && !wide)
+        return {};
+    QString note =
+        QStringLiteral("%1 is %2 x %3 pixels; only").arg(name).arg(size.width()).arg(size.height());
+    if (wide)
+        note += QStringLiteral(" its left %1 columns").arg(std::max(freeColumns, 0));
+    if (wide && tall)
+        note += QStringLiteral(" and");
+    if (tall)
+        note += QStringLiteral(" its top %1 rows").arg(LedColumn::Rows);
+    return note + QStringLiteral(" are used");
+}
+} // namespace
+
+bool PictureFile::load(const QString& path, int freeColumns, QByteArray& columns, QString& warning,
+                       QString& error)
+{
+    const QString name = QStringLiteral("the picture \"%1\"").arg(path);
+    warning.clear();
+    if (!QFileInfo::exists(path)) {
+        error = name + QStringLiteral(" is missing");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    QSize size;
+    QImage part;
+    QString why;
+    const bool read = hasPngSignature(file) ? readPng(file, freeColumns, size, part, why)
+                                            : readOther(file, freeColumns, size, part, why);
+    if (!read) {
+        error = name + QLatin1Char(' ') + why;
+        return false;
+    }
+    const int capacity = std::max(freeColumns, 0);
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
+    std::int32_t length = 0;
+    ColumnLine line(buffer.data(), length, capacity);
+    PictureColumns::append(line, part);
+    columns = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
+    warning = cutNote(name, size, capacity);
+    return true;
+}

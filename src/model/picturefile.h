@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A picture file taken into a graphic message as a pasted bitmap is: the size is read first and
+// only the part that can land (the free columns, the top 7 rows) is decoded, so that a huge
+// picture costs little time and memory.
+class PictureFile
+{
+public:
+    // Formats that cannot be decoded in part are refused when the whole picture would take more
+    // than this many MiB.
+    static constexpr int AllocationLimitMiB = 32;
+
+    // Reads a picture file for a graphic message with `freeColumns` free columns.
+    // On success `columns` holds the columns as PictureColumns::append gives them for the
+    // picture, and `warning` one line when the picture was cut (else empty). On failure `error`
+    // says why, naming the file: missing, cannot be opened, format not supported, damaged or too
+    // large.
+    static bool load(const QString& path, int freeColumns, QByteArray& columns, QString& warning,
+                     QString& error);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// Picture files read for a graphic message: the same columns as a pasted picture in every pixel
+// format, a huge picture cut to what lands with a note that says so, and files that cannot be
+// read refused with the reason.
+class PictureFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameColumnsAsAPaste_data();
+    void sameColumnsAsAPaste();
+    void hugePngIsCut();
+    void interlacedPngIsReadThroughItsPasses();
+    void unreadableFileSaysWhy_data();
+    void unreadableFileSaysWhy();
+};
