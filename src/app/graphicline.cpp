@@ -3,7 +3,9 @@
 #include "columnline.h"
 #include "drawgrid.h"
 #include "glyphrecord.h"
+#include "ledcolumn.h"
 #include "picturecolumns.h"
+#include "picturefile.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
 
@@ -54,6 +56,18 @@ void GraphicLine::paste(const QImage& picture)
 {
     ColumnLine line(columns, length, capacity());
     PictureColumns::append(line, picture);
+}
+
+bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& error)
+{
+    ColumnLine line(columns, length, capacity());
+    QByteArray picture;
+    if (!PictureFile::load(path, line.freeColumns(), picture, warning, error))
+        return false;
+    line.appendPicture(static_cast<int>(picture.size()), LedColumn::Rows, [&picture](int x, int y) {
+        return LedColumn::lights(static_cast<std::uint8_t>(picture[x]), y);
+    });
+    return true;
 }
 
 void GraphicLine::edit(TFormEdit& editor)

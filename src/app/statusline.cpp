@@ -60,6 +60,26 @@ void StatusLine::showSendFailed(int message)
             .arg(where));
 }
 
+void StatusLine::showOpened(const QString& path)
+{
+    say(QStringLiteral("Opened %1; Send writes it to the badge.").arg(path));
+}
+
+void StatusLine::showSaved(const QString& path)
+{
+    say(QStringLiteral("Saved %1.").arg(path));
+}
+
+void StatusLine::showFileProblem(const QString& problem)
+{
+    say(problem);
+}
+
+void StatusLine::showNote(const QString& note)
+{
+    say(note);
+}
+
 void StatusLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

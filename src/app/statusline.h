@@ -27,6 +27,13 @@ public:
     void showSent(const QTime& time);
     // `message` 0 is the header.
     void showSendFailed(int message);
+    void showOpened(const QString& path);
+    void showSaved(const QString& path);
+    // A message file that was refused or could not be written, or a dropped picture that could
+    // not be read: `problem` says why.
+    void showFileProblem(const QString& problem);
+    // A note that does not stop anything, such as a picture that was cut.
+    void showNote(const QString& note);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

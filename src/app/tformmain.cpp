@@ -10,15 +10,21 @@
 #include "badgewriter.h"
 #include "columnline.h"
 #include "drawgrid.h"
+#include "dropfilter.h"
+#include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
+#include "inputfile.h"
 #include "keyedit.h"
 #include "ledcolumn.h"
+#include "messagefile.h"
 #include "messageicons.h"
 #include "messagetext.h"
+#include "picturefile.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
 #include "statusline.h"
+#include "tfontcontroller.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "thidcontroller.h"
@@ -27,6 +33,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -37,11 +46,14 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -749,6 +761,15 @@ void TFormMain::connectGraphicLines()
     connect(Image5, &ImageBox::mousePressed, this, &TFormMain::Image5MouseDown);
     connect(Image6, &ImageBox::mousePressed, this, &TFormMain::Image6MouseDown);
     connect(PopupMenu, &QMenu::aboutToShow, this, &TFormMain::PopupMenuPopup);
+    new DropFilter(this, [this](const QMimeData& data) { dropOnWindow(data); });
+    new DropFilter(DrawGrid1->viewport(),
+                   [this](const QMimeData& data) { dropOnLine(*Line1, data); });
+    new DropFilter(DrawGrid2->viewport(),
+                   [this](const QMimeData& data) { dropOnLine(*Line2, data); });
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
+            &TFormMain::openMessageFile);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &TFormMain::saveMessageFile);
     connect(ClearContent, &QAction::triggered, this, &TFormMain::ClearContentClick);
     connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);
     connect(PasteText, &QAction::triggered, this, &TFormMain::PasteTextClick);
@@ -945,5 +966,113 @@ void TFormMain::pasteBitmap(GraphicLine& line)
     if (!data || !data->hasImage())
         return;
     line.paste(qvariant_cast<QImage>(data->imageData()));
+    line.showEnd();
+}
+
+void TFormMain::openMessageFile()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open messages"), QString(),
+                                     QStringLiteral("Message files (*.json);;All files (*)"));
+    if (!path.isEmpty())
+        openMessageFileFrom(path);
+}
+
+void TFormMain::saveMessageFile()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save messages"), QString(), QStringLiteral("Message files (*.json)"));
+    if (!path.isEmpty())
+        saveMessageFileTo(path);
+}
+
+bool TFormMain::openMessageFileFrom(const QString& path)
+{
+    // The badge's limits and code page decide what a file may hold.
+    if (!PanelData->isEnabled()) {
+        Status->showFileProblem(
+            QStringLiteral("%1: a message file opens once a badge has been read").arg(path));
+        return false;
+    }
+    QByteArray bytes;
+    QString error;
+    MessageFile file;
+    if (!InputFile::read(path, bytes, error)) {
+        Status->showFileProblem(error);
+        return false;
+    }
+    BadgeContent content = collectContent();
+    GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
+                                                             : FontFolder::defaultPath());
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const auto loadPicture = [&folder](const QString& picture, int columns, QByteArray& result,
+                                       QString& warning, QString& why) {
+        return PictureFile::load(folder.filePath(picture), columns, result, warning, why);
+    };
+    QStringList warnings;
+    if (!MessageFile::parse(bytes, file, error) ||
+        !file.applyTo(content, Channel->descriptor(), fonts, loadPicture, warnings, error)) {
+        Status->showFileProblem(QStringLiteral("%1: %2").arg(path, error));
+        return false;
+    }
+    showContent(content);
+    if (warnings.isEmpty())
+        Status->showOpened(path);
+    else
+        Status->showNote(QStringLiteral("%1: %2").arg(path, warnings.join(QStringLiteral("; "))));
+    return true;
+}
+
+bool TFormMain::saveMessageFileTo(const QString& path)
+{
+    if (!PanelData->isEnabled()) {
+        Status->showFileProblem(
+            QStringLiteral("%1: messages are saved once a badge has been read").arg(path));
+        return false;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = MessageFile::write(collectContent(), Channel->descriptor());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        Status->showFileProblem(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    Status->showSaved(path);
+    return true;
+}
+
+void TFormMain::dropOnWindow(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        openMessageFileFrom(urls.first().toLocalFile());
+}
+
+void TFormMain::dropOnLine(GraphicLine& line, const QMimeData& data)
+{
+    if (!PanelData->isEnabled())
+        return;
+    if (data.hasImage()) {
+        line.paste(qvariant_cast<QImage>(data.imageData()));
+        line.showEnd();
+        return;
+    }
+    const QList<QUrl> urls = data.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+        openMessageFileFrom(path);
+        return;
+    }
+    QString warning;
+    QString error;
+    if (!line.pasteFile(path, warning, error)) {
+        Status->showFileProblem(error);
+        return;
+    }
+    if (!warning.isEmpty())
+        Status->showNote(warning);
     line.showEnd();
 }

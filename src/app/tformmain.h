@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPainter;
 class QProgressBar;
 class QPushButton;
@@ -96,6 +97,14 @@ public:
     void PasteBitmap1();
     void PasteBitmap2();
     void FontClick();
+
+    // Message files, as glowtag-cli dumps and sends them: Ctrl+O fills every control from one
+    // under the same rules as `send` (nothing is sent until Send; a refused file changes
+    // nothing), Ctrl+S saves what Send would write. Both need a badge that has been read.
+    void openMessageFile();
+    void saveMessageFile();
+    bool openMessageFileFrom(const QString& path);
+    bool saveMessageFileTo(const QString& path);
 
     // Bytes a text message can take at most.
     static constexpr int TextBufferSize = 2048;
@@ -190,6 +199,9 @@ private:
     void editGraphic(GraphicLine& line);
     void pasteBitmap(GraphicLine& line);
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
+    // A message file dropped anywhere opens; a picture dropped on a graphic line is pasted.
+    void dropOnWindow(const QMimeData& data);
+    void dropOnLine(GraphicLine& line, const QMimeData& data);
     void applyLimits(const BadgeDescriptor& descriptor);
     // Why no badge is held: the first device with the badge's identifiers that cannot be used,
     // else that none is plugged in.

@@ -18,9 +18,6 @@ class GlyphSource;
 class MessageFile
 {
 public:
-    // Far above any badge's content; a larger file is refused before it is parsed.
-    static constexpr qint64 MaxSize = 1 << 20;
-
     // One message as the file gives it; a key left out is empty here.
     struct Message {
         std::optional<int> speed;

@@ -4,6 +4,7 @@
 #include "tformmainbadgetest.h"
 #include "tformmaindevicetest.h"
 #include "tformmainfaulttest.h"
+#include "tformmainfiletest.h"
 #include "tformmaingraphictest.h"
 #include "tformmainstatustest.h"
 #include "tformmaintest.h"
@@ -15,6 +16,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
-                    TFormMainGraphicTest, TFormMainFaultTest, TFormMainStatusTest, QueuedInputTest,
-                    TerminationSignalsTest>(argc, argv);
+                    TFormMainGraphicTest, TFormMainFaultTest, TFormMainStatusTest,
+                    TFormMainFileTest, QueuedInputTest, TerminationSignalsTest>(argc, argv);
 }

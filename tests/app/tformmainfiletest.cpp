@@ -1,0 +1,167 @@
+#include "tformmainfiletest.h"
+
+#include "drawgrid.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "statusline.h"
+#include "tformedit.h"
+#include "tformfonts.h"
+#include "tformmain.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace
+{
+// A badge read back: brightness 2, message 1 "Hi" at speed 3.
+struct Program {
+    Program() : edit(&form), fonts(folder.path(), &form)
+    {
+        form.setDialogs(&edit, &fonts);
+        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
+                                                 SimulatedBadge::descriptor(1, 8, 8, 256, 512));
+        badge->setMemory(0, QByteArray("\xAA\x55\x01\x00\x00\x00\x00\x00", 8));
+        badge->setMemory(8, SimulatedBadge::record(2, 2, 0, "Hi"));
+        backend.addDevice(badge);
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    QByteArray line1() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
+    }
+
+    SimulatedBackend backend;
+    QTemporaryDir folder;
+    TFormMain form{backend};
+    TFormEdit edit;
+    TFormFonts fonts;
+    std::shared_ptr<SimulatedBadge> badge;
+};
+
+// Answers the next file dialog with `path`, once it shows.
+void answerFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+void drop(QWidget* target, QMimeData* data)
+{
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    QVERIFY(dropped.isAccepted());
+}
+
+QMimeData* filesData(const QString& path)
+{
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+} // namespace
+
+void TFormMainFileTest::saveThenOpenByKeys()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(form.PanelData->isEnabled());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const QString path = program.file(QStringLiteral("messages.json"));
+    answerFileDialog(path);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(form.Status->message(), "Saved " + path + ".");
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray json = saved.readAll();
+    QVERIFY(json.contains("\"brightness\": 2,"));
+    QVERIFY(json.contains(
+        "\"speed\": 3,\n            \"mode\": \"move\",\n            \"text\": \"Hi\""));
+
+    form.TntEdit1->setText(QStringLiteral("changed"));
+    form.SpinEditLum->setValue(5);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    answerFileDialog(path);
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(form.Status->message(), "Opened " + path + "; Send writes it to the badge.");
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.SpinEditLum->value(), 2);
+    QCOMPARE(form.Status->message(), "Opened " + path + "; Send writes it to the badge.");
+    // Nothing is sent until Send.
+    QCOMPARE(program.badge->memory().mid(8, 6), SimulatedBadge::record(2, 2, 0, "Hi"));
+}
+
+void TFormMainFileTest::refusedFileChangesNothing()
+{
+    Program program;
+    TFormMain& form = program.form;
+    const QString path = program.file(QStringLiteral("typo.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"brightness": 7, "messages": [{"txt": "new"}]})");
+    file.close();
+    QVERIFY(!form.openMessageFileFrom(path));
+    QCOMPARE(form.Status->message(), path + ": messages[0]: unknown key \"txt\"; the keys are "
+                                            "message, speed, mode, text");
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.SpinEditLum->value(), 2);
+}
+
+void TFormMainFileTest::droppedMessageFileOpens()
+{
+    Program program;
+    TFormMain& form = program.form;
+    const QString path = program.file(QStringLiteral("dropped.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"messages": [{"message": 2, "text": "dropped"}]})");
+    file.close();
+    drop(&form, filesData(path));
+    QCOMPARE(form.TntEdit2->text(), QStringLiteral("dropped"));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+}
+
+void TFormMainFileTest::droppedPictureIsPasted()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QImage picture(3, 9, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString path = program.file(QStringLiteral("tall.png"));
+    QVERIFY(picture.save(path));
+    drop(form.DrawGrid1->viewport(), filesData(path));
+    QCOMPARE(program.line1(), QByteArray(3, '\x7F'));
+    QVERIFY2(form.Status->message().contains(QStringLiteral("top 7 rows")),
+             qPrintable(form.Status->message()));
+
+    auto* data = new QMimeData;
+    data->setImageData(picture.copy(0, 0, 2, 3));
+    drop(form.DrawGrid1->viewport(), data);
+    QCOMPARE(program.line1(), QByteArray(3, '\x7F') + QByteArray(2, '\x70'));
+}

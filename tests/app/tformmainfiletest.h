@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// Message files and pictures reach the window by Ctrl+O, Ctrl+S and drag and drop.
+class TFormMainFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveThenOpenByKeys();
+    void refusedFileChangesNothing();
+    void droppedMessageFileOpens();
+    void droppedPictureIsPasted();
+};
