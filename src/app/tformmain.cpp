@@ -143,7 +143,7 @@ void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, GraphicLine& line)
     speed->setValue(1);
     mode->setCurrentIndex(0);
     line.clear();
-    line.preview()->viewport()->update();
+    line.showStart();
 }
 
 // The code page of the font store, or nullptr while the window has no store (only in tests).
@@ -515,7 +515,8 @@ void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, st
     std::copy_n(columns.constData(), length, buffer.begin());
     std::fill(buffer.begin() + length, buffer.begin() + count, std::uint8_t{0});
     length = ColumnLine::shownLength(buffer.data(), length, count);
-    grid->viewport()->update();
+    // A line read back is shown from its start, wherever the last one was scrolled to.
+    grid->setLeftCol(0);
 }
 
 void TFormMain::ButtonSendClick()

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace
 {
@@ -232,6 +233,76 @@ void TFormMainGraphicTest::previewScrollsToTheEnd()
     form.ShowGraphicEnd1();
     QCOMPARE(form.DrawGrid1->visibleColCount(), 127);
     QCOMPARE(form.DrawGrid1->leftCol(), firstShown);
+}
+
+void TFormMainGraphicTest::previewShowsFromTheStart_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("length");
+    QTest::newRow("readback") << "readback" << 10;
+    QTest::newRow("reset") << "reset" << 0;
+    QTest::newRow("clear") << "clear" << 0;
+}
+
+void TFormMainGraphicTest::previewShowsFromTheStart()
+{
+    QFETCH(QString, action);
+    QFETCH(int, length);
+    Program program;
+    TFormMain& form = program.form;
+    // Message 5 holds A1 on the badge; the window shows a long line scrolled to its end.
+    program.badge->setMemory(1032, QByteArray("\x09\x00\x00\x00", 4) + a1);
+    form.Graphic1Len = 200;
+    form.ShowGraphicEnd1();
+    QCOMPARE(form.DrawGrid1->leftCol(), 73);
+    if (action == QLatin1String("readback")) {
+        program.backend.removeDevice(program.badge);
+        form.DrawGrid1->setLeftCol(73);
+        program.backend.addDevice(program.badge);
+        QVERIFY(form.PanelData->isEnabled());
+    } else if (action == QLatin1String("reset")) {
+        form.ResetMessages();
+    } else {
+        form.PopupPoint = overPreview(form.DrawGrid1);
+        form.ClearContentClick();
+    }
+    QCOMPARE(form.Graphic1Len, length);
+    QCOMPARE(form.DrawGrid1->leftCol(), 0);
+}
+
+void TFormMainGraphicTest::wheelScrollsThePreview_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("firstShown");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("shownAfter");
+
+    constexpr int notch = 120;
+    QTest::newRow("up one notch") << 200 << 73 << notch << 55;
+    QTest::newRow("up past the start") << 200 << 73 << 10 * notch << 0;
+    QTest::newRow("down at the end stays") << 200 << 73 << -notch << 73;
+    QTest::newRow("down from the start") << 200 << 0 << -notch << 18;
+    QTest::newRow("half a notch waits") << 200 << 73 << notch / 2 << 73;
+    QTest::newRow("a short line does not move") << 100 << 0 << -notch << 0;
+}
+
+void TFormMainGraphicTest::wheelScrollsThePreview()
+{
+    QFETCH(int, length);
+    QFETCH(int, firstShown);
+    QFETCH(int, angle);
+    QFETCH(int, shownAfter);
+    Program program;
+    TFormMain& form = program.form;
+    form.Graphic1Len = length;
+    form.DrawGrid1->setLeftCol(firstShown);
+    QWidget* viewport = form.DrawGrid1->viewport();
+    const QPoint point = viewport->rect().center();
+    QWheelEvent event(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(form.DrawGrid1->leftCol(), shownAfter);
+    QCOMPARE(form.DrawGrid2->leftCol(), 0);
 }
 
 void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint_data()

@@ -17,6 +17,10 @@ private slots:
     void focusPassesToKeyEditAndColoursPreview();
     void previewScrollsToTheEnd_data();
     void previewScrollsToTheEnd();
+    void previewShowsFromTheStart_data();
+    void previewShowsFromTheStart();
+    void wheelScrollsThePreview_data();
+    void wheelScrollsThePreview();
     void menuActsOnTheLineUnderItsPoint_data();
     void menuActsOnTheLineUnderItsPoint();
     void menuEntriesFollowTheClipboard();
