@@ -98,6 +98,15 @@ void GraphicLine::showFocus(bool focused)
     grid->setBackground(focused ? focusedBackground : unfocusedBackground);
 }
 
+QPoint GraphicLine::menuPoint() const
+{
+    const QRect client = grid->viewport()->rect();
+    const int shownColumns = std::max(length - grid->leftCol(), 0);
+    const int x =
+        std::min(grid->cellRect(grid->leftCol() + shownColumns, 0).left(), client.right());
+    return QPoint(std::max(x, 0), client.center().y());
+}
+
 bool GraphicLine::holds(const QPoint& screenPoint) const
 {
     const QPoint topLeft = grid->viewport()->mapToGlobal(QPoint(0, 0));

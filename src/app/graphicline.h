@@ -38,6 +38,9 @@ public:
     void scroll(int steps);
     // Black behind the preview while the line takes keys, gray otherwise.
     void showFocus(bool focused);
+    // Where a menu asked for with the keyboard opens: in the preview's client area, after the
+    // last column shown.
+    QPoint menuPoint() const;
     // Whether the preview holds this screen point: its client area's top left, its outer size.
     bool holds(const QPoint& screenPoint) const;
 

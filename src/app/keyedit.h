@@ -15,6 +15,8 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     // The character a key brings, Backspace being the character 8.
     void keyPress(QChar character);
+    // The Menu key or Shift+F10: the keyboard's way to ask for a context menu.
+    void menuKeyPressed();
     void entered();
     void exited();
 

@@ -713,6 +713,10 @@ void TFormMain::connectGraphicLines()
     connect(DrawGrid2, &DrawGrid::focusEntered, this, &TFormMain::DrawGrid2Enter);
     connect(Image5, &ImageBox::mousePressed, this, &TFormMain::Image5MouseDown);
     connect(Image6, &ImageBox::mousePressed, this, &TFormMain::Image6MouseDown);
+    connect(TntEdit5, &KeyEdit::menuKeyPressed, this,
+            [this] { openPopupMenu(DrawGrid1, Line1->menuPoint()); });
+    connect(TntEdit6, &KeyEdit::menuKeyPressed, this,
+            [this] { openPopupMenu(DrawGrid2, Line2->menuPoint()); });
     connect(PopupMenu, &QMenu::aboutToShow, this, &TFormMain::PopupMenuPopup);
     connect(ClearContent, &QAction::triggered, this, &TFormMain::ClearContentClick);
     connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);

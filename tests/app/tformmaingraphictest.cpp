@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -357,6 +358,50 @@ void TFormMainGraphicTest::menuEntriesFollowTheClipboard()
     form.PasteTextClick();
     form.PasteBitmapClick();
     QCOMPARE(form.Graphic1Len, 0);
+}
+
+void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("opens");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Menu key on message 5") << 5 << int(Qt::Key_Menu) << none << 6 << true;
+    QTest::newRow("Shift+F10 on message 6") << 6 << int(Qt::Key_F10) << shift << 6 << true;
+    QTest::newRow("line scrolled to its end") << 6 << int(Qt::Key_Menu) << none << 300 << true;
+    QTest::newRow("F10 alone") << 5 << int(Qt::Key_F10) << none << 6 << false;
+    QTest::newRow("Ctrl+Shift+F10")
+        << 6 << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::ShiftModifier) << 6 << false;
+}
+
+void TFormMainGraphicTest::menuKeysOpenTheLinesMenu()
+{
+    QFETCH(int, line);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, length);
+    QFETCH(bool, opens);
+    Program program;
+    TFormMain& form = program.form;
+    form.Graphic1Len = length;
+    form.Graphic2Len = length;
+    form.ShowGraphicEnd1();
+    form.ShowGraphicEnd2();
+    KeyEdit* edit = line == 5 ? form.TntEdit5 : form.TntEdit6;
+    edit->setFocus();
+    QTest::keyClick(edit, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(form.PopupMenu->isVisible(), opens);
+    if (!opens)
+        return;
+    // The menu's commands act on the line whose key edit asked for it.
+    form.ClearContent->trigger();
+    form.PopupMenu->hide();
+    QCOMPARE(form.Graphic1Len, line == 5 ? 0 : length);
+    QCOMPARE(form.Graphic2Len, line == 6 ? 0 : length);
 }
 
 void TFormMainGraphicTest::pastedPicture_data()

@@ -24,6 +24,8 @@ private slots:
     void menuActsOnTheLineUnderItsPoint_data();
     void menuActsOnTheLineUnderItsPoint();
     void menuEntriesFollowTheClipboard();
+    void menuKeysOpenTheLinesMenu_data();
+    void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
     void pastedPicture();
     void bitmapEditorResult_data();
