@@ -27,6 +27,8 @@ namespace
 // The built-in glyphs of A and 1, and the blank column between them.
 const QByteArray a1("\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 9);
 const QByteArray glyphA("\x3F\x44\x44\x44\x3F", 5);
+// Stands for the Escape key where a dialog result is expected.
+constexpr int escapeKey = -1;
 
 // The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
 // each graphic line holds 508 columns.
@@ -443,6 +445,7 @@ void TFormMainGraphicTest::bitmapEditorResult_data()
     QTest::addColumn<int>("length");
     QTest::newRow("OK takes the editor's columns") << int(QDialog::Accepted) << 3;
     QTest::newRow("Cancel leaves the line") << int(QDialog::Rejected) << 2;
+    QTest::newRow("Escape leaves the line") << escapeKey << 2;
 }
 
 void TFormMainGraphicTest::bitmapEditorResult()
@@ -464,11 +467,15 @@ void TFormMainGraphicTest::bitmapEditorResult()
         QCOMPARE(program.edit.Columns[0], 0x01);
         program.edit.Columns[2] = 0x85;
         program.edit.ColumnsLen = 3;
-        program.edit.done(result);
+        if (result == escapeKey)
+            QTest::keyClick(program.edit.DrawGrid, Qt::Key_Escape);
+        else
+            program.edit.done(result);
     });
     form.EditGraphic1();
     QVERIFY(shown);
     QCOMPARE(form.Graphic1Len, length);
     QCOMPARE(form.Graphic1[0], 0x01);
     QCOMPARE(form.Graphic1[2], result == QDialog::Accepted ? 0x05 : 0x00);
+    QVERIFY(!program.edit.isVisible());
 }
