@@ -33,3 +33,5 @@ void KeyEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     emit exited();
 }
+
+void KeyEdit::paintEvent(QPaintEvent*) {}

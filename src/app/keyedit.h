@@ -22,6 +22,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The edit is never to be seen: its preview covers it, and where rounding at a fractional
+    // scale leaves a sliver uncovered, nothing of the edit shows there either.
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

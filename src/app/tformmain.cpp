@@ -17,6 +17,7 @@
 #include "messagetext.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
+#include "screenplacement.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "thidcontroller.h"
@@ -38,7 +39,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -206,9 +206,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     setWindowTitle(QStringLiteral("Glowtag V1.4"));
     setFont(WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
+    // Centred on the desktop without panels and docks; a window larger than the screen (a high
+    // scale on a small screen) keeps its title bar on it.
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->geometry()));
+        move(ScreenPlacement::centredWithin(size(), desktop->availableGeometry()));
 
     createPanelData();
     createPanelSend();
@@ -262,8 +263,6 @@ void TFormMain::createPanelData()
                                                   &SpinEdit4, &SpinEdit5, &SpinEdit6};
     const std::array<QComboBox**, Messages> modes{&ComboBoxMode1, &ComboBoxMode2, &ComboBoxMode3,
                                                   &ComboBoxMode4, &ComboBoxMode5, &ComboBoxMode6};
-    const QPixmap textIcon = MessageIcons::textIcon();
-    const QPixmap graphicIcon = MessageIcons::graphicIcon();
 
     for (int row = 0; row < Messages; ++row) {
         const QString number = QString::number(row + 1);
@@ -273,7 +272,7 @@ void TFormMain::createPanelData()
         ImageBox* image =
             placed<ImageBox>(PanelData, QStringLiteral("Image") + number,
                              QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
-        image->setPixmap(isText ? textIcon : graphicIcon);
+        image->setPictureSource(isText ? &MessageIcons::textIcon : &MessageIcons::graphicIcon);
         *images[row] = image;
 
         // A graphic message's edit only collects keystrokes; its preview covers it.
