@@ -18,12 +18,17 @@ namespace
 {
 const QColor focusedBackground(0, 0, 0);
 const QColor unfocusedBackground(128, 128, 128);
+// About three glyphs with their separators per wheel notch.
+constexpr int wheelColumns = 18;
 } // namespace
 
 GraphicLine::GraphicLine(std::uint8_t* columns, int bufferSize, std::int32_t& length,
                          DrawGrid* preview, QLineEdit* keyEdit)
     : columns(columns), bufferSize(bufferSize), length(length), grid(preview), edit_(keyEdit)
 {
+    // The preview has no scroll bar: the wheel is the way to see a long line's start.
+    QObject::connect(preview, &DrawGrid::wheelTurned, preview,
+                     [this](int steps) { scroll(steps); });
 }
 
 int GraphicLine::capacity() const
@@ -91,9 +96,29 @@ void GraphicLine::showEnd()
     grid->viewport()->update();
 }
 
+void GraphicLine::showStart()
+{
+    grid->setLeftCol(0);
+}
+
+void GraphicLine::scroll(int steps)
+{
+    const int lastStart = std::max(length - grid->visibleColCount(), 0);
+    grid->setLeftCol(std::clamp(grid->leftCol() - steps * wheelColumns, 0, lastStart));
+}
+
 void GraphicLine::showFocus(bool focused)
 {
     grid->setBackground(focused ? focusedBackground : unfocusedBackground);
+}
+
+QPoint GraphicLine::menuPoint() const
+{
+    const QRect client = grid->viewport()->rect();
+    const int shownColumns = std::max(length - grid->leftCol(), 0);
+    const int x =
+        std::min(grid->cellRect(grid->leftCol() + shownColumns, 0).left(), client.right());
+    return QPoint(std::max(x, 0), client.center().y());
 }
 
 bool GraphicLine::holds(const QPoint& screenPoint) const

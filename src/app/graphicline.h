@@ -35,8 +35,15 @@ public:
     void edit(TFormEdit& editor);
     // Scrolls the preview so that the end of the line shows, then repaints it.
     void showEnd();
+    // Scrolls the preview back to column 0.
+    void showStart();
+    // Scrolls by wheel notches, up towards column 0, never past the line's end.
+    void scroll(int steps);
     // Black behind the preview while the line takes keys, gray otherwise.
     void showFocus(bool focused);
+    // Where a menu asked for with the keyboard opens: in the preview's client area, after the
+    // last column shown.
+    QPoint menuPoint() const;
     // Whether the preview holds this screen point: its client area's top left, its outer size.
     bool holds(const QPoint& screenPoint) const;
 

@@ -3,14 +3,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-void ImageBox::setPixmap(const QPixmap& newPicture)
+void ImageBox::setPictureSource(PictureSource newSource)
 {
-    picture = newPicture;
+    source = std::move(newSource);
+    picture = QPixmap();
+    drawForScreen();
     update();
+}
+
+void ImageBox::drawForScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (source && (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), ratio)))
+        picture = source(ratio);
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
+    // A window moved to another screen, or a changed scale, repaints its boxes.
+    drawForScreen();
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture);
 }

@@ -3,15 +3,21 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 // Shows a picture as it is, also while its panel is disabled: the message icons stay in colour
-// when there is no badge.
+// when there is no badge. The picture is drawn for the device pixel ratio of the screen the box
+// is on, and drawn anew when that ratio changes.
 class ImageBox : public QWidget
 {
     Q_OBJECT
 public:
+    // Draws the picture with the given device pixels to each device-independent pixel.
+    using PictureSource = std::function<QPixmap(qreal ratio)>;
+
     using QWidget::QWidget;
 
-    void setPixmap(const QPixmap& picture);
+    void setPictureSource(PictureSource source);
     const QPixmap& pixmap() const { return picture; }
 
 signals:
@@ -22,5 +28,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void drawForScreen();
+
+    PictureSource source;
     QPixmap picture;
 };

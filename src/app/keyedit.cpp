@@ -5,6 +5,15 @@
 void KeyEdit::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key(), event->modifiers());
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((event->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+        // The edit has no menu of its own; its line's menu answers instead.
+        emit menuKeyPressed();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Backspace)
         emit keyPress(QChar(u'\b'));
     else if (!event->text().isEmpty())
@@ -24,3 +33,5 @@ void KeyEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     emit exited();
 }
+
+void KeyEdit::paintEvent(QPaintEvent*) {}

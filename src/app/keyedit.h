@@ -15,11 +15,16 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     // The character a key brings, Backspace being the character 8.
     void keyPress(QChar character);
+    // The Menu key or Shift+F10: the keyboard's way to ask for a context menu.
+    void menuKeyPressed();
     void entered();
     void exited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The edit is never to be seen: its preview covers it, and where rounding at a fractional
+    // scale leaves a sliver uncovered, nothing of the edit shows there either.
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

@@ -9,9 +9,10 @@ namespace
 constexpr qreal fold = 8.0; // size of the dog-ear at the top right corner
 
 // A sheet of paper with a folded top right corner, leaving room for what is drawn on it.
-QPixmap blankPage()
+QPixmap blankPage(qreal ratio)
 {
-    QPixmap pixmap(MessageIcons::Size, MessageIcons::Size);
+    QPixmap pixmap(QSize(MessageIcons::Size, MessageIcons::Size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -43,9 +44,9 @@ QPixmap blankPage()
 }
 } // namespace
 
-QPixmap MessageIcons::textIcon()
+QPixmap MessageIcons::textIcon(qreal ratio)
 {
-    QPixmap pixmap = blankPage();
+    QPixmap pixmap = blankPage(ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -73,9 +74,9 @@ QPixmap MessageIcons::textIcon()
     return pixmap;
 }
 
-QPixmap MessageIcons::graphicIcon()
+QPixmap MessageIcons::graphicIcon(qreal ratio)
 {
-    QPixmap pixmap = blankPage();
+    QPixmap pixmap = blankPage(ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -23,6 +23,7 @@
 #include "picturefile.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
+#include "screenplacement.h"
 #include "statusline.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
@@ -49,8 +50,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -158,7 +159,7 @@ void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, GraphicLine& line)
     speed->setValue(1);
     mode->setCurrentIndex(0);
     line.clear();
-    line.preview()->viewport()->update();
+    line.showStart();
 }
 
 // The code page of the font store, or nullptr while the window has no store (only in tests).
@@ -171,6 +172,37 @@ void focusOnLeftOrRight(Qt::MouseButton button, QLineEdit* edit)
 {
     if (button == Qt::LeftButton || button == Qt::RightButton)
         edit->setFocus(Qt::MouseFocusReason);
+}
+
+// Puts `kept` in place of the edit's text. When the edit can undo the change that brought the
+// refused characters, that change is undone and only what stays is entered again, as one step of
+// the edit's own history: Ctrl+Z then goes back to the text before the change. A text the
+// program set has no history, and is simply replaced.
+void replaceKeepingUndo(QLineEdit* edit, const QString& kept, int caret)
+{
+    if (edit->isUndoAvailable()) {
+        {
+            // The text on the way back is no state of the message.
+            const QSignalBlocker quiet(edit);
+            edit->undo();
+        }
+        const QString before = edit->text();
+        const qsizetype shortest = std::min(before.size(), kept.size());
+        qsizetype head = 0;
+        while (head < shortest && before[head] == kept[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shortest - head &&
+               before[before.size() - 1 - tail] == kept[kept.size() - 1 - tail])
+            ++tail;
+        // This runs the filter once more, which finds nothing to drop.
+        edit->setSelection(static_cast<int>(head), static_cast<int>(before.size() - head - tail));
+        edit->insert(kept.mid(head, kept.size() - head - tail));
+    } else {
+        edit->setText(kept);
+    }
+    // Both ways leave the caret after the inserted text; it goes back among the kept characters.
+    edit->setCursorPosition(caret);
 }
 
 const QMimeData* clipboardData()
@@ -190,9 +222,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     setWindowTitle(QStringLiteral("Glowtag V1.4"));
     setFont(WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
+    // Centred on the desktop without panels and docks; a window larger than the screen (a high
+    // scale on a small screen) keeps its title bar on it.
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->geometry()));
+        move(ScreenPlacement::centredWithin(size(), desktop->availableGeometry()));
 
     createPanelData();
     createPanelSend();
@@ -249,8 +282,6 @@ void TFormMain::createPanelData()
                                                   &SpinEdit4, &SpinEdit5, &SpinEdit6};
     const std::array<QComboBox**, Messages> modes{&ComboBoxMode1, &ComboBoxMode2, &ComboBoxMode3,
                                                   &ComboBoxMode4, &ComboBoxMode5, &ComboBoxMode6};
-    const QPixmap textIcon = MessageIcons::textIcon();
-    const QPixmap graphicIcon = MessageIcons::graphicIcon();
 
     for (int row = 0; row < Messages; ++row) {
         const QString number = QString::number(row + 1);
@@ -260,7 +291,7 @@ void TFormMain::createPanelData()
         ImageBox* image =
             placed<ImageBox>(PanelData, QStringLiteral("Image") + number,
                              QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
-        image->setPixmap(isText ? textIcon : graphicIcon);
+        image->setPictureSource(isText ? &MessageIcons::textIcon : &MessageIcons::graphicIcon);
         *images[row] = image;
 
         // A graphic message's edit only collects keystrokes; its preview covers it.
@@ -579,7 +610,8 @@ void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, st
     std::copy_n(columns.constData(), length, buffer.begin());
     std::fill(buffer.begin() + length, buffer.begin() + count, std::uint8_t{0});
     length = ColumnLine::shownLength(buffer.data(), length, count);
-    grid->viewport()->update();
+    // A line read back is shown from its start, wherever the last one was scrolled to.
+    grid->setLeftCol(0);
 }
 
 void TFormMain::ButtonSendClick()
@@ -697,10 +729,7 @@ void TFormMain::TntEditChange(QLineEdit* edit)
         MessageText(*page).filter(edit->text(), edit->cursorPosition());
     if (!kept.dropped)
         return;
-    // This runs the filter once more, which finds nothing to drop; setText leaves the caret at
-    // the end, so it is put back afterwards.
-    edit->setText(kept.text);
-    edit->setCursorPosition(kept.caret);
+    replaceKeepingUndo(edit, kept.text, kept.caret);
 }
 
 int TFormMain::EncodeText(const QString& text, std::uint8_t* buffer)
@@ -760,6 +789,10 @@ void TFormMain::connectGraphicLines()
     connect(DrawGrid2, &DrawGrid::focusEntered, this, &TFormMain::DrawGrid2Enter);
     connect(Image5, &ImageBox::mousePressed, this, &TFormMain::Image5MouseDown);
     connect(Image6, &ImageBox::mousePressed, this, &TFormMain::Image6MouseDown);
+    connect(TntEdit5, &KeyEdit::menuKeyPressed, this,
+            [this] { openPopupMenu(DrawGrid1, Line1->menuPoint()); });
+    connect(TntEdit6, &KeyEdit::menuKeyPressed, this,
+            [this] { openPopupMenu(DrawGrid2, Line2->menuPoint()); });
     connect(PopupMenu, &QMenu::aboutToShow, this, &TFormMain::PopupMenuPopup);
     new DropFilter(this, [this](const QMimeData& data) { dropOnWindow(data); });
     new DropFilter(DrawGrid1->viewport(),

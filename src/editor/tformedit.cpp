@@ -6,7 +6,6 @@
 #include "windowfont.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -72,15 +71,6 @@ TFormEdit::TFormEdit(QWidget* parent)
 
     setTabOrder(DrawGrid, Button1);
     setTabOrder(Button1, Button2);
-}
-
-void TFormEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFormEdit::showEvent(QShowEvent* event)

@@ -39,8 +39,6 @@ public:
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
-    // Neither button is the cancel button, so Escape leaves the dialog open.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Columns the grid offers that the buffer holds.

@@ -14,17 +14,21 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace
 {
 // The built-in glyphs of A and 1, and the blank column between them.
 const QByteArray a1("\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 9);
 const QByteArray glyphA("\x3F\x44\x44\x44\x3F", 5);
+// Stands for the Escape key where a dialog result is expected.
+constexpr int escapeKey = -1;
 
 // The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
 // each graphic line holds 508 columns.
@@ -234,6 +238,76 @@ void TFormMainGraphicTest::previewScrollsToTheEnd()
     QCOMPARE(form.DrawGrid1->leftCol(), firstShown);
 }
 
+void TFormMainGraphicTest::previewShowsFromTheStart_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("length");
+    QTest::newRow("readback") << "readback" << 10;
+    QTest::newRow("reset") << "reset" << 0;
+    QTest::newRow("clear") << "clear" << 0;
+}
+
+void TFormMainGraphicTest::previewShowsFromTheStart()
+{
+    QFETCH(QString, action);
+    QFETCH(int, length);
+    Program program;
+    TFormMain& form = program.form;
+    // Message 5 holds A1 on the badge; the window shows a long line scrolled to its end.
+    program.badge->setMemory(1032, QByteArray("\x09\x00\x00\x00", 4) + a1);
+    form.Graphic1Len = 200;
+    form.ShowGraphicEnd1();
+    QCOMPARE(form.DrawGrid1->leftCol(), 73);
+    if (action == QLatin1String("readback")) {
+        program.backend.removeDevice(program.badge);
+        form.DrawGrid1->setLeftCol(73);
+        program.backend.addDevice(program.badge);
+        QVERIFY(form.PanelData->isEnabled());
+    } else if (action == QLatin1String("reset")) {
+        form.ResetMessages();
+    } else {
+        form.PopupPoint = overPreview(form.DrawGrid1);
+        form.ClearContentClick();
+    }
+    QCOMPARE(form.Graphic1Len, length);
+    QCOMPARE(form.DrawGrid1->leftCol(), 0);
+}
+
+void TFormMainGraphicTest::wheelScrollsThePreview_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("firstShown");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("shownAfter");
+
+    constexpr int notch = 120;
+    QTest::newRow("up one notch") << 200 << 73 << notch << 55;
+    QTest::newRow("up past the start") << 200 << 73 << 10 * notch << 0;
+    QTest::newRow("down at the end stays") << 200 << 73 << -notch << 73;
+    QTest::newRow("down from the start") << 200 << 0 << -notch << 18;
+    QTest::newRow("half a notch waits") << 200 << 73 << notch / 2 << 73;
+    QTest::newRow("a short line does not move") << 100 << 0 << -notch << 0;
+}
+
+void TFormMainGraphicTest::wheelScrollsThePreview()
+{
+    QFETCH(int, length);
+    QFETCH(int, firstShown);
+    QFETCH(int, angle);
+    QFETCH(int, shownAfter);
+    Program program;
+    TFormMain& form = program.form;
+    form.Graphic1Len = length;
+    form.DrawGrid1->setLeftCol(firstShown);
+    QWidget* viewport = form.DrawGrid1->viewport();
+    const QPoint point = viewport->rect().center();
+    QWheelEvent event(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(form.DrawGrid1->leftCol(), shownAfter);
+    QCOMPARE(form.DrawGrid2->leftCol(), 0);
+}
+
 void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint_data()
 {
     QTest::addColumn<int>("grid");
@@ -288,6 +362,50 @@ void TFormMainGraphicTest::menuEntriesFollowTheClipboard()
     QCOMPARE(form.Graphic1Len, 0);
 }
 
+void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("opens");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Menu key on message 5") << 5 << int(Qt::Key_Menu) << none << 6 << true;
+    QTest::newRow("Shift+F10 on message 6") << 6 << int(Qt::Key_F10) << shift << 6 << true;
+    QTest::newRow("line scrolled to its end") << 6 << int(Qt::Key_Menu) << none << 300 << true;
+    QTest::newRow("F10 alone") << 5 << int(Qt::Key_F10) << none << 6 << false;
+    QTest::newRow("Ctrl+Shift+F10")
+        << 6 << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::ShiftModifier) << 6 << false;
+}
+
+void TFormMainGraphicTest::menuKeysOpenTheLinesMenu()
+{
+    QFETCH(int, line);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, length);
+    QFETCH(bool, opens);
+    Program program;
+    TFormMain& form = program.form;
+    form.Graphic1Len = length;
+    form.Graphic2Len = length;
+    form.ShowGraphicEnd1();
+    form.ShowGraphicEnd2();
+    KeyEdit* edit = line == 5 ? form.TntEdit5 : form.TntEdit6;
+    edit->setFocus();
+    QTest::keyClick(edit, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(form.PopupMenu->isVisible(), opens);
+    if (!opens)
+        return;
+    // The menu's commands act on the line whose key edit asked for it.
+    form.ClearContent->trigger();
+    form.PopupMenu->hide();
+    QCOMPARE(form.Graphic1Len, line == 5 ? 0 : length);
+    QCOMPARE(form.Graphic2Len, line == 6 ? 0 : length);
+}
+
 void TFormMainGraphicTest::pastedPicture_data()
 {
     QTest::addColumn<QImage>("image");
@@ -327,6 +445,7 @@ void TFormMainGraphicTest::bitmapEditorResult_data()
     QTest::addColumn<int>("length");
     QTest::newRow("OK takes the editor's columns") << int(QDialog::Accepted) << 3;
     QTest::newRow("Cancel leaves the line") << int(QDialog::Rejected) << 2;
+    QTest::newRow("Escape leaves the line") << escapeKey << 2;
 }
 
 void TFormMainGraphicTest::bitmapEditorResult()
@@ -348,11 +467,15 @@ void TFormMainGraphicTest::bitmapEditorResult()
         QCOMPARE(program.edit.Columns[0], 0x01);
         program.edit.Columns[2] = 0x85;
         program.edit.ColumnsLen = 3;
-        program.edit.done(result);
+        if (result == escapeKey)
+            QTest::keyClick(program.edit.DrawGrid, Qt::Key_Escape);
+        else
+            program.edit.done(result);
     });
     form.EditGraphic1();
     QVERIFY(shown);
     QCOMPARE(form.Graphic1Len, length);
     QCOMPARE(form.Graphic1[0], 0x01);
     QCOMPARE(form.Graphic1[2], result == QDialog::Accepted ? 0x05 : 0x00);
+    QVERIFY(!program.edit.isVisible());
 }

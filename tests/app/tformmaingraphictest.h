@@ -17,9 +17,15 @@ private slots:
     void focusPassesToKeyEditAndColoursPreview();
     void previewScrollsToTheEnd_data();
     void previewScrollsToTheEnd();
+    void previewShowsFromTheStart_data();
+    void previewShowsFromTheStart();
+    void wheelScrollsThePreview_data();
+    void wheelScrollsThePreview();
     void menuActsOnTheLineUnderItsPoint_data();
     void menuActsOnTheLineUnderItsPoint();
     void menuEntriesFollowTheClipboard();
+    void menuKeysOpenTheLinesMenu_data();
+    void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
     void pastedPicture();
     void bitmapEditorResult_data();

@@ -3,13 +3,16 @@
 #include "drawgrid.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "messageicons.h"
 #include "reportchannel.h"
+#include "screenplacement.h"
 #include "simulatedbackend.h"
 #include "tformmain.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,8 +125,11 @@ void TFormMainTest::controls()
         else
             QCOMPARE(horizontal, Qt::AlignHCenter);
     }
-    if (auto* image = qobject_cast<ImageBox*>(widget))
+    if (auto* image = qobject_cast<ImageBox*>(widget)) {
         QVERIFY(!image->pixmap().isNull());
+        // Drawn for the screen the box is on.
+        QCOMPARE(image->pixmap().devicePixelRatio(), image->devicePixelRatioF());
+    }
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), caption);
 }
@@ -142,6 +148,81 @@ void TFormMainTest::previewsCoverTheirEdits()
             QVERIFY(top == grid || grid->isAncestorOf(top));
         }
     }
+}
+
+void TFormMainTest::keyEditsPaintNothing_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// Rounding at a fractional scale may leave a sliver of an edit outside its preview; the edit
+// paints nothing there, focused or not.
+void TFormMainTest::keyEditsPaintNothing()
+{
+    QFETCH(qreal, ratio);
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    form.PanelData->setEnabled(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (KeyEdit* edit : {form.TntEdit5, form.TntEdit6}) {
+        edit->setFocus();
+        const QColor marker(12, 34, 56);
+        QImage image(edit->size() * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(marker);
+        QImage untouched = image;
+        edit->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image, untouched);
+    }
+}
+
+void TFormMainTest::iconsFollowThePixelRatio_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("devicePixels");
+    QTest::newRow("text at 1") << true << 1.0 << 32;
+    QTest::newRow("text at 1.25") << true << 1.25 << 40;
+    QTest::newRow("graphic at 1.5") << false << 1.5 << 48;
+    QTest::newRow("graphic at 2") << false << 2.0 << 64;
+}
+
+void TFormMainTest::iconsFollowThePixelRatio()
+{
+    QFETCH(bool, text);
+    QFETCH(qreal, ratio);
+    QFETCH(int, devicePixels);
+    const QPixmap icon = text ? MessageIcons::textIcon(ratio) : MessageIcons::graphicIcon(ratio);
+    QCOMPARE(icon.size(), QSize(devicePixels, devicePixels));
+    QCOMPARE(icon.devicePixelRatio(), ratio);
+    QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
+}
+
+void TFormMainTest::placementOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+
+    const QSize main(672, 389);
+    QTest::newRow("centred") << main << QRect(0, 0, 1920, 1080) << QPoint(624, 345);
+    QTest::newRow("below a top panel") << main << QRect(0, 40, 1920, 1040) << QPoint(624, 365);
+    QTest::newRow("second screen") << main << QRect(1920, 0, 1280, 1024) << QPoint(2224, 317);
+    QTest::newRow("scale 2 on 1366 x 768, less a panel")
+        << main << QRect(0, 0, 683, 370) << QPoint(5, 0);
+    QTest::newRow("larger both ways") << main << QRect(-600, 24, 600, 300) << QPoint(-600, 24);
+}
+
+void TFormMainTest::placementOnTheScreen()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(ScreenPlacement::centredWithin(window, available), topLeft);
 }
 
 void TFormMainTest::keyboardOrder()

@@ -12,6 +12,12 @@ private slots:
     void controls_data();
     void controls();
     void previewsCoverTheirEdits();
+    void keyEditsPaintNothing_data();
+    void keyEditsPaintNothing();
+    void iconsFollowThePixelRatio_data();
+    void iconsFollowThePixelRatio();
+    void placementOnTheScreen_data();
+    void placementOnTheScreen();
     void keyboardOrder();
     void defaults();
     void previews();

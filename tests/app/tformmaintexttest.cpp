@@ -178,6 +178,49 @@ void TFormMainTextTest::inserting()
     QVERIFY(!edit->hasSelectedText());
 }
 
+void TFormMainTextTest::undoAfterDroppedCharacter_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("filtered");
+    QTest::addColumn<QString>("undone");
+
+    // Typed keys make one step of the edit's history, as they do without the filter.
+    QTest::newRow("refused key after a taken one")
+        << QStringList{"e", "€"} << QString() << QStringLiteral("abecd") << startText;
+    QTest::newRow("refused key alone") << QStringList{"€"} << QString() << startText << startText;
+    QTest::newRow("pasted text with a refused character")
+        << QStringList() << QStringLiteral(u"x€y") << QStringLiteral("abxycd") << startText;
+    QTest::newRow("paste after typing goes back to the typed text")
+        << QStringList{"e"} << QStringLiteral(u"€z") << QStringLiteral("abezcd")
+        << QStringLiteral("abecd");
+}
+
+void TFormMainTextTest::undoAfterDroppedCharacter()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, filtered);
+    QFETCH(QString, undone);
+    TextLines lines;
+    QVERIFY(lines.fonts.SetCodePage(1));
+    QLineEdit* edit = lines.form.TntEdit1;
+    edit->setText(startText);
+    edit->setCursorPosition(startCaret);
+
+    for (const QString& key : keys)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+    if (!pasted.isNull())
+        enter(edit, Entry::Paste, pasted);
+    QCOMPARE(edit->text(), filtered);
+
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), undone);
+    // The edit goes on taking keys after the undo.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QVERIFY(edit->text().contains(u'é'));
+}
+
 void TFormMainTextTest::textSetByProgram_data()
 {
     QTest::addColumn<int>("page");

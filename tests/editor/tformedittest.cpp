@@ -87,11 +87,11 @@ void TFormEditTest::endings_data()
     QTest::newRow("Cancel") << "Button2" << true << int(QDialog::Rejected);
     QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
     QTest::newRow("Enter") << "Enter" << false << 0;
-    QTest::newRow("Escape") << "Escape" << false << 0;
+    QTest::newRow("Escape") << "Escape" << true << int(QDialog::Rejected);
 }
 
-// Only the two buttons and the close box end the dialog; neither button is its default or
-// cancel button, so Enter and Escape do not.
+// The two buttons, the close box and Escape end the dialog; neither button is its default, so
+// Enter does not.
 void TFormEditTest::endings()
 {
     QFETCH(QString, action);
