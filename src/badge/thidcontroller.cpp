@@ -79,14 +79,20 @@ std::vector<THidDevice*> THidController::devices() const
 
 void THidController::deviceChange()
 {
-    // Notices may run nested event loops; a change seen meanwhile is dropped and the next
-    // one compares the whole list again.
-    if (handlingChange)
+    // Notices may run nested event loops, as a readback does; a change seen meanwhile is taken
+    // up once they have ended, so that a badge pulled out mid-readback is noticed and another
+    // one taken in its place.
+    if (handlingChange) {
+        changePending = true;
         return;
+    }
     handlingChange = true;
-    const QList<HidDeviceInfo> present = backend.enumerate();
-    removeGoneDevices(present);
-    addNewDevices(present);
+    do {
+        changePending = false;
+        const QList<HidDeviceInfo> present = backend.enumerate();
+        removeGoneDevices(present);
+        addNewDevices(present);
+    } while (changePending);
     handlingChange = false;
 }
 

@@ -54,4 +54,6 @@ private:
     // Gone devices that are still checked out; each lives until it is checked in.
     std::vector<std::unique_ptr<THidDevice>> goneButCheckedOut;
     bool handlingChange = false;
+    // A change came while the notices of another ran.
+    bool changePending = false;
 };

@@ -373,23 +373,25 @@ void TFormMainBadgeTest::secondBadgeTakenWhenTheFirstGoes()
     QCOMPARE(form.TntEdit1->maxLength(), 36);
 }
 
-// The badge goes while the readback waits for an answer: the readback fails, and the removal
-// is seen at the next device change.
+// The badge goes while the readback waits for an answer: the readback fails, the removal is
+// taken up once it has, and a second badge takes its place.
 void TFormMainBadgeTest::unplugDuringReadback()
 {
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"));
     held->setAnswerDelay(std::chrono::milliseconds(200));
+    const auto second = badge(QStringLiteral("/dev/hidraw1"));
+    second->setMemory(8, SimulatedBadge::record(3, 1, 0, "two"));
+    program.backend.addDevice(held, SimulatedBackend::Notice::Later);
+    program.backend.addDevice(second, SimulatedBackend::Notice::Later);
     QTimer::singleShot(50, &program.form, [&] { program.backend.removeDevice(held); });
-    program.backend.addDevice(held);
-    TFormMain& form = program.form;
-    QVERIFY(form.HidDevice != nullptr);
-    QVERIFY(panelsDisabled(form));
-    QVERIFY(atDefaults(form));
-
     program.backend.announceChange();
-    QCOMPARE(form.HidDevice, nullptr);
+    TFormMain& form = program.form;
     QVERIFY(!held->isOpen());
+    QVERIFY(form.HidDevice != nullptr);
+    QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw1"));
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("two"));
 }
 
 // Closing the window ends the program while a wait is running: nothing more is written and the

@@ -248,7 +248,7 @@ void HidControllerTest::destructorNotifiesCheckedOutDevices()
     QCOMPARE(log.entries, QStringList({"unplug /b", "unplug /c"}));
 }
 
-void HidControllerTest::changeDuringNoticesIsDropped()
+void HidControllerTest::changeDuringNoticesFollowsThem()
 {
     SimulatedBackend backend;
     backend.addDevice(device("/a"), SimulatedBackend::Notice::Later);
@@ -267,11 +267,9 @@ void HidControllerTest::changeDuringNoticesIsDropped()
         QCoreApplication::processEvents();
     });
     QCoreApplication::processEvents();
-    QCOMPARE(log.entries, QStringList({"arrival /a"}));
-    QCOMPARE(paths(controller), QStringList({"/a"}));
-
-    backend.announceChange();
+    // The change that came during the notice is taken up once the notice has ended.
     QCOMPARE(log.entries, QStringList({"arrival /a", "arrival /b"}));
+    QCOMPARE(paths(controller), QStringList({"/a", "/b"}));
 }
 
 void HidControllerTest::reusedNodeGivesRemovalAndArrival_data()

@@ -14,7 +14,7 @@ private slots:
     void checkedOutDeviceLivesUntilCheckIn_data();
     void checkedOutDeviceLivesUntilCheckIn();
     void destructorNotifiesCheckedOutDevices();
-    void changeDuringNoticesIsDropped();
+    void changeDuringNoticesFollowsThem();
     void reusedNodeGivesRemovalAndArrival_data();
     void reusedNodeGivesRemovalAndArrival();
 };
