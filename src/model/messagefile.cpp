@@ -13,6 +13,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -181,11 +182,20 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     }
     if (unknownKey(object, isText ? textKeys : graphicKeys, where, error))
         return false;
+    const std::array<std::pair<const char*, std::optional<QString>*>, 3> strings{
+        {{"text", &message.text}, {"font", &message.font}, {"image", &message.image}}};
     int number = 0;
     QString text;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString& key = it.key();
-        if (key == QLatin1String("speed")) {
+        const auto named = std::find_if(strings.begin(), strings.end(), [&key](const auto& entry) {
+            return key == QLatin1String(entry.first);
+        });
+        if (named != strings.end()) {
+            if (!string(*it, key, where, text, error))
+                return false;
+            *named->second = text;
+        } else if (key == QLatin1String("speed")) {
             // The badge's own maximum is checked once the badge is known.
             if (!wholeNumber(*it, key, 1, BadgeLimits::LargestStoredValue, where, number, error))
                 return false;
@@ -194,18 +204,6 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
             if (!modeOf(*it, where, number, error))
                 return false;
             message.mode = number;
-        } else if (key == QLatin1String("text")) {
-            if (!string(*it, key, where, text, error))
-                return false;
-            message.text = text;
-        } else if (key == QLatin1String("font")) {
-            if (!string(*it, key, where, text, error))
-                return false;
-            message.font = text;
-        } else if (key == QLatin1String("image")) {
-            if (!string(*it, key, where, text, error))
-                return false;
-            message.image = text;
         } else if (key == QLatin1String("graphic")) {
             QByteArray columns;
             if (!graphicRows(*it, where, columns, error))
