@@ -98,8 +98,7 @@ bool ReportChannel::readAttempt(std::uint8_t* buffer, int count, int address)
         return false;
     // A report beyond what was owed that has come in already means that a report taken above may
     // have answered another command.
-    dropReceived();
-    return !outOfStep;
+    return !dropReceived();
 }
 
 bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
@@ -154,42 +153,46 @@ int ReportChannel::reportsFor(int count)
 
 bool ReportChannel::getInStep(const ReadRequest& next, bool startsAttempt)
 {
-    dropReceived();
-    // Within an attempt, any doubt about the reports already taken ends the attempt.
-    if (outOfStep)
-        return startsAttempt && resynchronise();
-    if (owedReports == 0 || next == owedRequest)
-        return true;
-    while (owedReports > 0) {
-        if (!waitForReport())
-            return false;
-        // One whole wait without them: they are lost.
-        if (ReplyLen == TimedOut)
-            owedReports = 0;
-        else
+    // Within an attempt, a report too many puts what the attempt has taken in doubt.
+    if (dropReceived() && !startsAttempt)
+        return false;
+    if (owedReports > 0 && !(next == owedRequest) && !outOfStep) {
+        while (owedReports > 0) {
+            if (!waitForReport())
+                return false;
+            // A whole wait without them: they may be lost, or still come.
+            if (ReplyLen == TimedOut) {
+                outOfStep = true;
+                break;
+            }
             --owedReports;
+        }
+        if (dropReceived() && !startsAttempt)
+            return false;
     }
-    dropReceived();
-    if (outOfStep)
-        return startsAttempt && resynchronise();
-    return true;
+    // Owed answers that did not come leave what was taken as it was: they could only have come
+    // before the answers taken, and then would have been taken in their place.
+    return !outOfStep || resynchronise();
 }
 
-void ReportChannel::dropReceived()
+bool ReportChannel::dropReceived()
 {
     if (device)
         device->deliverReceived();
     int count = 0;
+    bool flooded = false;
     {
         std::lock_guard<std::mutex> lock(receivedGuard);
         count = static_cast<int>(received.size());
         received.clear();
-        outOfStep = outOfStep || overflowed;
+        flooded = overflowed;
         overflowed = false;
     }
     const int owed = std::min(count, owedReports);
     owedReports -= owed;
-    outOfStep = outOfStep || count > owed;
+    const bool tooMany = flooded || count > owed;
+    outOfStep = outOfStep || tooMany;
+    return tooMany;
 }
 
 bool ReportChannel::resynchronise()

@@ -18,9 +18,10 @@ class THidDevice;
 //
 // Answers carry no address: the channel knows which command a report answers only by counting.
 // The badge answers commands in order, with ceil(length / 8) reports each, so the channel keeps
-// count of the whole answers that abandoned commands still owe, and a read succeeds only while the
-// count shows that the reports it took were its own. When more reports come than were owed, the
-// channel is out of step: the attempt under way fails, and before the next one starts the channel
+// count of the whole answers that abandoned commands still owe, and drops them before another
+// command is written. When more reports come than were owed, the attempt under way fails, since a
+// report it took may have been another command's; when owed answers do not come within a wait,
+// they may still come. Either way the channel is out of step, and before its next command it
 // discards reports until one whole wait passes with none.
 class ReportChannel
 {
@@ -116,12 +117,12 @@ private:
     bool readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
                     bool startsAttempt);
     // Makes sure that the answers to `next` will be its own before it is written: drops what has
-    // come in, awaits and drops what other commands still owe, and, at the start of an attempt,
-    // gets back in step. False when the attempt cannot go on.
+    // come in, awaits and drops what other commands still owe, and gets back in step. False when
+    // the attempt cannot go on.
     bool getInStep(const ReadRequest& next, bool startsAttempt);
-    // Drops every report received so far, counting it against what is owed; one too many puts the
-    // channel out of step.
-    void dropReceived();
+    // Drops every report received so far, counting it against what is owed. Returns whether there
+    // was one too many, which puts the channel out of step.
+    bool dropReceived();
     // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
     bool resynchronise();
     // Counts an abandoned command's answer: one that never began may still come whole.
