@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -13,9 +14,11 @@
 
 namespace
 {
-// How long a stop waits for the reading thread to end before it interrupts it again: a signal
-// that comes just before the thread starts its read does not end that read.
-constexpr std::chrono::microseconds InterruptRepeat(250);
+// How long a stop first waits for the reading thread to end before it interrupts it again: a
+// signal that comes just before the thread starts its read does not end that read. The wait doubles
+// each time up to the longest, for a connection whose read no signal ends.
+constexpr std::chrono::microseconds FirstInterruptRepeat(250);
+constexpr std::chrono::microseconds LongestInterruptRepeat(8000);
 } // namespace
 
 // Outlives the reader: a delivery queued on the main thread just before a stop may still run
@@ -47,11 +50,12 @@ HidReader::~HidReader()
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->stopping = true;
     shared->changed.notify_all();
-    while (!shared->ended) {
+    for (auto repeat = FirstInterruptRepeat; !shared->ended;
+         repeat = std::min(2 * repeat, LongestInterruptRepeat)) {
         lock.unlock();
         ReadInterrupt::send(thread);
         lock.lock();
-        shared->changed.wait_for(lock, InterruptRepeat, [this] { return shared->ended; });
+        shared->changed.wait_for(lock, repeat, [this] { return shared->ended; });
     }
     lock.unlock();
     thread.join();

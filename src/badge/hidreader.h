@@ -23,7 +23,8 @@ public:
     // Must be created on the main thread; starts reading at once.
     HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery);
     // Stops and joins the thread, also while a batch waits for the main thread. A read that is
-    // waiting for the device is interrupted, so this does not wait out its time-out.
+    // waiting for the device is interrupted, so this does not wait out its time-out; no other
+    // thread may write to the connection meanwhile, since hidapi sets its error text on that read.
     ~HidReader();
     HidReader(const HidReader&) = delete;
     HidReader& operator=(const HidReader&) = delete;
