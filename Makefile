@@ -27,9 +27,10 @@ build: deps
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
-	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_graphicline \
-		bench_clistartup bench_picturefile
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_hidrawreadback \
+		bench_graphicline bench_clistartup bench_picturefile
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
+	./$(BENCH_DIR)/benchmarks/bench_hidrawreadback
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
 	./$(BENCH_DIR)/benchmarks/bench_clistartup
 	./$(BENCH_DIR)/benchmarks/bench_picturefile

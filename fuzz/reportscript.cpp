@@ -15,8 +15,7 @@ ReportScript::ReportScript(FuzzedDataProvider& input, ReportChannel& channel, TH
 
 void ReportScript::nextPass()
 {
-    // Several reports in one pass are the ones the reading thread handed over while the main
-    // thread was busy: each overwrites the mailbox.
+    // Several reports in one pass are a batch that the reading thread handed over at once.
     const int reports = input.ConsumeIntegralInRange(0, 3);
     if (reports == 0 || input.remaining_bytes() == 0) {
         channel.TimerTimeoutTimer();
@@ -35,8 +34,9 @@ void ReportScript::deliverReport()
     const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[static_cast<std::size_t>(size)]);
     const std::vector<std::uint8_t> bytes = input.ConsumeBytes<std::uint8_t>(size);
     std::copy(bytes.begin(), bytes.end(), data.get());
-    const std::uint8_t before = channel.ReplyLen;
+    const int before = channel.waitingReports();
     channel.HidDeviceData(device, reportId, data.get(), static_cast<std::uint16_t>(size));
-    const bool fits = reportId == 0 && size <= ReportChannel::DataBytes;
-    fuzzCheck(channel.ReplyLen == (fits ? size : before), "the mailbox takes only what fits it");
+    const bool fits = reportId == 0 && size >= 1 && size <= ReportChannel::DataBytes;
+    fuzzCheck(channel.waitingReports() == before + (fits ? 1 : 0),
+              "only a report that fits an answer is received");
 }

@@ -3,6 +3,7 @@
 #include "hidconnection.h"
 
 #include <atomic>
+#include <mutex>
 
 struct hid_device_;
 
@@ -17,6 +18,7 @@ public:
     HidrawConnection& operator=(const HidrawConnection&) = delete;
 
     int write(const std::uint8_t* report, int size) override;
+    // A read interrupted by a signal (see ReadInterrupt) gives 0, as if nothing had come.
     int read(std::uint8_t* buffer, int size, int timeoutMs) override;
 
 private:
@@ -27,4 +29,8 @@ private:
     // the first failure the connection stays broken and makes no more hidapi calls; its owner
     // opens a fresh one instead.
     std::atomic<bool> broken{false};
+    // An interrupted read leaves such an error text behind, yet the connection stays usable: the
+    // next call, which frees the text, is made by one thread alone while `errorTextGuard` is held.
+    std::atomic<bool> errorTextLeft{false};
+    std::mutex errorTextGuard;
 };

@@ -1,12 +1,25 @@
 #include "hidreader.h"
 
+#include "readinterrupt.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <vector>
+
+namespace
+{
+// How long a stop first waits for the reading thread to end before it interrupts it again: a
+// signal that comes just before the thread starts its read does not end that read. The wait doubles
+// each time up to the longest, for a connection whose read no signal ends.
+constexpr std::chrono::microseconds FirstInterruptRepeat(250);
+constexpr std::chrono::microseconds LongestInterruptRepeat(8000);
+} // namespace
 
 // Outlives the reader: a delivery queued on the main thread just before a stop may still run
 // there, and it must find out that it is stale without touching the reader.
@@ -14,6 +27,9 @@ struct HidReader::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
+    bool ended = false;
+    // The main thread is handing a batch over.
+    bool delivering = false;
     std::atomic<bool> failed{false};
     // Read but not yet handed over, oldest first.
     std::deque<std::vector<std::uint8_t>> waiting;
@@ -24,17 +40,24 @@ HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery deliver
     : shared(std::make_shared<Shared>())
 {
     shared->delivery = std::move(delivery);
+    ReadInterrupt::prepare();
     thread =
         std::thread(&HidReader::run, std::move(connection), shared, QCoreApplication::instance());
 }
 
 HidReader::~HidReader()
 {
-    {
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->stopping = true;
-    }
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    shared->stopping = true;
     shared->changed.notify_all();
+    for (auto repeat = FirstInterruptRepeat; !shared->ended;
+         repeat = std::min(2 * repeat, LongestInterruptRepeat)) {
+        lock.unlock();
+        ReadInterrupt::send(thread);
+        lock.lock();
+        shared->changed.wait_for(lock, repeat, [this] { return shared->ended; });
+    }
+    lock.unlock();
     thread.join();
 }
 
@@ -43,9 +66,27 @@ bool HidReader::failed() const
     return shared->failed;
 }
 
+void HidReader::deliverWaiting()
+{
+    // A copy: a delivery may destroy this reader.
+    deliverBatch(shared);
+}
+
 void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext)
 {
+    ReadInterrupt::acceptOnThisThread();
+    // Tells a stop that waits for this thread that it has ended, however it ends.
+    struct EndNotice {
+        Shared& shared;
+        ~EndNotice()
+        {
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            shared.ended = true;
+            shared.changed.notify_all();
+        }
+    } endNotice{*shared};
+
     std::vector<std::uint8_t> buffer(MaxReportSize);
     std::deque<std::vector<std::uint8_t>> batch;
     for (;;) {
@@ -74,38 +115,38 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
         shared->waiting = std::move(batch);
         batch.clear();
         QMetaObject::invokeMethod(
-            mainThreadContext,
-            [shared, mainThreadContext] { deliverNext(shared, mainThreadContext); },
-            Qt::QueuedConnection);
-        shared->changed.wait(lock, [&] { return shared->waiting.empty() || shared->stopping; });
+            mainThreadContext, [shared] { deliverBatch(shared); }, Qt::QueuedConnection);
+        shared->changed.wait(lock, [&] {
+            return (shared->waiting.empty() && !shared->delivering) || shared->stopping;
+        });
     }
 }
 
-void HidReader::deliverNext(const std::shared_ptr<Shared>& shared, QObject* mainThreadContext)
+void HidReader::deliverBatch(std::shared_ptr<Shared> shared)
 {
-    std::vector<std::uint8_t> report;
+    std::deque<std::vector<std::uint8_t>> batch;
     Delivery delivery;
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->stopping || shared->waiting.empty())
             return;
-        report = std::move(shared->waiting.front());
+        batch = std::move(shared->waiting);
+        shared->waiting.clear();
+        shared->delivering = true;
         delivery = shared->delivery;
     }
-    delivery(report.data(), static_cast<int>(report.size()));
+    for (const std::vector<std::uint8_t>& report : batch) {
+        // A delivery may stop this reader, or release the device behind it.
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (shared->stopping)
+                break;
+        }
+        delivery(report.data(), static_cast<int>(report.size()));
+    }
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->waiting.pop_front();
-        if (shared->stopping)
-            return;
-        if (!shared->waiting.empty()) {
-            // One report per event, so that each can be taken before the next arrives.
-            QMetaObject::invokeMethod(
-                mainThreadContext,
-                [shared, mainThreadContext] { deliverNext(shared, mainThreadContext); },
-                Qt::QueuedConnection);
-            return;
-        }
+        shared->delivering = false;
     }
     shared->changed.notify_all();
 }

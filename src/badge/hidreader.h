@@ -10,10 +10,10 @@
 #include <thread>
 
 // Reads one device's input reports on a thread of its own and hands them to the main thread,
-// one report per event, waiting until they have been handled there, so that reports reach the
-// program only while the main thread processes events. Reports that are already waiting in
-// the device are read together and handed over as one batch: one thread hand-over per batch
-// instead of per report.
+// waiting until they have been handled there, so that reports reach the program only while the
+// main thread processes events or asks for them. Reports that are already waiting in the device
+// are read together and handed over as one batch: one thread hand-over per batch instead of per
+// report.
 class HidReader
 {
 public:
@@ -22,7 +22,9 @@ public:
 
     // Must be created on the main thread; starts reading at once.
     HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery);
-    // Stops and joins the thread, also while a report waits for the main thread.
+    // Stops and joins the thread, also while a batch waits for the main thread. A read that is
+    // waiting for the device is interrupted, so this does not wait out its time-out; no other
+    // thread may write to the connection meanwhile, since hidapi sets its error text on that read.
     ~HidReader();
     HidReader(const HidReader&) = delete;
     HidReader& operator=(const HidReader&) = delete;
@@ -30,7 +32,11 @@ public:
     // Whether reading stopped on its own because the connection failed.
     bool failed() const;
 
-    // Short enough that a stop request is seen at once, long enough not to spin.
+    // On the main thread: hands every report read so far and not yet handed over to the delivery
+    // now, oldest first, without waiting for the event loop.
+    void deliverWaiting();
+
+    // The longest a read waits for the device: the fallback for a stop whose interrupt is lost.
     static constexpr int ReadTimeoutMs = 100;
     // Room for the largest report the kernel hands out, report ID included.
     static constexpr int MaxReportSize = 4096;
@@ -41,9 +47,8 @@ private:
     struct Shared;
     static void run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext);
-    // Runs on the main thread: hands over the oldest waiting report, then queues itself again
-    // for the next one, or tells the reading thread that the batch is done.
-    static void deliverNext(const std::shared_ptr<Shared>& shared, QObject* mainThreadContext);
+    // Runs on the main thread: hands over the waiting batch, then tells the reading thread.
+    static void deliverBatch(std::shared_ptr<Shared> shared);
 
     std::shared_ptr<Shared> shared;
     std::thread thread;

@@ -2,8 +2,8 @@
 
 #include "thiddevice.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,26 +18,46 @@ ReportChannel::ReportChannel(QTimer& timer) : timer(timer)
 void ReportChannel::setDevice(THidDevice* newDevice)
 {
     device = newDevice;
-    owedBytes = 0;
+    {
+        std::lock_guard<std::mutex> lock(receivedGuard);
+        received.clear();
+        overflowed = false;
+    }
+    owedReports = 0;
+    outOfStep = false;
     badge = device ? BadgeDescriptor::fromSerialNumber(device->SerialNumber()) : BadgeDescriptor{};
 }
 
 void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std::uint8_t* Data,
                                   std::uint16_t Size)
 {
-    if (ReportID != 0 || Size > DataBytes)
+    if (ReportID != 0 || Size == 0 || Size > DataBytes)
         return;
-    ReplyLen = static_cast<std::uint8_t>(Size);
-    std::memcpy(ReplyData.data(), Data, Size);
-    if (ReplyLen != 0 && currentWait)
+    {
+        std::lock_guard<std::mutex> lock(receivedGuard);
+        if (received.size() >= MaxWaitingReports) {
+            overflowed = true;
+            return;
+        }
+        Answer& answer = received.emplace_back();
+        answer.size = static_cast<std::uint8_t>(Size);
+        std::memcpy(answer.data.data(), Data, Size);
+    }
+    if (QThread::currentThread() == timer.thread() && currentWait)
         currentWait->exit(OwnExit);
 }
 
 void ReportChannel::TimerTimeoutTimer()
 {
-    ReplyLen = TimedOut;
+    timedOut = true;
     if (currentWait)
         currentWait->exit(OwnExit);
+}
+
+int ReportChannel::waitingReports() const
+{
+    std::lock_guard<std::mutex> lock(receivedGuard);
+    return static_cast<int>(received.size());
 }
 
 ReportChannel::Report ReportChannel::commandReport(std::uint8_t command, std::uint16_t address,
@@ -70,53 +90,128 @@ bool ReportChannel::readAttempt(std::uint8_t* buffer, int count, int address)
     const int head = DataBytes - address % DataBytes;
     int done = 0;
     if (address % DataBytes != 0 && head < count) {
-        if (!readAnswer(buffer, ReadRequest{address, head}, true))
+        if (!readAnswer(buffer, ReadRequest{address, head}, true, true))
             return false;
         done = head;
     }
-    return readAnswer(buffer + done, ReadRequest{address + done, count - done}, false);
+    if (!readAnswer(buffer + done, ReadRequest{address + done, count - done}, false, done == 0))
+        return false;
+    // A report beyond what was owed that has come in already means that a report taken above may
+    // have answered another command.
+    return !dropReceived();
 }
 
-bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport)
+bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
+                               bool startsAttempt)
 {
-    if (!dropStaleAnswers(request))
+    if (!getInStep(request, startsAttempt))
         return false;
     ReplyLen = 0;
     if (!writeReport(commandReport(ReadCommand, static_cast<std::uint16_t>(request.address),
                                    static_cast<std::uint16_t>(request.count))))
         return false;
-    int received = 0;
-    while (received < request.count) {
+    // Whole answers still owed for this same command come first, and hold the very bytes it asks
+    // for; whatever is left of them afterwards stays owed.
+    int taken = 0;
+    bool answerBegan = false;
+    while (taken < request.count) {
         if (!waitForReport())
             return false;
-        const int size = ReplyLen == TimedOut ? 0 : int{ReplyLen};
-        if (size == 0 || (inOneReport && size < request.count)) {
-            owedRequest = request;
-            owedBytes += request.count - received - size;
+        if (ReplyLen == TimedOut) {
+            abandon(request, answerBegan);
             return false;
         }
-        const int taken = std::min({request.count - received, DataBytes, size});
-        ReplyLen = 0;
-        std::memcpy(buffer + received, ReplyData.data(), static_cast<std::size_t>(taken));
-        received += taken;
+        answerBegan = true;
+        const int size = ReplyLen;
+        // The rest of a short answer, if any comes, is found as a report too many.
+        if (inOneReport && size < request.count)
+            return false;
+        const int bytes = std::min(request.count - taken, size);
+        std::memcpy(buffer + taken, ReplyData.data(), static_cast<std::size_t>(bytes));
+        taken += bytes;
     }
     return true;
 }
 
-bool ReportChannel::dropStaleAnswers(const ReadRequest& next)
+void ReportChannel::abandon(const ReadRequest& request, bool answerBegan)
 {
-    if (owedBytes == 0 || (next == owedRequest && next.count > 0 && owedBytes % next.count == 0))
-        return true;
-    while (owedBytes > 0) {
-        ReplyLen = 0;
+    if (answerBegan) {
+        // The answer began and then a whole wait passed without the rest: the rest is taken as
+        // lost, and so is whatever was owed before it.
+        owedReports = 0;
+        return;
+    }
+    // Nothing came: the whole answer may still come, after those owed before it.
+    owedRequest = request;
+    owedReports += reportsFor(request.count);
+}
+
+int ReportChannel::reportsFor(int count)
+{
+    return (count + DataBytes - 1) / DataBytes;
+}
+
+bool ReportChannel::getInStep(const ReadRequest& next, bool startsAttempt)
+{
+    // Within an attempt, a report too many puts what the attempt has taken in doubt.
+    if (dropReceived() && !startsAttempt)
+        return false;
+    if (owedReports > 0 && !(next == owedRequest) && !outOfStep) {
+        while (owedReports > 0) {
+            if (!waitForReport())
+                return false;
+            // A whole wait without them: they may be lost, or still come.
+            if (ReplyLen == TimedOut) {
+                outOfStep = true;
+                break;
+            }
+            --owedReports;
+        }
+        if (dropReceived() && !startsAttempt)
+            return false;
+    }
+    // Owed answers that did not come leave what was taken as it was: they could only have come
+    // before the answers taken, and then would have been taken in their place.
+    return !outOfStep || resynchronise();
+}
+
+bool ReportChannel::dropReceived()
+{
+    if (device)
+        device->deliverReceived();
+    int count = 0;
+    bool flooded = false;
+    {
+        std::lock_guard<std::mutex> lock(receivedGuard);
+        count = static_cast<int>(received.size());
+        received.clear();
+        flooded = overflowed;
+        overflowed = false;
+    }
+    const int owed = std::min(count, owedReports);
+    owedReports -= owed;
+    const bool tooMany = flooded || count > owed;
+    outOfStep = outOfStep || tooMany;
+    return tooMany;
+}
+
+bool ReportChannel::resynchronise()
+{
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(Attempts * timeoutMs);
+    do {
         if (!waitForReport())
             return false;
-        if (ReplyLen == TimedOut)
-            break;
-        owedBytes -= std::min(owedBytes, int{ReplyLen});
-    }
-    owedBytes = 0;
-    return true;
+        if (ReplyLen == TimedOut) {
+            outOfStep = false;
+            owedReports = 0;
+            std::lock_guard<std::mutex> lock(receivedGuard);
+            overflowed = false;
+            return true;
+        }
+    } while (Clock::now() < deadline);
+    // A badge that never falls silent: this attempt fails, and the next one tries again.
+    return false;
 }
 
 bool ReportChannel::writeTransfer(std::uint16_t address, const std::uint8_t* data, int count)
@@ -158,20 +253,40 @@ bool ReportChannel::writeReport(const Report& report)
     return device->WriteReport(report.data(), ReportSize, written) && written == ReportSize;
 }
 
+bool ReportChannel::takeReport()
+{
+    std::lock_guard<std::mutex> lock(receivedGuard);
+    if (received.empty())
+        return false;
+    ReplyLen = received.front().size;
+    ReplyData = received.front().data;
+    received.pop_front();
+    return true;
+}
+
 bool ReportChannel::waitForReport()
 {
+    if (stopped)
+        return false;
+    // A report that was read already is taken without a round through the event loop.
+    if (device)
+        device->deliverReceived();
+    if (takeReport())
+        return true;
+    timedOut = false;
     timer.setInterval(timeoutMs);
     timer.start();
-    // A report that was handed over already is taken without a round through the event loop.
-    QCoreApplication::sendPostedEvents();
     QEventLoop loop;
     QEventLoop* const outerWait = currentWait;
     currentWait = &loop;
     // Only the report handler and the timer end the loop with OwnExit; anything else ending it
     // means that the application is quitting.
-    while (!stopped && ReplyLen == 0)
+    bool taken = false;
+    while (!stopped && !(taken = takeReport()) && !timedOut)
         stopped = loop.exec() != OwnExit;
     currentWait = outerWait;
     timer.stop();
+    if (!taken && timedOut)
+        ReplyLen = TimedOut;
     return !stopped;
 }

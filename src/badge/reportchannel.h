@@ -3,16 +3,26 @@
 #include "badgedescriptor.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 
 class QEventLoop;
 class QTimer;
 class THidDevice;
 
-// The badge's two memory commands over 9-byte output reports, and the one-report mailbox in
-// which the answers to a read arrive. Everything runs on the main thread: a wait for an answer
-// runs a local event loop, so the window stays alive and the reading thread can hand its
-// reports over.
+// The badge's two memory commands over 9-byte output reports, and the answers to a read. A wait
+// for an answer runs a local event loop on the channel's thread, so the window stays alive and
+// the reading thread can hand its reports over.
+//
+// Answers carry no address: the channel knows which command a report answers only by counting.
+// The badge answers commands in order, with ceil(length / 8) reports each, so the channel keeps
+// count of the whole answers that abandoned commands still owe, and drops them before another
+// command is written. When more reports come than were owed, the attempt under way fails, since a
+// report it took may have been another command's; when owed answers do not come within a wait,
+// they may still come. Either way the channel is out of step, and before its next command it
+// discards reports until one whole wait passes with none.
 class ReportChannel
 {
 public:
@@ -24,6 +34,9 @@ public:
     static constexpr std::uint8_t TimedOut = 255;
     static constexpr std::uint8_t ReadCommand = 0x01;
     static constexpr std::uint8_t WriteCommand = 0x02;
+    // Received reports kept at most before a read takes them; more mean a flood, and put the
+    // channel out of step.
+    static constexpr std::size_t MaxWaitingReports = 4096;
 
     // Command report: report ID, two marker bytes, command, a zero byte, address and length
     // (both little-endian).
@@ -41,21 +54,23 @@ public:
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // The checked-out badge that reports go to, whose descriptor gives the slot addresses;
-    // nullptr when none is held, and then every read and write fails.
+    // nullptr when none is held, and then every read and write fails. Forgets every report
+    // received and every answer owed.
     void setDevice(THidDevice* device);
     const BadgeDescriptor& descriptor() const { return badge; }
 
-    // The input-report handler: a report with ID 0 and at most 8 data bytes fills the mailbox;
-    // others are dropped. A report with no data bytes counts as none.
+    // The input-report handler: a report with ID 0 and 1 to 8 data bytes joins the received
+    // reports; others are dropped. The received reports are guarded, so that they may also come
+    // from another thread than the waiting one; a wait in progress ends when the report comes on
+    // the channel's own thread.
     void HidDeviceData(THidDevice* HidDev, std::uint8_t ReportID, const std::uint8_t* Data,
                        std::uint16_t Size);
     // The timer's handler: the current wait has timed out.
     void TimerTimeoutTimer();
 
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
-    // part up to the next 8-byte boundary first; three attempts, each starting over. The rest of
-    // an answer that came too late never fills another read: before a read command other than the
-    // one it answers is written, it is awaited and dropped (see dropStaleAnswers).
+    // part up to the next 8-byte boundary first; three attempts, each starting over. True only
+    // when every byte is the badge's own from that address.
     bool ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::uint16_t address);
     // How long a wait for an answer lasts; TimeoutMs unless set.
     void setTimeoutMs(int ms) { timeoutMs = ms; }
@@ -71,8 +86,11 @@ public:
     // then on every read and write fails at once without writing anything.
     bool interrupted() const { return stopped; }
 
-    // The mailbox: 0 no report since it was cleared, 1 to 8 a report of that many data bytes
-    // in ReplyData, TimedOut after a time-out.
+    // Reports received and not yet taken by a read.
+    int waitingReports() const;
+
+    // What the last wait took: 1 to 8, a report of that many data bytes in ReplyData;
+    // TimedOut after a time-out; 0 while a command waits for its first report.
     std::uint8_t ReplyLen = 0;
     std::array<std::uint8_t, DataBytes> ReplyData{};
 
@@ -87,19 +105,34 @@ private:
             return address == other.address && count == other.count;
         }
     };
+    struct Answer {
+        std::uint8_t size = 0;
+        std::array<std::uint8_t, DataBytes> data{};
+    };
+    using Clock = std::chrono::steady_clock;
 
     bool readAttempt(std::uint8_t* buffer, int count, int address);
     // One read command and its answer; with `inOneReport` the first report must carry it all.
-    bool readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport);
-    // Answers come in the order of their commands, so what is still owed to an abandoned command
-    // would be taken for the answer to the next one. Unless that is the same command again and
-    // whole answers are owed, which hold the very bytes it asks for, the owed bytes are awaited
-    // and dropped; a whole wait without them counts them as lost. False when the wait was ended
-    // from outside.
-    bool dropStaleAnswers(const ReadRequest& next);
+    // `startsAttempt` tells whether it is the attempt's first command.
+    bool readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
+                    bool startsAttempt);
+    // Makes sure that the answers to `next` will be its own before it is written: drops what has
+    // come in, awaits and drops what other commands still owe, and gets back in step. False when
+    // the attempt cannot go on.
+    bool getInStep(const ReadRequest& next, bool startsAttempt);
+    // Drops every report received so far, counting it against what is owed. Returns whether there
+    // was one too many, which puts the channel out of step.
+    bool dropReceived();
+    // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
+    bool resynchronise();
+    // Counts an abandoned command's answer: one that never began may still come whole.
+    void abandon(const ReadRequest& request, bool answerBegan);
+    static int reportsFor(int count);
+
     bool writeReport(const Report& report);
     // Returns with ReplyLen 1 to 8 or TimedOut; false when the wait was ended from outside.
     bool waitForReport();
+    bool takeReport();
 
     // The exit code with which the report handler and the timer end a wait.
     static constexpr int OwnExit = 1;
@@ -109,8 +142,17 @@ private:
     BadgeDescriptor badge;
     QEventLoop* currentWait = nullptr;
     bool stopped = false;
+    bool timedOut = false;
     int timeoutMs = TimeoutMs;
-    // Answer bytes that `owedRequest` may still send although its wait has ended.
+
+    // Received and not yet taken, oldest first; guarded by `receivedGuard`.
+    mutable std::mutex receivedGuard;
+    std::deque<Answer> received;
+    bool overflowed = false;
+
+    // Whole answers that abandoned commands for `owedRequest` may still send, in reports. Only
+    // the waiting thread uses these.
     ReadRequest owedRequest;
-    int owedBytes = 0;
+    int owedReports = 0;
+    bool outOfStep = false;
 };

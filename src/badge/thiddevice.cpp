@@ -57,6 +57,12 @@ bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written
     return true;
 }
 
+void THidDevice::deliverReceived()
+{
+    if (reader)
+        reader->deliverWaiting();
+}
+
 bool THidDevice::open()
 {
     if (connection && !connectionFailed())

@@ -51,6 +51,10 @@ public:
     // Returns success; `written` receives the number of bytes written.
     bool WriteReport(const std::uint8_t* buffer, int count, int& written);
 
+    // Hands every input report that the reading thread has read and not yet handed over to the
+    // handler now, on the main thread, so that a caller can see all that has come in so far.
+    void deliverReceived();
+
 private:
     friend class THidController;
     bool open();

@@ -45,6 +45,21 @@ QByteArray firstImage()
     return image;
 }
 
+// Messages of at most 4 bytes, so that no read crosses a block boundary.
+QByteArray shortImage()
+{
+    QByteArray image = BadgeHeader::encode(5, 0x22);
+    const std::vector<QByteArray> payloads{"Hi",  "",         "abcd",
+                                           "xyz", "\x41\x22", QByteArray("\x7F\x00\x7F\x01", 4)};
+    for (int slot = 0; slot < 6; ++slot) {
+        const QByteArray& payload = payloads[static_cast<std::size_t>(slot)];
+        const QByteArray record =
+            SimulatedBadge::record(static_cast<int>(payload.size()), 7 - slot, 5 - slot, payload);
+        image.append(record + QByteArray(slotSize - record.size(), '\0'));
+    }
+    return image;
+}
+
 // The badge and a second one behind it, held by the program's three windows.
 struct Program {
     Program() : edit(&form), fonts(folder.path(), &form)
@@ -188,18 +203,24 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead_data()
     QTest::addColumn<int>("reportSize");
     QTest::addColumn<int>("reportLimit");
     QTest::addColumn<int>("faultyReads");
+    QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("recovers");
 
     const int whole = SimulatedBadge::ReadFault{}.reportLimit;
     const int fromThenOn = std::numeric_limits<int>::max();
     // One faulty answer is made good by the read's next attempt.
-    QTest::newRow("late, within the wait") << waitMs / 4 << 8 << whole << 1 << true;
-    QTest::newRow("late, after the wait") << waitMs * 3 / 2 << 8 << whole << 1 << true;
-    QTest::newRow("none") << 0 << 8 << 0 << 1 << true;
-    QTest::newRow("in 3-byte reports") << 0 << 3 << whole << 1 << true;
-    QTest::newRow("cut to one 3-byte report") << 0 << 3 << 1 << 1 << true;
-    QTest::newRow("none from then on") << 0 << 8 << 0 << fromThenOn << false;
-    QTest::newRow("cut to one 3-byte report from then on") << 0 << 3 << 1 << fromThenOn << false;
+    QTest::newRow("late, within the wait") << waitMs / 4 << 8 << whole << 1 << 1 << true;
+    QTest::newRow("late, after the wait") << waitMs * 3 / 2 << 8 << whole << 1 << 1 << true;
+    // Later than the wait that follows the time-out, so that the next command is written before
+    // it comes, and is given it.
+    QTest::newRow("late by 2.5 waits") << waitMs * 5 / 2 << 8 << whole << 1 << 1 << true;
+    QTest::newRow("none") << 0 << 8 << 0 << 1 << 1 << true;
+    QTest::newRow("sent twice") << 0 << 8 << whole << 1 << 2 << true;
+    QTest::newRow("in 3-byte reports") << 0 << 3 << whole << 1 << 1 << true;
+    QTest::newRow("cut to one 3-byte report") << 0 << 3 << 1 << 1 << 1 << true;
+    QTest::newRow("none from then on") << 0 << 8 << 0 << fromThenOn << 1 << false;
+    QTest::newRow("cut to one 3-byte report from then on")
+        << 0 << 3 << 1 << fromThenOn << 1 << false;
 }
 
 void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
@@ -208,6 +229,7 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
     QFETCH(int, reportSize);
     QFETCH(int, reportLimit);
     QFETCH(int, faultyReads);
+    QFETCH(int, copies);
     QFETCH(bool, recovers);
     int reads = 0;
     QStringList cleanState;
@@ -222,10 +244,10 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
     for (int read = 0; read < reads; ++read) {
         Program program;
         program.form.Channel->setTimeoutMs(waitMs);
-        program.first->setReadFault(
-            read,
-            SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), reportSize, reportLimit},
-            faultyReads);
+        program.first->setReadFault(read,
+                                    SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs),
+                                                              reportSize, reportLimit, copies},
+                                    faultyReads);
         program.backend.announceChange();
         const QByteArray where = "fault at read " + QByteArray::number(read);
         QVERIFY2(program.form.HidDevice &&
@@ -239,6 +261,44 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
         QVERIFY2(program.second->outputReports().isEmpty(), where);
         QVERIFY2(program.secondTakenWhenFirstGoes(), where);
     }
+}
+
+// Every answer comes after its wait has ended: each read's retry takes the answer to the attempt
+// before it, which holds the same bytes, but a read split at a block boundary never gets its second
+// part in time. The window shows exactly the badge's content, or the readback fails.
+void TFormMainFaultTest::readbackWhenEveryAnswerIsLate_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("mustRecover");
+    QTest::newRow("no message longer than 4 bytes: no read is split") << shortImage() << true;
+    QTest::newRow("longer messages") << firstImage() << false;
+}
+
+void TFormMainFaultTest::readbackWhenEveryAnswerIsLate()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, mustRecover);
+    QStringList cleanState;
+    {
+        Program clean;
+        clean.first->setMemory(0, image);
+        clean.backend.announceChange();
+        QVERIFY(clean.form.PanelSend->isEnabled());
+        cleanState = shown(clean.form);
+    }
+    Program program;
+    program.first->setMemory(0, image);
+    program.form.Channel->setTimeoutMs(waitMs);
+    program.first->setAnswerDelay(std::chrono::milliseconds(waitMs * 6 / 5));
+    program.backend.announceChange();
+    QVERIFY(program.form.HidDevice && program.form.HidDevice->path() == program.first->info().path);
+    QVERIFY(!mustRecover || program.form.PanelSend->isEnabled());
+    if (program.form.PanelSend->isEnabled())
+        QCOMPARE(shown(program.form), cleanState);
+    else
+        QVERIFY(atDefaults(program.form));
+    QVERIFY(program.second->outputReports().isEmpty());
+    QVERIFY(program.secondTakenWhenFirstGoes());
 }
 
 void TFormMainFaultTest::uploadFaultAtEveryReport_data()

@@ -4,6 +4,7 @@
 #include "hidcontrollertest.h"
 #include "hiddevicetest.h"
 #include "hidrawbackendtest.h"
+#include "hidrawconnectiontest.h"
 #include "reportchanneltest.h"
 #include "reportdescriptortest.h"
 #include "simulatedbadgetest.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<BadgeDescriptorTest, HidControllerTest, HidDeviceTest, UsbSerialDecoderTest,
-                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest, ReportChannelTest,
-                    BadgeReaderTest, BadgeWriterTest>(argc, argv);
+                    ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest,
+                    HidrawConnectionTest, ReportChannelTest, BadgeReaderTest, BadgeWriterTest>(
+        argc, argv);
 }

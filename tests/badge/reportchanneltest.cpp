@@ -3,8 +3,11 @@
 #include "badgelink.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -65,6 +68,9 @@ void ReportChannelTest::readMemory()
     QFETCH(Commands, commands);
     QFETCH(bool, ok);
     BadgeLink link;
+    // A short boundary answer is followed by the rest of it, a report too many, after which the
+    // channel waits for quiet.
+    link.channel.setTimeoutMs(shortWaitMs);
     link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
     link.badge->setAnswerSize(answerSize);
 
@@ -145,24 +151,45 @@ void ReportChannelTest::staleAnswersFillNoOtherRead_data()
     QTest::addColumn<int>("faultyRead");
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<int>("reportLimit");
+    QTest::addColumn<int>("copies");
     QTest::addColumn<Commands>("commands");
 
     const int late = shortWaitMs * 3 / 2;
+    // Later than the wait after the time-out, so that the next command is written before it.
+    const int veryLate = shortWaitMs * 5 / 2;
     const int whole = SimulatedBadge::ReadFault{}.reportLimit;
     // The retry takes the late answer, which holds the same bytes; its own answer comes behind.
     QTest::newRow("late answer, then another read")
-        << 0 << 8 << 0 << late << whole << Commands{read(0, 8), read(0, 8), read(64, 8)};
+        << 0 << 8 << 0 << late << whole << 1 << Commands{read(0, 8), read(0, 8), read(64, 8)};
     QTest::newRow("late answer in three reports, then another read")
-        << 16 << 20 << 0 << late << whole << Commands{read(16, 20), read(16, 20), read(64, 8)};
+        << 16 << 20 << 0 << late << whole << 1 << Commands{read(16, 20), read(16, 20), read(64, 8)};
+    QTest::newRow("answer late by 2.5 waits, then another read")
+        << 0 << 8 << 0 << veryLate << whole << 1
+        << Commands{read(0, 8), read(0, 8), read(0, 8), read(64, 8)};
     // The retry starts with the head, which the late rest must not fill.
     QTest::newRow("late rest of a split read")
-        << 12 << 10 << 1 << late << whole
+        << 12 << 10 << 1 << late << whole << 1
         << Commands{read(12, 4), read(16, 6), read(12, 4), read(16, 6), read(64, 8)};
+    QTest::newRow("rest of a split read late by 2.5 waits")
+        << 12 << 10 << 1 << veryLate << whole << 1
+        << Commands{read(12, 4), read(16, 6), read(12, 4), read(16, 6), read(64, 8)};
+    QTest::newRow("head of a split read late by 2.5 waits")
+        << 12 << 10 << 0 << veryLate << whole << 1
+        << Commands{read(12, 4), read(12, 4), read(12, 4), read(16, 6), read(64, 8)};
     // Only the first report comes: the retry waits out the rest once, and not for ever.
     QTest::newRow("answer cut short, then another read")
-        << 16 << 20 << 0 << 0 << 1 << Commands{read(16, 20), read(16, 20), read(64, 8)};
+        << 16 << 20 << 0 << 0 << 1 << 1 << Commands{read(16, 20), read(16, 20), read(64, 8)};
     QTest::newRow("lost answer, then another read")
-        << 0 << 8 << 0 << 0 << 0 << Commands{read(0, 8), read(0, 8), read(64, 8)};
+        << 0 << 8 << 0 << 0 << 0 << 1 << Commands{read(0, 8), read(0, 8), read(64, 8)};
+    // The copy is a report too many: the attempt that took the first fails.
+    QTest::newRow("answer sent twice, then another read")
+        << 0 << 8 << 0 << 0 << whole << 2 << Commands{read(0, 8), read(0, 8), read(64, 8)};
+    QTest::newRow("head of a split read sent twice")
+        << 12 << 10 << 0 << 0 << whole << 2
+        << Commands{read(12, 4), read(12, 4), read(16, 6), read(64, 8)};
+    QTest::newRow("rest of a split read sent twice")
+        << 12 << 10 << 1 << 0 << whole << 2
+        << Commands{read(12, 4), read(16, 6), read(12, 4), read(16, 6), read(64, 8)};
 }
 
 void ReportChannelTest::staleAnswersFillNoOtherRead()
@@ -172,12 +199,14 @@ void ReportChannelTest::staleAnswersFillNoOtherRead()
     QFETCH(int, faultyRead);
     QFETCH(int, delayMs);
     QFETCH(int, reportLimit);
+    QFETCH(int, copies);
     QFETCH(Commands, commands);
     BadgeLink link;
     link.channel.setTimeoutMs(shortWaitMs);
     link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
     link.badge->setReadFault(
-        faultyRead, SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), 8, reportLimit});
+        faultyRead,
+        SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), 8, reportLimit, copies});
 
     bool succeeded = false;
     QCOMPARE(readBack(link, firstCount, firstAddress, succeeded),
@@ -186,6 +215,64 @@ void ReportChannelTest::staleAnswersFillNoOtherRead()
     QCOMPARE(readBack(link, 8, 64, succeeded), link.badge->memory().mid(64, 8));
     QVERIFY(succeeded);
     QCOMPARE(link.badge->outputReports(), commands);
+}
+
+// The memory map read whole region by region, as the command-line tool does, while every answer
+// comes after its wait: each region's retry takes the answer to its first command, and the answer
+// to the retry is dropped before the next region, also when it comes just as that wait ends.
+void ReportChannelTest::everyAnswerLateReadsEachRegionExactly()
+{
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    link.badge->setAnswerDelay(std::chrono::milliseconds(shortWaitMs * 6 / 5));
+    const std::vector<std::pair<int, int>> regions{{0, 8}, {8, 256}, {264, 256}};
+    Commands expected;
+    for (const auto& [address, count] : regions) {
+        bool succeeded = false;
+        QCOMPARE(readBack(link, count, address, succeeded),
+                 link.badge->memory().mid(address, count));
+        QVERIFY(succeeded);
+        expected << read(address, count) << read(address, count);
+    }
+    QCOMPARE(link.badge->outputReports(), expected);
+}
+
+// Answers that never come, or stop short, cost at most one wait per attempt.
+void ReportChannelTest::missingAnswersCostOneWaitPerAttempt_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("reportSize");
+    QTest::addColumn<int>("reportLimit");
+    QTest::addColumn<int>("waits");
+
+    const int attempts = ReportChannel::Attempts;
+    QTest::newRow("no answer") << 0 << 8 << 8 << 0 << attempts;
+    QTest::newRow("cut to 4 bytes") << 0 << 8 << 4 << 1 << attempts;
+    QTest::newRow("three reports cut to one") << 16 << 20 << 8 << 1 << attempts;
+    // The short head fails its attempt at once.
+    QTest::newRow("split read, head cut to one report of 3 bytes") << 12 << 10 << 3 << 1 << 0;
+}
+
+void ReportChannelTest::missingAnswersCostOneWaitPerAttempt()
+{
+    QFETCH(int, address);
+    QFETCH(int, count);
+    QFETCH(int, reportSize);
+    QFETCH(int, reportLimit);
+    QFETCH(int, waits);
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setReadFault(
+        0, SimulatedBadge::ReadFault{std::chrono::milliseconds(0), reportSize, reportLimit},
+        std::numeric_limits<int>::max());
+    QSignalSpy waitsRunOut(&link.timer, &QTimer::timeout);
+    bool succeeded = true;
+    readBack(link, count, address, succeeded);
+    QVERIFY(!succeeded);
+    QCOMPARE(link.commands().size(), ReportChannel::Attempts);
+    QCOMPARE(waitsRunOut.count(), waits);
 }
 
 void ReportChannelTest::failingWrites_data()

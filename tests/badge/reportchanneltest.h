@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// Reads and writes of the badge's memory through the reading thread and the mailbox:
-// splits at 8-byte boundaries, short and stray answers, time-outs, retries and failing writes.
+// Reads and writes of the badge's memory through the reading thread and the received reports:
+// splits at 8-byte boundaries, short, stray, late, lost and doubled answers, time-outs, retries and
+// failing writes.
 class ReportChannelTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,9 @@ private slots:
     void lateAnswerServesTheNextCommand();
     void staleAnswersFillNoOtherRead_data();
     void staleAnswersFillNoOtherRead();
+    void everyAnswerLateReadsEachRegionExactly();
+    void missingAnswersCostOneWaitPerAttempt_data();
+    void missingAnswersCostOneWaitPerAttempt();
     void failingWrites_data();
     void failingWrites();
     void writeSlot_data();

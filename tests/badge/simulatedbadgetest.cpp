@@ -156,18 +156,21 @@ void SimulatedBadgeTest::readFault_data()
     QTest::addColumn<int>("reportSize");
     QTest::addColumn<int>("reportLimit");
     QTest::addColumn<int>("count");
+    QTest::addColumn<int>("copies");
     QTest::addColumn<QList<QByteArray>>("answers");
 
     const QList<QByteArray> whole = expectedAnswers(40, 20);
     const int unlimited = SimulatedBadge::ReadFault{}.reportLimit;
-    QTest::newRow("none to the second read") << 0 << 8 << 0 << 1 << whole + whole;
-    QTest::newRow("none from the second read on") << 0 << 8 << 0 << 2 << whole;
+    QTest::newRow("none to the second read") << 0 << 8 << 0 << 1 << 1 << whole + whole;
+    QTest::newRow("none from the second read on") << 0 << 8 << 0 << 2 << 1 << whole;
     QTest::newRow("second answer in 3-byte reports")
-        << 0 << 3 << unlimited << 1 << whole + expectedAnswers(40, 20, 3) + whole;
+        << 0 << 3 << unlimited << 1 << 1 << whole + expectedAnswers(40, 20, 3) + whole;
     QTest::newRow("second answer cut to one report")
-        << 0 << 3 << 1 << 1 << whole + expectedAnswers(40, 3, 3) + whole;
+        << 0 << 3 << 1 << 1 << 1 << whole + expectedAnswers(40, 3, 3) + whole;
+    QTest::newRow("second answer sent twice")
+        << 0 << 8 << unlimited << 1 << 2 << whole + whole + whole + whole;
     QTest::newRow("second answer not yet due holds back the third")
-        << 3600000 << 8 << unlimited << 1 << whole;
+        << 3600000 << 8 << unlimited << 1 << 1 << whole;
 }
 
 void SimulatedBadgeTest::readFault()
@@ -176,11 +179,13 @@ void SimulatedBadgeTest::readFault()
     QFETCH(int, reportSize);
     QFETCH(int, reportLimit);
     QFETCH(int, count);
+    QFETCH(int, copies);
     QFETCH(QList<QByteArray>, answers);
     BadgeFixture fixture;
-    fixture.badge->setReadFault(
-        1, SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), reportSize, reportLimit},
-        count);
+    fixture.badge->setReadFault(1,
+                                SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs),
+                                                          reportSize, reportLimit, copies},
+                                count);
     // A write command does not count as a read.
     fixture.write(SimulatedBadge::writeCommandReport(4000, 0));
     for (int read = 0; read < 3; ++read)

@@ -159,18 +159,20 @@ void SimulatedBadge::answerRead(int address, int length)
     const bool faulty = readIndex >= faultyFrom && readIndex - faultyFrom < faultyCount;
     const ReadFault shape =
         faulty ? readFault
-               : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit};
+               : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit, 1};
     const Clock::time_point due = Clock::now() + shape.delay;
-    int reports = 0;
-    for (int offset = 0; offset < length && reports < shape.reportLimit;
-         offset += shape.reportSize, ++reports) {
-        QByteArray answer(1 + shape.reportSize, '\0');
-        answer[0] = static_cast<char>(ReportId);
-        for (int i = 0; i < shape.reportSize; ++i) {
-            const int source = address + offset + i;
-            if (source < MemorySize)
-                answer[1 + i] = bytes.at(source);
+    for (int copy = 0; copy < shape.copies; ++copy) {
+        int reports = 0;
+        for (int offset = 0; offset < length && reports < shape.reportLimit;
+             offset += shape.reportSize, ++reports) {
+            QByteArray answer(1 + shape.reportSize, '\0');
+            answer[0] = static_cast<char>(ReportId);
+            for (int i = 0; i < shape.reportSize; ++i) {
+                const int source = address + offset + i;
+                if (source < MemorySize)
+                    answer[1 + i] = bytes.at(source);
+            }
+            queueInputReportLocked(answer, due);
         }
-        queueInputReportLocked(answer, due);
     }
 }

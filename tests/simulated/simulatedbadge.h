@@ -51,6 +51,8 @@ public:
         int reportSize = DataBytes;
         // Reports sent at most: fewer than the length needs cut the answer short, 0 is none.
         int reportLimit = std::numeric_limits<int>::max();
+        // How often the whole answer is sent, one copy right behind the other.
+        int copies = 1;
     };
     // The answers to `count` read commands from the one with index `readIndex` on (0 = the first
     // read command taken) go wrong as `fault` says; the settings above shape all others.

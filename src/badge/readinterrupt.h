@@ -1,0 +1,18 @@
+#pragma once
+
+#include <thread>
+
+// Cuts a blocking read on another thread short: a signal aimed at that thread makes the poll
+// inside the read return at once with EINTR, which the connection takes as "no data". SIGURG is
+// used, whose default action is to ignore it, so that a signal that comes before the handler is in
+// place ends nothing.
+class ReadInterrupt
+{
+public:
+    // Installs the handler once per process, without SA_RESTART, unless the program has its own.
+    static void prepare();
+    // On the reading thread: lets the signal through a mask that the thread may have inherited.
+    static void acceptOnThisThread();
+    // Sends the signal to `thread`, which must still be joinable.
+    static void send(std::thread& thread);
+};
