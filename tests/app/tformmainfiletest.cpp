@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 namespace
 {
 // A badge read back: brightness 2, message 1 "Hi" at speed 3.
@@ -64,7 +66,8 @@ void answerFileDialog(const QString& path)
     timer->start(10);
 }
 
-void drop(QWidget* target, QMimeData* data)
+// A drag that enters `target` and is dropped at its centre; the events do not own `data`.
+void drop(QWidget* target, const QMimeData* data)
 {
     const QPoint centre = target->rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -75,9 +78,9 @@ void drop(QWidget* target, QMimeData* data)
     QVERIFY(dropped.isAccepted());
 }
 
-QMimeData* filesData(const QString& path)
+std::unique_ptr<QMimeData> filesData(const QString& path)
 {
-    auto* data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     data->setUrls({QUrl::fromLocalFile(path)});
     return data;
 }
@@ -142,7 +145,7 @@ void TFormMainFileTest::droppedMessageFileOpens()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"({"messages": [{"message": 2, "text": "dropped"}]})");
     file.close();
-    drop(&form, filesData(path));
+    drop(&form, filesData(path).get());
     QCOMPARE(form.TntEdit2->text(), QStringLiteral("dropped"));
     QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
 }
@@ -155,13 +158,13 @@ void TFormMainFileTest::droppedPictureIsPasted()
     picture.fill(Qt::black);
     const QString path = program.file(QStringLiteral("tall.png"));
     QVERIFY(picture.save(path));
-    drop(form.DrawGrid1->viewport(), filesData(path));
+    drop(form.DrawGrid1->viewport(), filesData(path).get());
     QCOMPARE(program.line1(), QByteArray(3, '\x7F'));
     QVERIFY2(form.Status->message().contains(QStringLiteral("top 7 rows")),
              qPrintable(form.Status->message()));
 
-    auto* data = new QMimeData;
-    data->setImageData(picture.copy(0, 0, 2, 3));
-    drop(form.DrawGrid1->viewport(), data);
+    QMimeData data;
+    data.setImageData(picture.copy(0, 0, 2, 3));
+    drop(form.DrawGrid1->viewport(), &data);
     QCOMPARE(program.line1(), QByteArray(3, '\x7F') + QByteArray(2, '\x70'));
 }
