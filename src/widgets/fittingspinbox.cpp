@@ -1,6 +1,7 @@
 #include "fittingspinbox.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
