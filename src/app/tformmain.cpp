@@ -9,8 +9,10 @@
 #include "badgereader.h"
 #include "badgewriter.h"
 #include "columnline.h"
+#include "compactcontrolstyle.h"
 #include "drawgrid.h"
 #include "dropfilter.h"
+#include "fittingspinbox.h"
 #include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
@@ -62,7 +64,9 @@ namespace
 {
 constexpr int clientWidth = 672;
 constexpr int clientHeight = 389;
-constexpr int fontPixels = 13;
+// "13 pixels high" as Windows measures a font: ascent plus descent. That is an em of 11 pixels,
+// the size Qt sets, for the 8-point face meant and for the faces standing in for it.
+constexpr int fontPixels = 11;
 
 constexpr int textLimit = 256;
 constexpr int speedMaximum = 9;
@@ -138,9 +142,11 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
     return text;
 }
 
-QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, int maximum)
+QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, int maximum,
+                   QStyle* style)
 {
-    auto* spin = placed<QSpinBox>(parent, name, geometry);
+    auto* spin = placed<FittingSpinBox>(parent, name, geometry);
+    spin->setStyle(style);
     spin->setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), fontPixels));
     spin->setRange(1, maximum);
     spin->setValue(1);
@@ -227,6 +233,9 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
         move(ScreenPlacement::centredWithin(size(), desktop->availableGeometry()));
 
+    // The speed, mode and brightness controls are too small for the usual buttons and their text.
+    CompactStyle = new CompactControlStyle;
+    CompactStyle->setParent(this);
     createPanelData();
     createPanelSend();
     // Below the send panel, in the strip the window leaves free; outside both panels, so that
@@ -312,12 +321,13 @@ void TFormMain::createPanelData()
         }
         edit->setMaxLength(textLimit);
 
-        *speeds[row] =
-            spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
-                     QRect(speedX, place.controlsY, speedWidth, speedHeight), speedMaximum);
+        *speeds[row] = spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
+                                QRect(speedX, place.controlsY, speedWidth, speedHeight),
+                                speedMaximum, CompactStyle);
 
         QComboBox* mode = placed<QComboBox>(PanelData, QStringLiteral("ComboBoxMode") + number,
                                             QRect(modeX, place.controlsY, modeWidth, modeHeight));
+        mode->setStyle(CompactStyle);
         mode->addItems(modeNames);
         mode->setCurrentIndex(0);
         *modes[row] = mode;
@@ -361,7 +371,7 @@ void TFormMain::createPanelSend()
     TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
                         QRect(448, 24, 41, 16), Qt::AlignRight);
     SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
-                           brightnessMaximum);
+                           brightnessMaximum, CompactStyle);
     TntButtonSend =
         placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
     TntButtonSend->setText(QStringLiteral("&Send"));

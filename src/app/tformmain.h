@@ -24,6 +24,7 @@ class QPainter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QStyle;
 class QTimer;
 class ReportChannel;
 class StatusLine;
@@ -186,6 +187,9 @@ public:
     QPoint PopupPoint;
 
 private:
+    // Shared by the speed, mode and brightness controls; owned by the window.
+    QStyle* CompactStyle = nullptr;
+
     void createPanelData();
     void createPanelSend();
     void createComponents();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -58,10 +59,13 @@ void TFormMainTest::windowFrame()
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 1, "not centred on the desktop");
     QCOMPARE(form.font().families().value(0), QStringLiteral("Microsoft Sans Serif"));
-    QCOMPARE(form.font().pixelSize(), 13);
+    // 13 pixels high from the top of the ascent to the bottom of the descent.
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(QFontMetrics(form.font()).height(), 13);
     for (QSpinBox* spin : form.findChildren<QSpinBox*>()) {
         QCOMPARE(spin->font().families().value(0), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(spin->font().pixelSize(), 13);
+        QCOMPARE(spin->font().pixelSize(), 11);
+        QCOMPARE(QFontMetrics(spin->font()).height(), 13);
     }
 }
 
