@@ -1014,19 +1014,33 @@ void TFormMain::pasteBitmap(GraphicLine& line)
 
 void TFormMain::openMessageFile()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open messages"), QString(),
-                                     QStringLiteral("Message files (*.json);;All files (*)"));
-    if (!path.isEmpty())
-        openMessageFileFrom(path);
+    QFileDialog* dialog = fileDialog(QStringLiteral("Open messages"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { openMessageFileFrom(path); });
+    dialog->open();
 }
 
 void TFormMain::saveMessageFile()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save messages"), QString(), QStringLiteral("Message files (*.json)"));
-    if (!path.isEmpty())
-        saveMessageFileTo(path);
+    QFileDialog* dialog = fileDialog(QStringLiteral("Save messages"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { saveMessageFileTo(path); });
+    dialog->open();
+}
+
+QFileDialog* TFormMain::fileDialog(const QString& caption)
+{
+    // Shown window-modal and answered through a signal, so that no nested event loop runs while
+    // the user chooses.
+    auto* dialog = new QFileDialog(this, caption, QString(),
+                                   QStringLiteral("Message files (*.json);;All files (*)"));
+    dialog->setObjectName(QStringLiteral("FileDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
 }
 
 bool TFormMain::openMessageFileFrom(const QString& path)

@@ -15,6 +15,7 @@ class ImageBox;
 class KeyEdit;
 class QAction;
 class QComboBox;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -206,6 +207,7 @@ private:
     // A message file dropped anywhere opens; a picture dropped on a graphic line is pasted.
     void dropOnWindow(const QMimeData& data);
     void dropOnLine(GraphicLine& line, const QMimeData& data);
+    QFileDialog* fileDialog(const QString& caption);
     void applyLimits(const BadgeDescriptor& descriptor);
     // Why no badge is held: the first device with the badge's identifiers that cannot be used,
     // else that none is plugged in.

@@ -17,7 +17,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -51,19 +50,17 @@ struct Program {
     std::shared_ptr<SimulatedBadge> badge;
 };
 
-// Answers the next file dialog with `path`, once it shows.
-void answerFileDialog(const QString& path)
+// Answers the file dialog that the window shows with `path`.
+bool answerFileDialog(const TFormMain& form, const QString& path)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        timer->deleteLater();
-    });
-    timer->start(10);
+    auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("FileDialog"));
+    if (!dialog || !dialog->isVisible())
+        return false;
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    // The dialog deletes itself once closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 // A drag that enters `target` and is dropped at its centre; the events do not own `data`.
@@ -96,8 +93,8 @@ void TFormMainFileTest::saveThenOpenByKeys()
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     const QString path = program.file(QStringLiteral("messages.json"));
-    answerFileDialog(path);
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(answerFileDialog(form, path));
     QCOMPARE(form.Status->message(), "Saved " + path + ".");
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -110,8 +107,8 @@ void TFormMainFileTest::saveThenOpenByKeys()
     form.SpinEditLum->setValue(5);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    answerFileDialog(path);
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(answerFileDialog(form, path));
     QCOMPARE(form.Status->message(), "Opened " + path + "; Send writes it to the badge.");
     QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
     QCOMPARE(form.SpinEditLum->value(), 2);
