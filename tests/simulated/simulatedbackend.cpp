@@ -1,5 +1,7 @@
 #include "simulatedbackend.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
@@ -21,6 +23,13 @@ void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& devi
 void SimulatedBackend::announceChange()
 {
     emit devicesChanged();
+    settle();
+}
+
+void SimulatedBackend::settle()
+{
+    while (busy && busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QList<HidDeviceInfo> SimulatedBackend::enumerate()

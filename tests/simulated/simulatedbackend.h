@@ -3,6 +3,7 @@
 #include "hidbackend.h"
 #include "simulateddevice.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,14 @@ public:
 
     void addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice = Notice::Now);
     void removeDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice = Notice::Now);
+    // Emits devicesChanged, then settles.
     void announceChange();
+
+    // Tells whether the program under test is still busy with what a change set off (a transfer
+    // on another thread); a test sets it so that announceChange() returns only once that is done.
+    void setBusy(std::function<bool()> test) { busy = std::move(test); }
+    // Handles events until the program is no longer busy.
+    void settle();
 
     QList<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const QString& path) override;
@@ -29,4 +37,5 @@ private:
     SimulatedDevice* find(const QString& path) const;
 
     std::vector<std::shared_ptr<SimulatedDevice>> present;
+    std::function<bool()> busy;
 };
