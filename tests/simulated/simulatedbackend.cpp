@@ -7,7 +7,10 @@
 void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
 {
     device->setPresent(true);
-    present.push_back(device);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        present.push_back(device);
+    }
     if (notice == Notice::Now)
         announceChange();
 }
@@ -15,7 +18,10 @@ void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device,
 void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
 {
     device->setPresent(false);
-    present.erase(std::remove(present.begin(), present.end(), device), present.end());
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        present.erase(std::remove(present.begin(), present.end(), device), present.end());
+    }
     if (notice == Notice::Now)
         announceChange();
 }
@@ -34,6 +40,7 @@ void SimulatedBackend::settle()
 
 QList<HidDeviceInfo> SimulatedBackend::enumerate()
 {
+    std::lock_guard<std::mutex> lock(guard);
     QList<HidDeviceInfo> devices;
     for (const std::shared_ptr<SimulatedDevice>& device : present)
         devices.append(device->info());
@@ -42,12 +49,14 @@ QList<HidDeviceInfo> SimulatedBackend::enumerate()
 
 std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path)
 {
+    std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
     return device != nullptr ? device->open() : nullptr;
 }
 
 QString SimulatedBackend::serialNumber(const QString& path)
 {
+    std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
     return device != nullptr ? device->serialNumber() : QString();
 }

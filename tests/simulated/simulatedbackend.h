@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Stands in for the platform in tests: lists the devices added to it, in the order added.
@@ -34,8 +35,11 @@ public:
     QString serialNumber(const QString& path) override;
 
 private:
+    // The caller holds the guard.
     SimulatedDevice* find(const QString& path) const;
 
+    // Guards `present`: a transfer's worker may look for its device while the test changes them.
+    mutable std::mutex guard;
     std::vector<std::shared_ptr<SimulatedDevice>> present;
     std::function<bool()> busy;
 };
