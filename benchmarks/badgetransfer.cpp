@@ -13,8 +13,8 @@
 #include "timingsummary.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -105,16 +105,16 @@ int main(int argc, char* argv[])
     if (!controller.CheckOutDevice(device, [](THidDevice*) { return true; }))
         return fail("the simulated badge could not be checked out");
 
-    QTimer timer;
-    ReportChannel channel(timer);
-    QObject::connect(&timer, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
-    int inputReports = 0;
+    ReportChannel channel;
+    channel.setDevice(device);
+    // The channel's own handler, counting what passes through it on the reading thread.
+    std::atomic<int> inputReports{0};
     device->SetDataHandler(
         [&](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data, std::uint16_t size) {
             ++inputReports;
             channel.HidDeviceData(from, reportId, data, size);
-        });
-    channel.setDevice(device);
+        },
+        HidReader::HandOver::ReadingThread, [&channel] { channel.reportsDelivered(); });
 
     const QByteArray image = fullMemory(channel.descriptor());
     if (image.size() != channel.descriptor().memoryEnd())
@@ -145,6 +145,7 @@ int main(int argc, char* argv[])
         if (badge->memory().left(image.size()) != image)
             return fail("the upload did not write what the readback read");
     }
+    channel.setDevice(nullptr);
     controller.CheckInDevice(device);
 
     std::printf("Whole-badge transfer through controller, reading thread and report channel to a\n"

@@ -16,7 +16,6 @@
 #include "timingsummary.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -142,9 +141,7 @@ int main(int argc, char* argv[])
     SocketBackend backend(serial);
     THidController controller(backend);
     QCoreApplication::processEvents(); // the controller's first enumeration
-    QTimer timer;
-    ReportChannel channel(timer);
-    QObject::connect(&timer, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
+    ReportChannel channel;
 
     std::vector<double> whole;
     std::vector<double> readback;
@@ -155,11 +152,8 @@ int main(int argc, char* argv[])
         THidDevice* device = nullptr;
         if (!controller.CheckOutDevice(device, [](THidDevice*) { return true; }))
             return fail("the badge could not be checked out");
-        if (!device->SetDataHandler(
-                [&channel](THidDevice* from, std::uint8_t id, const std::uint8_t* data,
-                           std::uint16_t size) { channel.HidDeviceData(from, id, data, size); }))
+        if (!channel.setDevice(device))
             return fail("the badge's reports cannot be read");
-        channel.setDevice(device);
 
         const Clock::time_point readStart = Clock::now();
         BadgeContent content;
@@ -170,7 +164,6 @@ int main(int argc, char* argv[])
         // goes back to waiting in its read, where the check-in finds it.
         std::this_thread::sleep_for(OutputPause);
         const Clock::time_point readEnd = Clock::now();
-        device->SetDataHandler(nullptr);
         channel.setDevice(nullptr);
         controller.CheckInDevice(device);
         const Clock::time_point end = Clock::now();

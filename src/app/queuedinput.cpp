@@ -14,6 +14,14 @@ void QueuedInput::discard()
     application->removeEventFilter(&filter);
 }
 
+std::unique_ptr<QueuedInput> QueuedInput::block()
+{
+    std::unique_ptr<QueuedInput> filter(new QueuedInput);
+    if (QCoreApplication* const application = QCoreApplication::instance())
+        application->installEventFilter(filter.get());
+    return filter;
+}
+
 bool QueuedInput::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {

@@ -7,6 +7,7 @@
 #include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "badgereader.h"
+#include "badgesession.h"
 #include "badgewriter.h"
 #include "columnline.h"
 #include "compactcontrolstyle.h"
@@ -241,16 +242,19 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     // Below the send panel, in the strip the window leaves free; outside both panels, so that
     // it stays readable while they are disabled.
     Status = placed<StatusLine>(this, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
+    Session = std::make_unique<BadgeSession>(backend);
+    HidController = &Session->controller();
+    Channel = &Session->channel();
     createComponents();
     setKeyboardOrder();
     connectTextLines();
     connectGraphicLines();
 
-    HidController = std::make_unique<THidController>(backend);
-    connect(HidController.get(), &THidController::OnArrival, this,
-            &TFormMain::HidControllerArrival);
-    connect(HidController.get(), &THidController::OnDeviceUnplug, this,
+    connect(HidController, &THidController::OnArrival, this, &TFormMain::HidControllerArrival);
+    connect(HidController, &THidController::OnDeviceUnplug, this,
             &TFormMain::HidControllerDeviceUnplug);
+    connect(Session.get(), &BadgeSession::ended, this, &TFormMain::sessionEnded);
+    connect(Session.get(), &BadgeSession::progress, this, &TFormMain::showTransferProgress);
     FormCreate();
 }
 
@@ -383,7 +387,6 @@ void TFormMain::createComponents()
     TimerTimeout = new QTimer(this);
     TimerTimeout->setObjectName(QStringLiteral("TimerTimeout"));
     TimerTimeout->setInterval(timeoutMs);
-    Channel = std::make_unique<ReportChannel>(*TimerTimeout);
     connect(TimerTimeout, &QTimer::timeout, this, &TFormMain::TimerTimeoutTimer);
 
     PopupMenu = new QMenu(this);
@@ -452,9 +455,11 @@ void TFormMain::FormCreate()
 
 void TFormMain::FormDestroy()
 {
-    if (HidDevice)
-        HidController->CheckInDevice(HidDevice);
-    Channel->setDevice(nullptr);
+    // A transfer under way ends within one wait; it shows nothing any more.
+    Session->stop();
+    inputDuringUpload.reset();
+    Session->checkIn();
+    HidDevice = nullptr;
 }
 
 void TFormMain::HidControllerArrival(THidDevice*)
@@ -472,9 +477,8 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
             showDeviceProblems();
         return;
     }
-    HidDevice->SetDataHandler(nullptr);
-    HidController->CheckInDevice(HidDevice);
-    Channel->setDevice(nullptr);
+    Session->checkIn();
+    HidDevice = nullptr;
     PanelData->setEnabled(false);
     PanelSend->setEnabled(false);
     // An open dialog ends as cancelled.
@@ -508,37 +512,68 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
     return HidDev && BadgeDescriptor::isBadgeDevice(*HidDev);
 }
 
+struct TFormMain::JobOutcome {
+    BadgeContent content;
+    bool signatureMissing = false;
+};
+
 void TFormMain::ReadBadge()
 {
-    HidController->CheckOutDevice(HidDevice,
-                                  [this](THidDevice* device) { return IsBadgeDevice(device); });
+    Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); });
+    HidDevice = Session->device();
     if (!HidDevice) {
         showDeviceProblems();
         return;
     }
     Status->showReading(HidDevice->path());
-    Channel->setDevice(HidDevice);
-    const bool reading = HidDevice->SetDataHandler(
-        [this](THidDevice* device, std::uint8_t reportId, const std::uint8_t* data,
-               std::uint16_t size) { Channel->HidDeviceData(device, reportId, data, size); });
     const BadgeDescriptor& descriptor = Channel->descriptor();
     applyLimits(descriptor);
+    barMaximum = ProgressBar->maximum();
+    // The code page is switched here, before the job, so that the worker never touches the font
+    // store; the header reads find it set, as a switch to the page already set always succeeds.
+    outcome = std::make_shared<JobOutcome>();
+    if (!Session->reading() || !FormFonts || !FormFonts->SetCodePage(descriptor.CodePageIndex)) {
+        readbackEnded(false);
+        return;
+    }
+    transfer = Transfer::Readback;
+    Session->start([result = outcome, session = Session.get()](ReportChannel& channel) {
+        BadgeReader reader(channel);
+        const bool read = reader.read(
+            result->content, [] { return true; },
+            [session](int done, int total) { session->tellProgress(done, total); });
+        result->signatureMissing = reader.signatureMissing();
+        return read;
+    });
+}
 
-    BadgeContent content;
-    // The code page is switched before every read of the header, so that the texts are
-    // filtered under the badge's own page.
-    const auto switchCodePage = [this, &descriptor] {
-        return FormFonts && FormFonts->SetCodePage(descriptor.CodePageIndex);
-    };
-    BadgeReader reader(*Channel);
-    const int barMaximum = ProgressBar->maximum();
-    const auto showProgress = [this](int done, int total) {
+void TFormMain::sessionEnded(bool succeeded)
+{
+    const Transfer ended = transfer;
+    transfer = Transfer::None;
+    if (ended == Transfer::Readback)
+        readbackEnded(succeeded);
+    else if (ended == Transfer::Upload)
+        uploadEnded(succeeded);
+}
+
+void TFormMain::showTransferProgress(int done, int total)
+{
+    if (transfer == Transfer::Readback) {
         ProgressBar->setRange(0, total);
         ProgressBar->setValue(done);
-    };
-    const bool read = reading && reader.read(content, switchCodePage, showProgress);
+    } else if (transfer == Transfer::Upload) {
+        ++uploadSteps;
+        ProgressBar->setMaximum(total);
+        ProgressBar->setValue(done);
+    }
+}
+
+void TFormMain::readbackEnded(bool read)
+{
     ProgressBar->setRange(0, barMaximum);
     ProgressBar->setValue(0);
+    const BadgeDescriptor& descriptor = Channel->descriptor();
     if (!read) {
         ResetMessages();
         const BadgeLimits limits = BadgeLimits::of(descriptor);
@@ -549,13 +584,13 @@ void TFormMain::ReadBadge()
         }
         // A badge that answers but holds no header (never programmed, or cut off mid-upload)
         // could otherwise never be written again: it is shown empty, ready to be sent anew.
-        if (!reading || !reader.signatureMissing()) {
+        if (!Session->reading() || !outcome->signatureMissing) {
             Status->showNotAnswering(HidDevice->path());
             return;
         }
         Status->showBlankMemory(HidDevice->path());
     } else {
-        showContent(content);
+        showContent(outcome->content);
         Status->showReady(HidDevice->path(), descriptor.CodePageIndex);
     }
     PanelData->setEnabled(true);
@@ -626,35 +661,37 @@ void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, st
 
 void TFormMain::ButtonSendClick()
 {
-    if (!HidDevice)
+    if (!HidDevice || Session->busy())
         return;
-    BadgeContent content = collectContent();
+    outcome = std::make_shared<JobOutcome>();
+    outcome->content = collectContent();
     Status->showSending();
-    Status->repaint();
-    // Called once after the header and once after each slot.
-    int stepsDone = 0;
-    const bool sent =
-        BadgeWriter(*Channel).write(content, [this, &stepsDone](int position, int maximum) {
-            ++stepsDone;
-            ProgressBar->setMaximum(maximum);
-            ProgressBar->setValue(position);
-            // The upload keeps the event loop waiting, so the bar is painted right away.
-            ProgressBar->repaint();
+    uploadSteps = 0;
+    transfer = Transfer::Upload;
+    // Clicks made while the upload runs must not start another one or change what is sent.
+    inputDuringUpload = QueuedInput::block();
+    Session->start([result = outcome, session = Session.get()](ReportChannel& channel) {
+        return BadgeWriter(channel).write(result->content, [session](int position, int maximum) {
+            session->tellProgress(position, maximum);
         });
+    });
+}
+
+void TFormMain::uploadEnded(bool sent)
+{
+    inputDuringUpload.reset();
     if (sent) {
         Status->showSent(QTime::currentTime());
     } else {
         // A bar left half full would look like an upload still running.
         ProgressBar->setValue(0);
-        Status->showSendFailed(stepsDone);
+        Status->showSendFailed(uploadSteps);
     }
     // The columns keep the bit 7 that the upload cleared.
-    const QByteArray& sent1 = content.messages[TextMessages].payload;
-    const QByteArray& sent2 = content.messages[TextMessages + 1].payload;
+    const QByteArray& sent1 = outcome->content.messages[TextMessages].payload;
+    const QByteArray& sent2 = outcome->content.messages[TextMessages + 1].payload;
     std::copy_n(sent1.constData(), sent1.size(), Graphic1.begin());
     std::copy_n(sent2.constData(), sent2.size(), Graphic2.begin());
-    // Clicks made while the upload ran must not start another one.
-    QueuedInput::discard();
 }
 
 BadgeContent TFormMain::collectContent()

@@ -8,6 +8,7 @@
 
 struct BadgeContent;
 struct BadgeDescriptor;
+class BadgeSession;
 class DrawGrid;
 class GraphicLine;
 class HidBackend;
@@ -23,6 +24,7 @@ class QMenu;
 class QMimeData;
 class QPainter;
 class QProgressBar;
+class QueuedInput;
 class QPushButton;
 class QSpinBox;
 class QStyle;
@@ -62,10 +64,11 @@ public:
     // Back to the defaults; limits, the panels and the held badge stay as they are.
     void ResetMessages();
     bool IsBadgeDevice(THidDevice* HidDev);
-    // Takes up the first badge found and shows what it holds; on failure the badge stays held
-    // with the window at its defaults.
+    // Takes up the first badge found and starts reading back what it holds; when that has ended
+    // the window shows it, or on failure stays at its defaults with the badge held.
     void ReadBadge();
-    // Writes the brightness and all six messages into the held badge.
+    // Starts writing the brightness and all six messages into the held badge; the window takes
+    // no input until that has ended.
     void ButtonSendClick();
     void TimerTimeoutTimer();
     // A preview cell is red where its column is used and lights that row, else background.
@@ -178,9 +181,12 @@ public:
     std::int32_t Graphic2Len = 0;
     std::uint8_t HeaderFlags = 0;
     THidDevice* HidDevice = nullptr;
-    std::unique_ptr<THidController> HidController;
-    // The held badge's reports and the mailbox for its answers.
-    std::unique_ptr<ReportChannel> Channel;
+    // The device list, the held badge, its report channel and the transfer under way.
+    std::unique_ptr<BadgeSession> Session;
+    // The session's controller and channel (the held badge's reports and the mailbox for its
+    // answers).
+    THidController* HidController = nullptr;
+    ReportChannel* Channel = nullptr;
     // Messages 5 and 6 as they are edited.
     std::unique_ptr<GraphicLine> Line1;
     std::unique_ptr<GraphicLine> Line2;
@@ -191,6 +197,15 @@ private:
     // Shared by the speed, mode and brightness controls; owned by the window.
     QStyle* CompactStyle = nullptr;
 
+    // What a readback or an upload on the session's worker works on; the window looks at it only
+    // once the job has ended.
+    struct JobOutcome;
+    enum class Transfer { None, Readback, Upload };
+
+    void sessionEnded(bool succeeded);
+    void showTransferProgress(int done, int total);
+    void readbackEnded(bool read);
+    void uploadEnded(bool sent);
     void createPanelData();
     void createPanelSend();
     void createComponents();
@@ -224,6 +239,13 @@ private:
     std::array<QComboBox*, Messages> modeControls() const;
 
     HidBackend& Backend;
+    Transfer transfer = Transfer::None;
+    std::shared_ptr<JobOutcome> outcome;
+    // The progress bar's range outside a readback, which shows the steps in its own.
+    int barMaximum = 0;
+    // Steps of the upload done so far: the header and each slot.
+    int uploadSteps = 0;
+    std::unique_ptr<QueuedInput> inputDuringUpload;
     TFormEdit* FormEdit = nullptr;
     TFormFonts* FormFonts = nullptr;
 };

@@ -29,6 +29,8 @@ inline bool operator==(const HidDeviceInfo& a, const HidDeviceInfo& b)
 }
 
 // The platform's HID access, kept small so that tests can put a simulated one in its place.
+// enumerate(), open() and serialNumber() may be called from a transfer's worker thread while the
+// main thread uses the backend too, so implementations guard their state.
 class HidBackend : public QObject
 {
     Q_OBJECT

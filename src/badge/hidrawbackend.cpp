@@ -60,15 +60,19 @@ void HidrawBackend::startMonitor()
 void HidrawBackend::receiveMonitorEvent()
 {
     // The event itself says nothing the controller needs: it compares the whole list.
-    udev_device* device = udev_monitor_receive_device(monitor);
-    if (device == nullptr)
-        return;
-    udev_device_unref(device);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        udev_device* device = udev_monitor_receive_device(monitor);
+        if (device == nullptr)
+            return;
+        udev_device_unref(device);
+    }
     emit devicesChanged();
 }
 
 QList<HidDeviceInfo> HidrawBackend::enumerate()
 {
+    std::lock_guard<std::mutex> lock(guard);
     QList<HidDeviceInfo> devices;
     enumeratedSerials.clear();
     hid_device_info* const first = hid_enumerate(0, 0);
@@ -96,6 +100,7 @@ std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path)
 
 QString HidrawBackend::serialNumber(const QString& path)
 {
+    std::lock_guard<std::mutex> lock(guard);
     QByteArray content;
     if (readSerialAttribute(path, content))
         return UsbSerialDecoder::fromSerialAttribute(content);

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <memory>
+#include <mutex>
 
 class QSocketNotifier;
 struct udev;
@@ -36,6 +37,8 @@ private:
     bool readSerialAttribute(const QString& path, QByteArray& content) const;
     static bool usesNumberedReports(const QString& path);
 
+    // A udev context is not to be used by two threads at once.
+    mutable std::mutex guard;
     udev* udevContext = nullptr;
     udev_monitor* monitor = nullptr;
     std::unique_ptr<QSocketNotifier> notifier;

@@ -33,16 +33,22 @@ struct HidReader::Shared {
     std::atomic<bool> failed{false};
     // Read but not yet handed over, oldest first.
     std::deque<std::vector<std::uint8_t>> waiting;
-    Delivery delivery; // used on the main thread only
+    // Used on the main thread only, unless `direct`.
+    Delivery delivery;
+    bool direct = false;
+    BatchEnd batchEnd; // used on the reading thread only
 };
 
-HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery)
+HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery,
+                     HandOver handOver, BatchEnd batchEnd)
     : shared(std::make_shared<Shared>())
 {
     shared->delivery = std::move(delivery);
+    shared->batchEnd = std::move(batchEnd);
+    shared->direct = handOver == HandOver::ReadingThread;
     ReadInterrupt::prepare();
-    thread =
-        std::thread(&HidReader::run, std::move(connection), shared, QCoreApplication::instance());
+    thread = std::thread(&HidReader::run, std::move(connection), shared,
+                         shared->direct ? nullptr : QCoreApplication::instance());
 }
 
 HidReader::~HidReader()
@@ -66,12 +72,6 @@ bool HidReader::failed() const
     return shared->failed;
 }
 
-void HidReader::deliverWaiting()
-{
-    // A copy: a delivery may destroy this reader.
-    deliverBatch(shared);
-}
-
 void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext)
 {
@@ -87,6 +87,10 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
         }
     } endNotice{*shared};
 
+    if (shared->direct) {
+        runDirect(*connection, *shared);
+        return;
+    }
     std::vector<std::uint8_t> buffer(MaxReportSize);
     std::deque<std::vector<std::uint8_t>> batch;
     for (;;) {
@@ -119,6 +123,37 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
         shared->changed.wait(lock, [&] {
             return (shared->waiting.empty() && !shared->delivering) || shared->stopping;
         });
+    }
+}
+
+void HidReader::runDirect(HidConnection& connection, Shared& shared)
+{
+    std::vector<std::uint8_t> buffer(MaxReportSize);
+    std::deque<std::vector<std::uint8_t>> batch;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            if (shared.stopping)
+                return;
+        }
+        int count = connection.read(buffer.data(), MaxReportSize, ReadTimeoutMs);
+        if (count < 0) {
+            shared.failed = true;
+            return;
+        }
+        if (count == 0)
+            continue;
+        batch.emplace_back(buffer.begin(), buffer.begin() + count);
+        // What the device holds already is delivered with it, and the receiver told once after
+        // them all, so that it sees the reports that came together together.
+        while (batch.size() < MaxBatch &&
+               (count = connection.read(buffer.data(), MaxReportSize, 0)) > 0)
+            batch.emplace_back(buffer.begin(), buffer.begin() + count);
+        for (const std::vector<std::uint8_t>& report : batch)
+            shared.delivery(report.data(), static_cast<int>(report.size()));
+        batch.clear();
+        if (shared.batchEnd)
+            shared.batchEnd();
     }
 }
 

@@ -2,30 +2,31 @@
 
 #include "thiddevice.h"
 
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
-
 #include <algorithm>
 #include <cstring>
 
-ReportChannel::ReportChannel(QTimer& timer) : timer(timer)
+bool ReportChannel::setDevice(THidDevice* newDevice)
 {
-    // A coarse timer may fire up to 5 % early; every wait is to last its full second.
-    timer.setTimerType(Qt::PreciseTimer);
-}
-
-void ReportChannel::setDevice(THidDevice* newDevice)
-{
+    if (device)
+        device->SetDataHandler(nullptr);
     device = newDevice;
     {
         std::lock_guard<std::mutex> lock(receivedGuard);
         received.clear();
         overflowed = false;
+        timeoutRequested = false;
     }
+    // The reading thread of the device before has ended.
+    arriving.clear();
     owedReports = 0;
     outOfStep = false;
     badge = device ? BadgeDescriptor::fromSerialNumber(device->SerialNumber()) : BadgeDescriptor{};
+    if (!device)
+        return false;
+    return device->SetDataHandler(
+        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
+               std::uint16_t size) { HidDeviceData(from, reportId, data, size); },
+        HidReader::HandOver::ReadingThread, [this] { reportsDelivered(); });
 }
 
 void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std::uint8_t* Data,
@@ -33,25 +34,43 @@ void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std:
 {
     if (ReportID != 0 || Size == 0 || Size > DataBytes)
         return;
+    Answer& answer = arriving.emplace_back();
+    answer.size = static_cast<std::uint8_t>(Size);
+    std::memcpy(answer.data.data(), Data, Size);
+}
+
+void ReportChannel::reportsDelivered()
+{
     {
         std::lock_guard<std::mutex> lock(receivedGuard);
-        if (received.size() >= MaxWaitingReports) {
-            overflowed = true;
-            return;
+        for (const Answer& answer : arriving) {
+            if (received.size() >= MaxWaitingReports) {
+                overflowed = true;
+                break;
+            }
+            received.push_back(answer);
         }
-        Answer& answer = received.emplace_back();
-        answer.size = static_cast<std::uint8_t>(Size);
-        std::memcpy(answer.data.data(), Data, Size);
     }
-    if (QThread::currentThread() == timer.thread() && currentWait)
-        currentWait->exit(OwnExit);
+    arriving.clear();
+    arrived.notify_all();
 }
 
 void ReportChannel::TimerTimeoutTimer()
 {
-    timedOut = true;
-    if (currentWait)
-        currentWait->exit(OwnExit);
+    {
+        std::lock_guard<std::mutex> lock(receivedGuard);
+        timeoutRequested = true;
+    }
+    arrived.notify_all();
+}
+
+void ReportChannel::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(receivedGuard);
+        stopped = true;
+    }
+    arrived.notify_all();
 }
 
 int ReportChannel::waitingReports() const
@@ -177,8 +196,6 @@ bool ReportChannel::getInStep(const ReadRequest& next, bool startsAttempt)
 
 bool ReportChannel::dropReceived()
 {
-    if (device)
-        device->deliverReceived();
     int count = 0;
     bool flooded = false;
     {
@@ -253,40 +270,23 @@ bool ReportChannel::writeReport(const Report& report)
     return device->WriteReport(report.data(), ReportSize, written) && written == ReportSize;
 }
 
-bool ReportChannel::takeReport()
-{
-    std::lock_guard<std::mutex> lock(receivedGuard);
-    if (received.empty())
-        return false;
-    ReplyLen = received.front().size;
-    ReplyData = received.front().data;
-    received.pop_front();
-    return true;
-}
-
 bool ReportChannel::waitForReport()
 {
+    std::unique_lock<std::mutex> lock(receivedGuard);
+    timeoutRequested = false;
+    const bool ended = arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+        return stopped || !received.empty() || timeoutRequested;
+    });
     if (stopped)
         return false;
-    // A report that was read already is taken without a round through the event loop.
-    if (device)
-        device->deliverReceived();
-    if (takeReport())
+    if (!received.empty()) {
+        ReplyLen = received.front().size;
+        ReplyData = received.front().data;
+        received.pop_front();
         return true;
-    timedOut = false;
-    timer.setInterval(timeoutMs);
-    timer.start();
-    QEventLoop loop;
-    QEventLoop* const outerWait = currentWait;
-    currentWait = &loop;
-    // Only the report handler and the timer end the loop with OwnExit; anything else ending it
-    // means that the application is quitting.
-    bool taken = false;
-    while (!stopped && !(taken = takeReport()) && !timedOut)
-        stopped = loop.exec() != OwnExit;
-    currentWait = outerWait;
-    timer.stop();
-    if (!taken && timedOut)
-        ReplyLen = TimedOut;
-    return !stopped;
+    }
+    if (!ended)
+        ++runOut;
+    ReplyLen = TimedOut;
+    return true;
 }

@@ -3,18 +3,20 @@
 #include "badgedescriptor.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <vector>
 
-class QEventLoop;
-class QTimer;
 class THidDevice;
 
-// The badge's two memory commands over 9-byte output reports, and the answers to a read. A wait
-// for an answer runs a local event loop on the channel's thread, so the window stays alive and
-// the reading thread can hand its reports over.
+// The badge's two memory commands over 9-byte output reports, and the answers to a read. The
+// device's reading thread puts each report straight into the channel's guarded queue and wakes
+// the waiting thread, which is meant to be a worker: a wait blocks its thread for up to its whole
+// limit and runs no event loop.
 //
 // Answers carry no address: the channel knows which command a report answers only by counting.
 // The badge answers commands in order, with ceil(length / 8) reports each, so the channel keeps
@@ -48,25 +50,30 @@ public:
 
     using Report = std::array<std::uint8_t, ReportSize>;
 
-    // `timer` times every wait; its owner routes the timer's timeout to TimerTimeoutTimer().
-    explicit ReportChannel(QTimer& timer);
+    ReportChannel() = default;
     ReportChannel(const ReportChannel&) = delete;
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // The checked-out badge that reports go to, whose descriptor gives the slot addresses;
-    // nullptr when none is held, and then every read and write fails. Forgets every report
-    // received and every answer owed.
-    void setDevice(THidDevice* device);
+    // nullptr when none is held, and then every read and write fails. Installs the input-report
+    // handler on it (and clears the one on the device before), and forgets every report received
+    // and every answer owed. Returns whether the new device's reports are read.
+    bool setDevice(THidDevice* device);
     const BadgeDescriptor& descriptor() const { return badge; }
 
-    // The input-report handler: a report with ID 0 and 1 to 8 data bytes joins the received
-    // reports; others are dropped. The received reports are guarded, so that they may also come
-    // from another thread than the waiting one; a wait in progress ends when the report comes on
-    // the channel's own thread.
+    // The input-report handler, called on the reading thread: a report with ID 0 and 1 to 8 data
+    // bytes is kept for reportsDelivered(); others are dropped.
     void HidDeviceData(THidDevice* HidDev, std::uint8_t ReportID, const std::uint8_t* Data,
                        std::uint16_t Size);
-    // The timer's handler: the current wait has timed out.
+    // Called on the reading thread after the reports read together: they join the received
+    // reports at once and wake a wait, which so never sees a report without the copies that came
+    // with it.
+    void reportsDelivered();
+    // From any thread: the current wait ends as timed out.
     void TimerTimeoutTimer();
+    // From any thread: the current wait ends at once, and from then on every read and write fails
+    // without writing anything. For good: a stopped channel serves no further job.
+    void stop();
 
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
     // part up to the next 8-byte boundary first; three attempts, each starting over. True only
@@ -82,12 +89,13 @@ public:
     bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
                    std::uint8_t mode);
 
-    // Whether a wait was ended from outside, as happens when the application quits. From
-    // then on every read and write fails at once without writing anything.
+    // Whether stop() was called.
     bool interrupted() const { return stopped; }
 
     // Reports received and not yet taken by a read.
     int waitingReports() const;
+    // Waits that ran their whole limit without a report, since the channel was made.
+    int waitsRunOut() const { return runOut; }
 
     // What the last wait took: 1 to 8, a report of that many data bytes in ReplyData;
     // TimedOut after a time-out; 0 while a command waits for its first report.
@@ -130,25 +138,24 @@ private:
     static int reportsFor(int count);
 
     bool writeReport(const Report& report);
-    // Returns with ReplyLen 1 to 8 or TimedOut; false when the wait was ended from outside.
+    // Returns with ReplyLen 1 to 8 or TimedOut; false when the channel was stopped.
     bool waitForReport();
-    bool takeReport();
 
-    // The exit code with which the report handler and the timer end a wait.
-    static constexpr int OwnExit = 1;
-
-    QTimer& timer;
     THidDevice* device = nullptr;
     BadgeDescriptor badge;
-    QEventLoop* currentWait = nullptr;
-    bool stopped = false;
-    bool timedOut = false;
+    std::atomic<bool> stopped{false};
     int timeoutMs = TimeoutMs;
+    int runOut = 0;
 
-    // Received and not yet taken, oldest first; guarded by `receivedGuard`.
+    // Received and not yet taken, oldest first, and the two ways to end a wait early; guarded by
+    // `receivedGuard` and announced through `arrived`.
     mutable std::mutex receivedGuard;
+    std::condition_variable arrived;
     std::deque<Answer> received;
     bool overflowed = false;
+    bool timeoutRequested = false;
+    // Reports of the batch being delivered; used by the reading thread only.
+    std::vector<Answer> arriving;
 
     // Whole answers that abandoned commands for `owedRequest` may still send, in reports. Only
     // the waiting thread uses these.

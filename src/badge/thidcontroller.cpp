@@ -77,12 +77,19 @@ std::vector<THidDevice*> THidController::devices() const
     return result;
 }
 
+void THidController::holdChanges(bool hold)
+{
+    changesHeld = hold;
+    if (!hold && changePending)
+        deviceChange();
+}
+
 void THidController::deviceChange()
 {
-    // Notices may run nested event loops, as a readback does; a change seen meanwhile is taken
-    // up once they have ended, so that a badge pulled out mid-readback is noticed and another
-    // one taken in its place.
-    if (handlingChange) {
+    // A change seen while notices run, or while changes are held, is taken up once they have
+    // ended, so that a badge pulled out mid-readback is noticed and another one taken in its
+    // place.
+    if (handlingChange || changesHeld) {
         changePending = true;
         return;
     }
@@ -92,7 +99,7 @@ void THidController::deviceChange()
         const QList<HidDeviceInfo> present = backend.enumerate();
         removeGoneDevices(present);
         addNewDevices(present);
-    } while (changePending);
+    } while (changePending && !changesHeld);
     handlingChange = false;
 }
 

@@ -36,6 +36,10 @@ public:
     // The present devices in order of arrival.
     std::vector<THidDevice*> devices() const;
 
+    // While held, device changes are noted and not looked at, so that no device object changes
+    // under a transfer on another thread; releasing takes up a change noted meanwhile at once.
+    void holdChanges(bool hold);
+
 signals:
     // A newly present device, already in the list.
     void OnArrival(THidDevice* device);
@@ -54,6 +58,7 @@ private:
     // Gone devices that are still checked out; each lives until it is checked in.
     std::vector<std::unique_ptr<THidDevice>> goneButCheckedOut;
     bool handlingChange = false;
-    // A change came while the notices of another ran.
+    // A change came while the notices of another ran, or while changes were held.
     bool changePending = false;
+    bool changesHeld = false;
 };

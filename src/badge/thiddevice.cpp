@@ -28,16 +28,25 @@ QString THidDevice::SerialNumber()
     return serial;
 }
 
-bool THidDevice::SetDataHandler(DataHandler newHandler)
+bool THidDevice::SetDataHandler(DataHandler newHandler, HidReader::HandOver newHandOver,
+                                HidReader::BatchEnd newBatchEnd)
 {
     if (!newHandler) {
         reader.reset();
         handler = nullptr;
+        batchEnd = nullptr;
         return true;
     }
     if (!open())
         return false;
+    // A reading thread that calls the handler itself holds its own copy of it.
+    const bool restart = handOver == HidReader::HandOver::ReadingThread ||
+                         newHandOver == HidReader::HandOver::ReadingThread;
+    if (restart)
+        reader.reset();
     handler = std::move(newHandler);
+    handOver = newHandOver;
+    batchEnd = std::move(newBatchEnd);
     if (!reader)
         startReader();
     return true;
@@ -55,12 +64,6 @@ bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written
     }
     written = result;
     return true;
-}
-
-void THidDevice::deliverReceived()
-{
-    if (reader)
-        reader->deliverWaiting();
 }
 
 bool THidDevice::open()
@@ -98,6 +101,15 @@ bool THidDevice::connectionFailed() const
 
 void THidDevice::startReader()
 {
+    if (handOver == HidReader::HandOver::ReadingThread) {
+        reader = std::make_unique<HidReader>(
+            connection,
+            [this, current = handler](const std::uint8_t* report, int size) {
+                deliverTo(current, report, size);
+            },
+            handOver, batchEnd);
+        return;
+    }
     reader = std::make_unique<HidReader>(
         connection, [this](const std::uint8_t* report, int size) { deliver(report, size); });
 }
@@ -106,6 +118,7 @@ void THidDevice::close()
 {
     reader.reset();
     handler = nullptr;
+    batchEnd = nullptr;
     connection.reset();
     writeFailed = false;
 }
@@ -115,8 +128,12 @@ void THidDevice::deliver(const std::uint8_t* report, int size)
     // A copy, because the handler may replace or clear itself, or even release this device,
     // while it runs.
     const DataHandler current = handler;
-    if (!current)
-        return;
+    if (current)
+        deliverTo(current, report, size);
+}
+
+void THidDevice::deliverTo(const DataHandler& current, const std::uint8_t* report, int size)
+{
     const int dataSize = std::min(size - 1, int{std::numeric_limits<std::uint16_t>::max()});
     current(this, report[0], report + 1, static_cast<std::uint16_t>(dataSize));
 }

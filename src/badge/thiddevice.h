@@ -1,14 +1,13 @@
 #pragma once
 
 #include "hidbackend.h"
+#include "hidreader.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class HidReader;
 
 // One present HID device, owned by THidController. Opened only when it is first used for
 // reports, and then kept open until it is checked in or closed after a rejected check-out.
@@ -17,8 +16,8 @@ class HidReader;
 class THidDevice
 {
 public:
-    // Receives each input report on the main thread: report ID, the data bytes after it
-    // and their count.
+    // Receives each input report, on the main thread or on the reading thread as it was set:
+    // report ID, the data bytes after it and their count.
     using DataHandler = std::function<void(THidDevice* device, std::uint8_t reportId,
                                            const std::uint8_t* data, std::uint16_t size)>;
 
@@ -45,15 +44,16 @@ public:
 
     // Setting a handler starts the reading thread (opening the device if needed); an empty
     // handler stops it and waits for its end. Returns false when the device cannot be opened.
-    bool SetDataHandler(DataHandler handler);
+    // A handler called on the reading thread must be safe to call there; the thread calls a copy
+    // of it, so that setting another one restarts the thread, and then `batchEnd` after the
+    // reports that were read together.
+    bool SetDataHandler(DataHandler handler,
+                        HidReader::HandOver handOver = HidReader::HandOver::MainThread,
+                        HidReader::BatchEnd batchEnd = {});
 
     // Writes one output report (first byte: report ID), opening the device if needed.
     // Returns success; `written` receives the number of bytes written.
     bool WriteReport(const std::uint8_t* buffer, int count, int& written);
-
-    // Hands every input report that the reading thread has read and not yet handed over to the
-    // handler now, on the main thread, so that a caller can see all that has come in so far.
-    void deliverReceived();
 
 private:
     friend class THidController;
@@ -62,6 +62,7 @@ private:
     bool connectionFailed() const;
     void startReader();
     void deliver(const std::uint8_t* report, int size);
+    void deliverTo(const DataHandler& current, const std::uint8_t* report, int size);
 
     HidBackend& backend;
     HidDeviceInfo info;
@@ -69,6 +70,8 @@ private:
     bool checkedOutFlag = false;
     QString serial;
     DataHandler handler;
+    HidReader::HandOver handOver = HidReader::HandOver::MainThread;
+    HidReader::BatchEnd batchEnd;
     std::shared_ptr<HidConnection> connection;
     bool writeFailed = false;
     std::unique_ptr<HidReader> reader;

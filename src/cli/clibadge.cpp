@@ -9,23 +9,16 @@
 
 #include <vector>
 
-CliBadge::CliBadge(HidBackend& backend) : backend(backend), controller(backend)
-{
-    QObject::connect(&timer, &QTimer::timeout, [this] { reports.TimerTimeoutTimer(); });
-}
+CliBadge::CliBadge(HidBackend& backend) : backend(backend), session(backend) {}
 
 CliBadge::~CliBadge()
 {
-    if (!device)
-        return;
-    device->SetDataHandler(nullptr);
-    reports.setDevice(nullptr);
-    controller.CheckInDevice(device);
+    session.checkIn();
 }
 
 QString CliBadge::path() const
 {
-    return device ? device->path() : QString();
+    return session.device() ? session.device()->path() : QString();
 }
 
 ExitCode CliBadge::open(const QString& devicePath)
@@ -45,15 +38,15 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
         return devicePath.isEmpty() || candidate->path() == devicePath;
     };
     // A badge whose texts cannot be converted is not taken: another one may be.
-    controller.CheckOutDevice(device, [&wanted](THidDevice* candidate) {
+    session.checkOut([&wanted](THidDevice* candidate) {
         return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate) &&
                BadgeLimits::of(BadgeDescriptor::fromSerialNumber(candidate->SerialNumber()))
                    .isCodePageUsable();
     });
-    if (!device) {
+    if (!session.device()) {
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
                                      : devicePath + QStringLiteral(": no such device");
-        for (THidDevice* candidate : controller.devices()) {
+        for (THidDevice* candidate : session.controller().devices()) {
             if (!wanted(candidate) || candidate->vendorId() != BadgeDescriptor::UsbVendorId ||
                 candidate->productId() != BadgeDescriptor::UsbProductId)
                 continue;
@@ -64,14 +57,10 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
         }
         return ExitCode::NoBadge;
     }
-    const bool reading = device->SetDataHandler(
-        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
-               std::uint16_t size) { reports.HidDeviceData(from, reportId, data, size); });
-    if (!reading) {
-        error = device->path() + QStringLiteral(": cannot read reports");
+    if (!session.reading()) {
+        error = path() + QStringLiteral(": cannot read reports");
         return ExitCode::BadgeFailed;
     }
-    reports.setDevice(device);
     return ExitCode::Done;
 }
 
@@ -109,14 +98,16 @@ bool CliBadge::readImage(QByteArray& image,
 {
     const BadgeDescriptor& map = descriptor();
     image = QByteArray(map.memoryEnd(), '\0');
-    for (const auto& [address, size] : regionsOf(map)) {
-        if (!reports.ReadMemory(reinterpret_cast<std::uint8_t*>(image.data()) + address,
-                                static_cast<std::uint16_t>(size),
-                                static_cast<std::uint16_t>(address)))
-            return false;
-        progress(address + size, map.memoryEnd());
-    }
-    return true;
+    std::uint8_t* const bytes = reinterpret_cast<std::uint8_t*>(image.data());
+    return run([&map, bytes, &progress](ReportChannel& channel) {
+        for (const auto& [address, size] : regionsOf(map)) {
+            if (!channel.ReadMemory(bytes + address, static_cast<std::uint16_t>(size),
+                                    static_cast<std::uint16_t>(address)))
+                return false;
+            progress(address + size, map.memoryEnd());
+        }
+        return true;
+    });
 }
 
 bool CliBadge::writeImage(const QByteArray& image,
@@ -125,14 +116,15 @@ bool CliBadge::writeImage(const QByteArray& image,
     const BadgeDescriptor& map = descriptor();
     if (image.size() != map.memoryEnd())
         return false;
-    for (const auto& [address, size] : regionsOf(map)) {
-        if (!reports.writeTransfer(
-                static_cast<std::uint16_t>(address),
-                reinterpret_cast<const std::uint8_t*>(image.constData()) + address, size))
-            return false;
-        progress(address + size, map.memoryEnd());
-    }
-    return true;
+    const std::uint8_t* const bytes = reinterpret_cast<const std::uint8_t*>(image.constData());
+    return run([&map, bytes, &progress](ReportChannel& channel) {
+        for (const auto& [address, size] : regionsOf(map)) {
+            if (!channel.writeTransfer(static_cast<std::uint16_t>(address), bytes + address, size))
+                return false;
+            progress(address + size, map.memoryEnd());
+        }
+        return true;
+    });
 }
 
 QString CliBadge::summary(const BadgeDescriptor& descriptor)

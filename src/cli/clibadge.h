@@ -1,18 +1,17 @@
 #pragma once
 
+#include "badgesession.h"
 #include "exitcode.h"
-#include "reportchannel.h"
-#include "thidcontroller.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
 class HidBackend;
 
-// The badge the tool works on, held through the same controller, reading thread and report
-// channel as the window's, and checked in again when it goes out of scope.
+// The badge the tool works on, held through the same session as the window's, and checked in
+// again when it goes out of scope. Every transfer runs on the session's worker while the tool
+// waits for it.
 class CliBadge
 {
 public:
@@ -25,8 +24,10 @@ public:
     // empty. On failure the reason goes to standard error in one line.
     ExitCode open(const QString& devicePath);
 
-    ReportChannel& channel() { return reports; }
-    const BadgeDescriptor& descriptor() const { return reports.descriptor(); }
+    // Runs `job` on the held badge's channel and returns its result. Its callbacks run on the
+    // worker while this thread waits.
+    bool run(const BadgeSession::Job& job) { return session.run(job); }
+    const BadgeDescriptor& descriptor() const { return session.descriptor(); }
     QString path() const;
 
     // The whole memory map, header and six slots, as one image; `progress` gets bytes done.
@@ -44,8 +45,5 @@ private:
     ExitCode take(const QString& devicePath, QString& error);
 
     HidBackend& backend;
-    THidController controller;
-    QTimer timer;
-    ReportChannel reports{timer};
-    THidDevice* device = nullptr;
+    BadgeSession session;
 };

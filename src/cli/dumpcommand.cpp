@@ -41,11 +41,17 @@ ExitCode DumpCommand::run(const QStringList& arguments)
         }
     } else {
         BadgeContent content;
-        BadgeReader reader(badge.channel());
-        if (!reader.read(
-                content, [] { return true; }, show)) {
+        bool signatureMissing = false;
+        const bool read = badge.run([&](ReportChannel& channel) {
+            BadgeReader reader(channel);
+            const bool done = reader.read(
+                content, [] { return true; }, show);
+            signatureMissing = reader.signatureMissing();
+            return done;
+        });
+        if (!read) {
             CommandLine::fail(badge.path() +
-                              (reader.signatureMissing()
+                              (signatureMissing
                                    ? QStringLiteral(": the badge's memory holds no messages "
                                                     "(never programmed, or cut off mid-upload)")
                                    : QStringLiteral(": reading the badge failed")));

@@ -86,12 +86,18 @@ ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes,
 ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content)
 {
     TerminalProgress progress(QStringLiteral("reading"));
-    BadgeReader reader(badge.channel());
-    if (reader.read(
+    bool signatureMissing = false;
+    const bool read = badge.run([&](ReportChannel& channel) {
+        BadgeReader reader(channel);
+        const bool done = reader.read(
             content, [] { return true; },
-            [&progress](int done, int total) { progress.show(done, total); }, file.keptSlots()))
+            [&progress](int step, int total) { progress.show(step, total); }, file.keptSlots());
+        signatureMissing = reader.signatureMissing();
+        return done;
+    });
+    if (read)
         return ExitCode::Done;
-    if (!reader.signatureMissing()) {
+    if (!signatureMissing) {
         CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
         return ExitCode::BadgeFailed;
     }
@@ -172,12 +178,14 @@ ExitCode SendCommand::run(const QStringList& arguments)
     warnings.clear();
     file.applyTo(content, descriptor, fonts, loadPicture, warnings, error);
 
-    if (!BadgeWriter(badge.channel()).write(content, show)) {
+    if (!badge.run(
+            [&](ReportChannel& channel) { return BadgeWriter(channel).write(content, show); })) {
         CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
         return ExitCode::BadgeFailed;
     }
-    if (command.parser.isSet(check) &&
-        !verify(badge.channel(), BadgeWriter::records(content, descriptor), error)) {
+    if (command.parser.isSet(check) && !badge.run([&](ReportChannel& channel) {
+            return verify(channel, BadgeWriter::records(content, descriptor), error);
+        })) {
         CommandLine::fail(badge.path() + QStringLiteral(": ") + error);
         return ExitCode::BadgeFailed;
     }

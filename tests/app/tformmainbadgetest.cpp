@@ -1,5 +1,6 @@
 #include "tformmainbadgetest.h"
 
+#include "badgesession.h"
 #include "drawgrid.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -29,7 +31,11 @@ namespace
 {
 // The program's three windows over a simulated platform, with a font store of their own.
 struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form) { form.setDialogs(&edit, &fonts); }
+    Program() : edit(&form), fonts(folder.path(), &form)
+    {
+        form.setDialogs(&edit, &fonts);
+        backend.setBusy([this] { return form.Session->busy(); });
+    }
 
     SimulatedBackend backend;
     QTemporaryDir folder;
@@ -201,6 +207,7 @@ void TFormMainBadgeTest::blankBadgeCanBeProgrammed()
 
     form.TntEdit2->setText(QStringLiteral("x"));
     form.TntButtonSend->click();
+    program.backend.settle();
     const QByteArray memory = held->memory();
     QCOMPARE(memory.left(8), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
     const QList<int> addresses{8, 264, 520, 776, 1032, 1544};
@@ -237,6 +244,7 @@ void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
     QSignalSpy positions(form.ProgressBar, &QProgressBar::valueChanged);
     held->clearOutputReports();
     QTest::mouseClick(form.TntButtonSend, Qt::LeftButton);
+    program.backend.settle();
 
     const QList<QByteArray> reports = held->outputReports();
     QCOMPARE(reports.mid(0, 4),
@@ -284,6 +292,7 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
     held->failWritesFrom(failingWrite, -1);
 
     form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(held->outputReports().size(), failingWrite + 1);
     // A bar left where the upload stopped would look like one still running.
     QCOMPARE(form.ProgressBar->value(), 0);
@@ -322,6 +331,7 @@ void TFormMainBadgeTest::readBackAndSentAgainKeepsTheMemory()
 
     held->setMemory(0, QByteArray(image.size(), '\0'));
     program.form.ButtonSendClick();
+    program.backend.settle();
     QByteArray expected = image;
     expected[270] = '\x01';
     QCOMPARE(held->memory().left(image.size()), expected);
@@ -342,6 +352,7 @@ void TFormMainBadgeTest::tinySlotsGetNoRecordLongerThanTheSlot()
 
     held->clearOutputReports();
     form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(held->outputReports().size(), 2);
     QCOMPARE(form.ProgressBar->maximum(), 20);
     QCOMPARE(form.ProgressBar->value(), 0);
@@ -410,4 +421,72 @@ void TFormMainBadgeTest::closingDuringReadbackEndsAtOnce()
     QVERIFY(held->isOpen());
     program.reset();
     QVERIFY(!held->isOpen());
+}
+
+// A slow badge: while it is read back the window goes on handling its events (a timer fires), with
+// both panels disabled, and shows the badge once the readback has ended.
+void TFormMainBadgeTest::windowLivesDuringReadback()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setMemory(8, SimulatedBadge::record(3, 1, 0, "one"));
+    held->setAnswerDelay(std::chrono::milliseconds(10));
+    TFormMain& form = program.form;
+    int ticksWhileBusy = 0;
+    bool panelsStayedDisabled = true;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!form.Session->busy())
+            return;
+        ++ticksWhileBusy;
+        panelsStayedDisabled = panelsStayedDisabled && panelsDisabled(form);
+    });
+    ticker.start(1);
+    program.backend.addDevice(held);
+    QVERIFY(ticksWhileBusy > 0);
+    QVERIFY(panelsStayedDisabled);
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("one"));
+}
+
+// The window goes while its readback waits for an answer that never comes: the wait ends at once
+// and the badge is let go.
+void TFormMainBadgeTest::destroyedDuringReadbackWithinOneWait()
+{
+    auto program = std::make_unique<Program>();
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setSilent(true);
+    program->backend.addDevice(held, SimulatedBackend::Notice::Later);
+    QTRY_COMPARE(held->outputReports().size(), 1);
+    QVERIFY(program->form.Session->busy());
+    QElapsedTimer clock;
+    clock.start();
+    program.reset();
+    QVERIFY2(clock.elapsed() < ReportChannel::TimeoutMs / 2,
+             qPrintable(QStringLiteral("closing took %1 ms").arg(clock.elapsed())));
+    QVERIFY(!held->isOpen());
+    QCOMPARE(held->outputReports().size(), 1);
+}
+
+// Clicks on Send while an upload runs are dropped: the upload is written once.
+void TFormMainBadgeTest::noInputDuringUpload()
+{
+    Program program;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    program.backend.addDevice(held);
+    TFormMain& form = program.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    held->clearOutputReports();
+    form.ButtonSendClick();
+    QVERIFY(form.Session->busy());
+    QTest::mouseClick(form.TntButtonSend, Qt::LeftButton);
+    QTest::keyClicks(form.TntEdit1, QStringLiteral("X"));
+    program.backend.settle();
+    QCoreApplication::processEvents();
+    QCOMPARE(held->outputReports().size(), 14);
+    QVERIFY(form.TntEdit1->text().isEmpty());
+    // Input is taken again afterwards.
+    QTest::keyClicks(form.TntEdit1, QStringLiteral("X"));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("X"));
 }

@@ -20,4 +20,7 @@ private slots:
     void secondBadgeTakenWhenTheFirstGoes();
     void unplugDuringReadback();
     void closingDuringReadbackEndsAtOnce();
+    void windowLivesDuringReadback();
+    void destroyedDuringReadbackWithinOneWait();
+    void noInputDuringUpload();
 };

@@ -179,7 +179,7 @@ void TFormMainDeviceTest::formDestroyChecksBadgeIn()
     QVERIFY(held->isOpen());
 
     int unplugNotices = 0;
-    QObject::connect(form->HidController.get(), &THidController::OnDeviceUnplug,
+    QObject::connect(form->HidController, &THidController::OnDeviceUnplug,
                      [&unplugNotices] { ++unplugNotices; });
     form.reset();
     QCOMPARE(unplugNotices, 0);

@@ -1,6 +1,7 @@
 #include "tformmainfaulttest.h"
 
 #include "badgeheader.h"
+#include "badgesession.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
@@ -65,6 +66,7 @@ struct Program {
     Program() : edit(&form), fonts(folder.path(), &form)
     {
         form.setDialogs(&edit, &fonts);
+        backend.setBusy([this] { return form.Session->busy(); });
         first->setMemory(0, firstImage());
         second->setMemory(0, BadgeHeader::encode(4, 0) + SimulatedBadge::record(6, 0, 0, "second"));
         backend.addDevice(first, SimulatedBackend::Notice::Later);
@@ -317,6 +319,7 @@ void TFormMainFaultTest::uploadFaultAtEveryReport()
         program.first->clearOutputReports();
         fault(*program.first, unplug, report);
         program.form.ButtonSendClick();
+        program.backend.settle();
         const QByteArray where = "fault before report " + QByteArray::number(report);
         QVERIFY2(program.first->outputReports().size() == report + 1, where);
         // A failed upload never looks like one still running.
@@ -346,12 +349,14 @@ void TFormMainFaultTest::sendWorksAgainAfterPassingError()
     program.first->clearOutputReports();
     program.first->failWritesFrom(report, -1);
     program.form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(program.first->outputReports().size(), report + 1);
 
     program.first->failWritesFrom(-1, 0);
     program.first->clearOutputReports();
     program.first->setMemory(0, QByteArray(firstImage().size(), '\0'));
     program.form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(program.first->outputReports().size(), uploadReportEnds().back());
     QCOMPARE(program.first->memory().left(firstImage().size()), firstImage());
     QCOMPARE(program.first->openCount(), 2);

@@ -1,5 +1,6 @@
 #include "tformmainfiletest.h"
 
+#include "badgesession.h"
 #include "drawgrid.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
@@ -28,6 +29,7 @@ struct Program {
     Program() : edit(&form), fonts(folder.path(), &form)
     {
         form.setDialogs(&edit, &fonts);
+        backend.setBusy([this] { return form.Session->busy(); });
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 8, 8, 256, 512));
         badge->setMemory(0, QByteArray("\xAA\x55\x01\x00\x00\x00\x00\x00", 8));

@@ -1,5 +1,6 @@
 #include "tformmaingraphictest.h"
 
+#include "badgesession.h"
 #include "drawgrid.h"
 #include "imagebox.h"
 #include "keyedit.h"
@@ -36,6 +37,7 @@ struct Program {
     Program() : edit(&form), fonts(folder.path(), &form)
     {
         form.setDialogs(&edit, &fonts);
+        backend.setBusy([this] { return form.Session->busy(); });
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 9, 9, 256, 512));
         badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
@@ -99,6 +101,7 @@ void TFormMainGraphicTest::typedTextIsSentWithoutTrailingBlank()
     QVERIFY(form.TntEdit5->text().isEmpty());
 
     form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(program.badge->memory().mid(1032, 13), QByteArray("\x09\x00\x00\x00", 4) + a1);
 }
 

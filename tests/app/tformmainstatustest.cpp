@@ -1,5 +1,6 @@
 #include "tformmainstatustest.h"
 
+#include "badgesession.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
@@ -19,7 +20,11 @@ namespace
 const QString node = QStringLiteral("/dev/hidraw3");
 
 struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form) { form.setDialogs(&edit, &fonts); }
+    Program() : edit(&form), fonts(folder.path(), &form)
+    {
+        form.setDialogs(&edit, &fonts);
+        backend.setBusy([this] { return form.Session->busy(); });
+    }
 
     SimulatedBackend backend;
     QTemporaryDir folder;
@@ -113,6 +118,7 @@ void TFormMainStatusTest::sentThenFailed()
     const auto badge = badgeOf(Kind::Ready);
     program.backend.addDevice(badge);
     program.form.ButtonSendClick();
+    program.backend.settle();
     QVERIFY2(program.form.Status->message().startsWith(QStringLiteral("Sent at ")),
              qPrintable(program.form.Status->message()));
     QCOMPARE(program.form.ProgressBar->value(), program.form.ProgressBar->maximum());
@@ -121,6 +127,7 @@ void TFormMainStatusTest::sentThenFailed()
     // The third report is message 1's data.
     badge->failWritesFrom(3, -1);
     program.form.ButtonSendClick();
+    program.backend.settle();
     QCOMPARE(program.form.Status->message(),
              QStringLiteral("Send failed at message 1: the badge may hold a partial upload; send "
                             "again."));

@@ -17,15 +17,12 @@ BadgeLink::BadgeLink(const QString& descriptor)
     controller.CheckOutDevice(device, [](THidDevice*) { return true; });
     if (!device)
         return;
-    QObject::connect(&timer, &QTimer::timeout, [this] { channel.TimerTimeoutTimer(); });
-    device->SetDataHandler(
-        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
-               std::uint16_t size) { channel.HidDeviceData(from, reportId, data, size); });
     channel.setDevice(device);
 }
 
 BadgeLink::~BadgeLink()
 {
+    channel.setDevice(nullptr);
     controller.CheckInDevice(device);
 }
 

@@ -5,8 +5,6 @@
 #include "simulatedbadge.h"
 #include "thidcontroller.h"
 
-#include <QTimer>
-
 #include <memory>
 
 // A simulated badge held through the same controller, reading thread and report channel that
@@ -28,7 +26,6 @@ public:
     SimulatedBackend backend;
     std::shared_ptr<SimulatedBadge> badge;
     THidController controller{backend};
-    QTimer timer;
-    ReportChannel channel{timer};
+    ReportChannel channel;
     THidDevice* device = nullptr;
 };

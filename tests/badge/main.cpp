@@ -1,5 +1,6 @@
 #include "badgedescriptortest.h"
 #include "badgereadertest.h"
+#include "badgesessiontest.h"
 #include "badgewritertest.h"
 #include "hidcontrollertest.h"
 #include "hiddevicetest.h"
@@ -18,6 +19,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return runTests<BadgeDescriptorTest, HidControllerTest, HidDeviceTest, UsbSerialDecoderTest,
                     ReportDescriptorTest, SimulatedBadgeTest, HidrawBackendTest,
-                    HidrawConnectionTest, ReportChannelTest, BadgeReaderTest, BadgeWriterTest>(
-        argc, argv);
+                    HidrawConnectionTest, ReportChannelTest, BadgeReaderTest, BadgeWriterTest,
+                    BadgeSessionTest>(argc, argv);
 }

@@ -127,7 +127,7 @@ void ReportChannelTest::silentBadgeCostsThreeTimeOuts()
     // Each attempt ends with its own full wait.
     QVERIFY(clock.elapsed() >= 3 * ReportChannel::TimeoutMs);
     QCOMPARE(link.channel.ReplyLen, ReportChannel::TimedOut);
-    QVERIFY(!link.timer.isActive());
+    QCOMPARE(link.channel.waitsRunOut(), ReportChannel::Attempts);
 }
 
 // The answer to the first command comes after its wait ended; the second command takes it.
@@ -267,12 +267,11 @@ void ReportChannelTest::missingAnswersCostOneWaitPerAttempt()
     link.badge->setReadFault(
         0, SimulatedBadge::ReadFault{std::chrono::milliseconds(0), reportSize, reportLimit},
         std::numeric_limits<int>::max());
-    QSignalSpy waitsRunOut(&link.timer, &QTimer::timeout);
     bool succeeded = true;
     readBack(link, count, address, succeeded);
     QVERIFY(!succeeded);
     QCOMPARE(link.commands().size(), ReportChannel::Attempts);
-    QCOMPARE(waitsRunOut.count(), waits);
+    QCOMPARE(link.channel.waitsRunOut(), waits);
 }
 
 void ReportChannelTest::failingWrites_data()

@@ -1,5 +1,6 @@
 #include "windowclitest.h"
 
+#include "badgesession.h"
 #include "clifixture.h"
 #include "keyedit.h"
 #include "simulatedbackend.h"
@@ -56,6 +57,7 @@ QByteArray sentByTheWindow()
     TFormEdit edit(&form);
     TFormFonts fonts(folder.path(), &form);
     form.setDialogs(&edit, &fonts);
+    backend.setBusy([&form] { return form.Session->busy(); });
     auto badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                   SimulatedBadge::descriptor(1, 8, 8, 256, 512));
     badge->setMemory(0, heldImage());
@@ -73,6 +75,7 @@ QByteArray sentByTheWindow()
     QGuiApplication::clipboard()->setMimeData(data);
     form.PasteBitmap2();
     form.TntButtonSend->click();
+    backend.settle();
     return badge->memory().left(memorySize);
 }
 } // namespace

@@ -82,13 +82,8 @@ int readHeader(THidController& controller, const QByteArray& bytes)
         print(QStringLiteral("no badge"));
         return Success;
     }
-    QTimer timer;
-    ReportChannel channel(timer);
-    QObject::connect(&timer, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
-    channel.setDevice(device);
-    const bool reading = device->SetDataHandler(
-        [&channel](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
-                   std::uint16_t size) { channel.HidDeviceData(from, reportId, data, size); });
+    ReportChannel channel;
+    const bool reading = channel.setDevice(device);
     bool ok = reading;
     if (ok && !bytes.isEmpty())
         ok = channel.writeTransfer(0, reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -98,7 +93,7 @@ int readHeader(THidController& controller, const QByteArray& bytes)
          channel.ReadMemory(reinterpret_cast<std::uint8_t*>(header.data()), BadgeHeader::Size, 0);
     print(QStringLiteral("header ") + device->path() + QLatin1Char(' ') +
           (ok ? hex(header) : QStringLiteral("failed")));
-    device->SetDataHandler(nullptr);
+    channel.setDevice(nullptr);
     controller.CheckInDevice(device);
     return ok ? Success : Failed;
 }

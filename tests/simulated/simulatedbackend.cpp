@@ -1,11 +1,16 @@
 #include "simulatedbackend.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
 {
     device->setPresent(true);
-    present.push_back(device);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        present.push_back(device);
+    }
     if (notice == Notice::Now)
         announceChange();
 }
@@ -13,7 +18,10 @@ void SimulatedBackend::addDevice(const std::shared_ptr<SimulatedDevice>& device,
 void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& device, Notice notice)
 {
     device->setPresent(false);
-    present.erase(std::remove(present.begin(), present.end(), device), present.end());
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        present.erase(std::remove(present.begin(), present.end(), device), present.end());
+    }
     if (notice == Notice::Now)
         announceChange();
 }
@@ -21,10 +29,18 @@ void SimulatedBackend::removeDevice(const std::shared_ptr<SimulatedDevice>& devi
 void SimulatedBackend::announceChange()
 {
     emit devicesChanged();
+    settle();
+}
+
+void SimulatedBackend::settle()
+{
+    while (busy && busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QList<HidDeviceInfo> SimulatedBackend::enumerate()
 {
+    std::lock_guard<std::mutex> lock(guard);
     QList<HidDeviceInfo> devices;
     for (const std::shared_ptr<SimulatedDevice>& device : present)
         devices.append(device->info());
@@ -33,12 +49,14 @@ QList<HidDeviceInfo> SimulatedBackend::enumerate()
 
 std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path)
 {
+    std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
     return device != nullptr ? device->open() : nullptr;
 }
 
 QString SimulatedBackend::serialNumber(const QString& path)
 {
+    std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
     return device != nullptr ? device->serialNumber() : QString();
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "reportchannel.h"
+#include "thidcontroller.h"
+
+#include <QObject>
+
+#include <functional>
+#include <thread>
+
+class HidBackend;
+class THidDevice;
+
+// The badge the program works on: the controller that lists the devices, the badge checked out
+// from it, the report channel to that badge, and the one transfer (a job: a readback or an
+// upload) that runs at a time on a worker thread of its own, so that the thread that owns the
+// session never waits for the badge. While a job runs, device changes are held and taken up
+// when it has ended, so that no device object changes under it.
+class BadgeSession : public QObject
+{
+    Q_OBJECT
+public:
+    // Runs on the worker with the channel to the held badge; returns success.
+    using Job = std::function<bool(ReportChannel& channel)>;
+
+    // Lists devices through `backend`, which must outlive the session.
+    explicit BadgeSession(HidBackend& backend, QObject* parent = nullptr);
+    // Ends a running job within one wait and checks the badge in.
+    ~BadgeSession() override;
+    BadgeSession(const BadgeSession&) = delete;
+    BadgeSession& operator=(const BadgeSession&) = delete;
+
+    THidController& controller() { return hidController; }
+    ReportChannel& channel() { return reports; }
+    const BadgeDescriptor& descriptor() const { return reports.descriptor(); }
+    // The checked-out badge, or nullptr.
+    THidDevice* device() const { return held; }
+
+    // Checks out the first device that passes `test` and has the channel read its reports.
+    // Returns whether one was checked out; nothing happens while a job runs or one is held.
+    bool checkOut(const THidController::DeviceTest& test);
+    // Whether the held badge's reports are being read: false when that could not be started.
+    bool reading() const { return readingReports; }
+    // Stops reading and checks the held badge in; not while a job runs.
+    void checkIn();
+
+    // Whether a job runs: from start() until its ended() notice has been given.
+    bool busy() const { return worker.joinable(); }
+    // Starts `job` on the worker; ended() follows on this object's thread. False, and nothing
+    // starts, when no badge is held or a job runs already.
+    bool start(Job job);
+    // Runs `job` on the worker and waits for its end on this thread, without an event loop;
+    // gives no ended() notice. Returns the job's result; false when it could not start.
+    bool run(Job job);
+    // Ends a running job within one wait, without an ended() notice. For shutting down: the
+    // channel serves no further job, and device changes stay held.
+    void stop();
+    // For a job: tells progress() from the worker.
+    void tellProgress(int done, int total) { emit progress(done, total); }
+
+signals:
+    // The job has ended with `succeeded`; device changes held meanwhile are taken up right after.
+    void ended(bool succeeded);
+    // Emitted on the worker; a receiver on another thread gets it queued.
+    void progress(int done, int total);
+
+private:
+    // On this object's thread: the worker of job `number` has returned.
+    void finish(unsigned number);
+    // Joins the worker and releases the device changes held while it ran.
+    void endJob();
+
+    THidController hidController;
+    ReportChannel reports;
+    THidDevice* held = nullptr;
+    bool readingReports = false;
+    std::thread worker;
+    // Counts jobs, so that the notice of a job that was waited for or stopped is ignored.
+    unsigned jobNumber = 0;
+    // Written by the worker before it returns.
+    bool jobResult = false;
+};

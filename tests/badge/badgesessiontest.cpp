@@ -1,0 +1,170 @@
+#include "badgesessiontest.h"
+
+#include "badgereader.h"
+#include "badgesession.h"
+#include "simulatedbackend.h"
+#include "simulatedbadge.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+constexpr int WaitLimitMs = 10000;
+
+std::shared_ptr<SimulatedBadge> badge(const QString& path)
+{
+    auto made =
+        std::make_shared<SimulatedBadge>(path, SimulatedBadge::descriptor(1, 8, 8, 256, 512));
+    made->setMemory(0, QByteArray("\xAA\x55\x02\x07\x00\x00\x00\x00", 8));
+    made->setMemory(8, SimulatedBadge::record(5, 3, 1, "Hello"));
+    return made;
+}
+
+// A session over a simulated platform with the first badge checked out.
+struct Session {
+    explicit Session(const std::shared_ptr<SimulatedBadge>& held)
+    {
+        backend.addDevice(held, SimulatedBackend::Notice::Later);
+        QCoreApplication::processEvents(); // the controller's first enumeration
+        session.checkOut([](THidDevice*) { return true; });
+    }
+
+    SimulatedBackend backend;
+    BadgeSession session{backend};
+};
+
+BadgeSession::Job readBack(BadgeContent& content)
+{
+    return [&content](ReportChannel& channel) {
+        return BadgeReader(channel).read(content, [] { return true; });
+    };
+}
+} // namespace
+
+// The answers come slowly, and meanwhile the thread that started the readback goes on handling
+// its events: a timer fires while the job runs, and the result comes as a notice.
+void BadgeSessionTest::readbackRunsOnWorker()
+{
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setAnswerDelay(std::chrono::milliseconds(5));
+    Session fixture(held);
+    QVERIFY(fixture.session.reading());
+    QSignalSpy ended(&fixture.session, &BadgeSession::ended);
+    QSignalSpy progress(&fixture.session, &BadgeSession::progress);
+    int ticksWhileBusy = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (fixture.session.busy())
+            ++ticksWhileBusy;
+    });
+    ticker.start(1);
+
+    BadgeContent content;
+    std::atomic<bool> onWorker{false};
+    QThread* const mainThread = QThread::currentThread();
+    QVERIFY(fixture.session.start([&](ReportChannel& channel) {
+        onWorker = QThread::currentThread() != mainThread;
+        return BadgeReader(channel).read(
+            content, [] { return true; },
+            [&](int done, int total) { fixture.session.tellProgress(done, total); });
+    }));
+    QVERIFY(fixture.session.busy());
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
+    QVERIFY(!fixture.session.busy());
+    QCOMPARE(ended.front().front().toBool(), true);
+    QVERIFY(onWorker);
+    QVERIFY(ticksWhileBusy > 0);
+    QCOMPARE(progress.count(), BadgeReader::Steps);
+    QCOMPARE(content.brightness, 3);
+    QCOMPARE(content.headerFlags, 7);
+    QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
+}
+
+// The tool's way: the caller waits for the job without an event loop, and no notice follows.
+void BadgeSessionTest::runWaitsForResult()
+{
+    Session fixture(badge(QStringLiteral("/dev/hidraw0")));
+    QSignalSpy ended(&fixture.session, &BadgeSession::ended);
+    BadgeContent content;
+    QVERIFY(fixture.session.run(readBack(content)));
+    QVERIFY(!fixture.session.busy());
+    QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.count(), 0);
+}
+
+// A badge that never answers: stopping ends the wait at once, not after its second, and the badge
+// can be checked in right after.
+void BadgeSessionTest::stopEndsWaitAtOnce()
+{
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setSilent(true);
+    Session fixture(held);
+    QSignalSpy ended(&fixture.session, &BadgeSession::ended);
+    BadgeContent content;
+    QVERIFY(fixture.session.start(readBack(content)));
+    QTRY_COMPARE_WITH_TIMEOUT(held->outputReports().size(), 1, WaitLimitMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    fixture.session.stop();
+    QVERIFY2(clock.elapsed() < ReportChannel::TimeoutMs / 2,
+             qPrintable(QStringLiteral("the stop took %1 ms").arg(clock.elapsed())));
+    QVERIFY(!fixture.session.busy());
+    fixture.session.checkIn();
+    QVERIFY(!held->isOpen());
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(held->outputReports().size(), 1);
+}
+
+// A device that goes while a job runs is announced only once the job has ended, after its
+// notice, so that the receiver sees the job's end first.
+void BadgeSessionTest::deviceChangeHeldUntilJobEnds()
+{
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setAnswerDelay(std::chrono::milliseconds(100));
+    Session fixture(held);
+    QStringList order;
+    QObject::connect(&fixture.session, &BadgeSession::ended,
+                     [&] { order.append(QStringLiteral("ended")); });
+    QObject::connect(&fixture.session.controller(), &THidController::OnDeviceUnplug,
+                     [&](THidDevice* device) {
+                         order.append(QStringLiteral("unplug ") + device->path());
+                         fixture.session.checkIn();
+                     });
+    BadgeContent content;
+    QVERIFY(fixture.session.start(readBack(content)));
+    fixture.backend.removeDevice(held);
+    QVERIFY(order.isEmpty());
+    QCOMPARE(fixture.session.device()->pluggedIn(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, WaitLimitMs);
+    QCOMPARE(order, QStringList({QStringLiteral("ended"), QStringLiteral("unplug /dev/hidraw0")}));
+    QCOMPARE(fixture.session.device(), nullptr);
+}
+
+void BadgeSessionTest::noSecondJobWhileOneRuns()
+{
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setAnswerDelay(std::chrono::milliseconds(20));
+    Session fixture(held);
+    QSignalSpy ended(&fixture.session, &BadgeSession::ended);
+    BadgeContent content;
+    QVERIFY(fixture.session.start(readBack(content)));
+    QVERIFY(!fixture.session.start(readBack(content)));
+    QVERIFY(!fixture.session.run(readBack(content)));
+    // Nor can the badge be let go or another taken under the job.
+    fixture.session.checkIn();
+    QVERIFY(fixture.session.device() != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
+    QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
+}

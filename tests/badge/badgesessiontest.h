@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+// The one transfer at a time on the session's worker: its notices, its stop, and device changes
+// held while it runs.
+class BadgeSessionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readbackRunsOnWorker();
+    void runWaitsForResult();
+    void stopEndsWaitAtOnce();
+    void deviceChangeHeldUntilJobEnds();
+    void noSecondJobWhileOneRuns();
+};
