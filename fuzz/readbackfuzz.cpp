@@ -10,14 +10,16 @@
 #include "thiddevice.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -74,23 +76,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SimulatedBackend backend;
     backend.addDevice(std::make_shared<SimulatedDevice>(info, serialNumber));
     THidDevice device(backend, info);
-    QTimer timeout;
-    ReportChannel channel(timeout);
-    QObject::connect(&timeout, &QTimer::timeout, [&channel] { channel.TimerTimeoutTimer(); });
+    ReportChannel channel;
     channel.setDevice(&device);
+    // A wait the script does not end runs out quickly, so that no input takes long.
+    channel.setTimeoutMs(20);
 
+    // The script plays the reading thread: it hands reports over while the reads wait.
     ReportScript script(input, channel, &device);
-    QTimer passes;
-    passes.setInterval(0);
-    QObject::connect(&passes, &QTimer::timeout, [&script] { script.nextPass(); });
-    passes.start();
+    std::atomic<bool> done{false};
+    std::thread reading([&script, &done] {
+        while (!done) {
+            script.nextPass();
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
 
     std::vector<std::uint8_t> buffer(readCount);
     channel.ReadMemory(buffer.data(), readCount, readAddress);
-
     BadgeContent content;
     BadgeReader reader(channel);
-    if (reader.read(content, [] { return true; }))
+    const bool read = reader.read(content, [] { return true; });
+    done = true;
+    reading.join();
+    if (read)
         checkContent(content, channel.descriptor());
     return 0;
 }

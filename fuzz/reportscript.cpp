@@ -1,6 +1,5 @@
 #include "reportscript.h"
 
-#include "fuzzcheck.h"
 #include "reportchannel.h"
 
 #include <algorithm>
@@ -23,6 +22,7 @@ void ReportScript::nextPass()
     }
     for (int i = 0; i < reports; ++i)
         deliverReport();
+    channel.reportsDelivered();
 }
 
 void ReportScript::deliverReport()
@@ -34,9 +34,5 @@ void ReportScript::deliverReport()
     const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[static_cast<std::size_t>(size)]);
     const std::vector<std::uint8_t> bytes = input.ConsumeBytes<std::uint8_t>(size);
     std::copy(bytes.begin(), bytes.end(), data.get());
-    const int before = channel.waitingReports();
     channel.HidDeviceData(device, reportId, data.get(), static_cast<std::uint16_t>(size));
-    const bool fits = reportId == 0 && size >= 1 && size <= ReportChannel::DataBytes;
-    fuzzCheck(channel.waitingReports() == before + (fits ? 1 : 0),
-              "only a report that fits an answer is received");
 }

@@ -5,10 +5,10 @@
 class ReportChannel;
 class THidDevice;
 
-// Input reports as the fuzz input lays them out, handed to the report channel one group per pass
-// of its wait's event loop: any report ID, any size, in any order. A group of none, and every pass
-// once the input is used up, is the time-out of a badge that stays silent, given at once rather
-// than after a second.
+// Input reports as the fuzz input lays them out, handed to the report channel one group per pass,
+// as the reading thread hands over what it read together: any report ID, any size, in any order.
+// A group of none, and every pass once the input is used up, is the time-out of a badge that
+// stays silent, given at once rather than after a second.
 class ReportScript
 {
 public:
