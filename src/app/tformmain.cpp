@@ -37,9 +37,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -1098,11 +1096,7 @@ bool TFormMain::openMessageFileFrom(const QString& path)
     BadgeContent content = collectContent();
     GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
                                                              : FontFolder::defaultPath());
-    const QDir folder = QFileInfo(path).absoluteDir();
-    const auto loadPicture = [&folder](const QString& picture, int columns, QByteArray& result,
-                                       QString& warning, QString& why) {
-        return PictureFile::load(folder.filePath(picture), columns, result, warning, why);
-    };
+    const MessageFile::PictureLoader loadPicture = PictureFile::loaderFor(path);
     QStringList warnings;
     if (!MessageFile::parse(bytes, file, error) ||
         !file.applyTo(content, Channel->descriptor(), fonts, loadPicture, warnings, error)) {

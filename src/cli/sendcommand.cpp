@@ -11,9 +11,6 @@
 #include "picturefile.h"
 #include "terminalprogress.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <vector>
 
 namespace
@@ -43,15 +40,6 @@ bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& writ
         }
     }
     return true;
-}
-
-// Pictures named by "image" are found relative to the message file.
-MessageFile::PictureLoader pictureLoader(const QDir& baseDir)
-{
-    return [baseDir](const QString& path, int columns, QByteArray& result, QString& warning,
-                     QString& error) {
-        return PictureFile::load(baseDir.filePath(path), columns, result, warning, error);
-    };
 }
 
 ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes, bool check,
@@ -159,9 +147,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
     if (isRaw)
         return sendRaw(badge, input, bytes, command.parser.isSet(check), show);
 
-    const QDir baseDir =
-        input == QLatin1String("-") ? QDir::current() : QFileInfo(input).absoluteDir();
-    const MessageFile::PictureLoader loadPicture = pictureLoader(baseDir);
+    const MessageFile::PictureLoader loadPicture = PictureFile::loaderFor(input);
     GlyphSource fonts;
     // Checked against the badge before anything is read or written.
     BadgeContent content;

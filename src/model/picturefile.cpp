@@ -4,6 +4,7 @@
 #include "ledcolumn.h"
 #include "picturecolumns.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -230,4 +231,14 @@ bool PictureFile::load(const QString& path, int freeColumns, QByteArray& columns
     columns = QByteArray(reinterpret_cast<const char*>(buffer.data()), length);
     warning = cutNote(name, size, capacity);
     return true;
+}
+
+MessageFile::PictureLoader PictureFile::loaderFor(const QString& messageFile)
+{
+    const QDir folder =
+        messageFile == QLatin1String("-") ? QDir::current() : QFileInfo(messageFile).absoluteDir();
+    return [folder](const QString& path, int columns, QByteArray& result, QString& warning,
+                    QString& error) {
+        return load(folder.filePath(path), columns, result, warning, error);
+    };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messagefile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,4 +22,8 @@ public:
     // large.
     static bool load(const QString& path, int freeColumns, QByteArray& columns, QString& warning,
                      QString& error);
+
+    // Loads the pictures that message file `messageFile` names by "image": relative to the file's
+    // folder, or to the working folder for "-" (standard input).
+    static MessageFile::PictureLoader loaderFor(const QString& messageFile);
 };
