@@ -1,5 +1,7 @@
 #include "statusline.h"
 
+#include "badgediagnosis.h"
+
 #include <QTime>
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
@@ -37,9 +39,7 @@ void StatusLine::showNotAnswering(const QString& path)
 
 void StatusLine::showBlankMemory(const QString& path)
 {
-    say(QStringLiteral("%1: the badge's memory holds no messages (never programmed, or cut off "
-                       "mid-upload); Send writes it anew.")
-            .arg(path));
+    say(QStringLiteral("%1: %2; Send writes it anew.").arg(path, BadgeDiagnosis::blankMemory()));
 }
 
 void StatusLine::showSending()

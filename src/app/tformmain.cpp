@@ -576,8 +576,7 @@ void TFormMain::readbackEnded(bool read)
         ResetMessages();
         const BadgeLimits limits = BadgeLimits::of(descriptor);
         if (!limits.isCodePageUsable()) {
-            Status->showProblem(HidDevice->path(),
-                                QStringLiteral("not usable: ") + limits.codePageProblem());
+            Status->showProblem(HidDevice->path(), BadgeDiagnosis::notUsable(limits));
             return;
         }
         // A badge that answers but holds no header (never programmed, or cut off mid-upload)

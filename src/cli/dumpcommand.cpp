@@ -1,5 +1,6 @@
 #include "dumpcommand.h"
 
+#include "badgediagnosis.h"
 #include "badgereader.h"
 #include "clibadge.h"
 #include "commandline.h"
@@ -52,8 +53,7 @@ ExitCode DumpCommand::run(const QStringList& arguments)
         if (!read) {
             CommandLine::fail(badge.path() +
                               (signatureMissing
-                                   ? QStringLiteral(": the badge's memory holds no messages "
-                                                    "(never programmed, or cut off mid-upload)")
+                                   ? QStringLiteral(": ") + BadgeDiagnosis::blankMemory()
                                    : QStringLiteral(": reading the badge failed")));
             return ExitCode::BadgeFailed;
         }

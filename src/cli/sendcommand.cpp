@@ -1,5 +1,6 @@
 #include "sendcommand.h"
 
+#include "badgediagnosis.h"
 #include "badgereader.h"
 #include "badgewriter.h"
 #include "clibadge.h"
@@ -89,9 +90,8 @@ ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& conten
         CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
         return ExitCode::BadgeFailed;
     }
-    CommandLine::fail(badge.path() + QStringLiteral(": warning: the badge's memory holds no "
-                                                    "messages (never programmed, or cut off "
-                                                    "mid-upload); programming it as blank"));
+    CommandLine::fail(QStringLiteral("%1: warning: %2; programming it as blank")
+                          .arg(badge.path(), BadgeDiagnosis::blankMemory()));
     content = BadgeContent{};
     return ExitCode::Done;
 }

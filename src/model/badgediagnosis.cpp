@@ -14,9 +14,9 @@ BadgeDiagnosis BadgeDiagnosis::of(HidBackend& backend, const HidDeviceInfo& info
     if (!descriptorProblem.isEmpty())
         return {State::NotABadge, QStringLiteral("not a badge: ") + descriptorProblem};
     const QString limitsProblem =
-        BadgeLimits::of(BadgeDescriptor::fromSerialNumber(serial)).codePageProblem();
+        notUsable(BadgeLimits::of(BadgeDescriptor::fromSerialNumber(serial)));
     if (!limitsProblem.isEmpty())
-        return {State::NotUsable, QStringLiteral("not usable: ") + limitsProblem};
+        return {State::NotUsable, limitsProblem};
     errno = 0;
     if (backend.open(info.path))
         return {State::Ready, QStringLiteral("ready")};
@@ -30,4 +30,16 @@ BadgeDiagnosis BadgeDiagnosis::of(HidBackend& backend, const HidDeviceInfo& info
     return {State::CannotOpen, QStringLiteral("cannot be opened: %1")
                                    .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
                                                     : QStringLiteral("unknown reason"))};
+}
+
+QString BadgeDiagnosis::notUsable(const BadgeLimits& limits)
+{
+    return limits.isCodePageUsable() ? QString()
+                                     : QStringLiteral("not usable: ") + limits.codePageProblem();
+}
+
+QString BadgeDiagnosis::blankMemory()
+{
+    return QStringLiteral("the badge's memory holds no messages (never programmed, or cut off "
+                          "mid-upload)");
 }

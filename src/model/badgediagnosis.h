@@ -3,6 +3,7 @@
 #include <QString>
 
 class HidBackend;
+struct BadgeLimits;
 struct HidDeviceInfo;
 
 // Why a device with the badge's USB identifiers can or cannot be used, in the words both the
@@ -16,4 +17,9 @@ struct BadgeDiagnosis {
 
     // Reads the descriptor and tries to open the node; the node is closed again at once.
     static BadgeDiagnosis of(HidBackend& backend, const HidDeviceInfo& info);
+
+    // A badge whose texts cannot be converted; empty when they can.
+    static QString notUsable(const BadgeLimits& limits);
+    // A badge that answers but whose memory holds no header.
+    static QString blankMemory();
 };
