@@ -10,6 +10,7 @@
 #include "tformfonts.h"
 #include "tformmain.h"
 #include "thiddevice.h"
+#include "windowprogram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,20 +30,7 @@
 
 namespace
 {
-// The program's three windows over a simulated platform, with a font store of their own.
-struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form)
-    {
-        form.setDialogs(&edit, &fonts);
-        backend.setBusy([this] { return form.Session->busy(); });
-    }
-
-    SimulatedBackend backend;
-    QTemporaryDir folder;
-    TFormMain form{backend};
-    TFormEdit edit;
-    TFormFonts fonts;
-};
+using Program = WindowProgram;
 
 // ISO-8859-15, speeds up to 5, brightness up to 4, 256-byte text and 512-byte graphic slots.
 QString standardDescriptor(std::uint16_t codePage = 15)

@@ -10,6 +10,7 @@
 #include "tformfonts.h"
 #include "tformmain.h"
 #include "thiddevice.h"
+#include "windowprogram.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -62,11 +63,9 @@ QByteArray shortImage()
 }
 
 // The badge and a second one behind it, held by the program's three windows.
-struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form)
+struct Program : WindowProgram {
+    Program()
     {
-        form.setDialogs(&edit, &fonts);
-        backend.setBusy([this] { return form.Session->busy(); });
         first->setMemory(0, firstImage());
         second->setMemory(0, BadgeHeader::encode(4, 0) + SimulatedBadge::record(6, 0, 0, "second"));
         backend.addDevice(first, SimulatedBackend::Notice::Later);
@@ -82,11 +81,6 @@ struct Program {
                !first->isOpen();
     }
 
-    SimulatedBackend backend;
-    QTemporaryDir folder;
-    TFormMain form{backend};
-    TFormEdit edit;
-    TFormFonts fonts;
     const std::shared_ptr<SimulatedBadge> first = std::make_shared<SimulatedBadge>(
         QStringLiteral("/dev/hidraw0"), SimulatedBadge::descriptor(1, 8, 8, slotSize, slotSize));
     const std::shared_ptr<SimulatedBadge> second = std::make_shared<SimulatedBadge>(

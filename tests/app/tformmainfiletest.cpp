@@ -8,6 +8,7 @@
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
+#include "windowprogram.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -25,11 +26,9 @@
 namespace
 {
 // A badge read back: brightness 2, message 1 "Hi" at speed 3.
-struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form)
+struct Program : WindowProgram {
+    Program()
     {
-        form.setDialogs(&edit, &fonts);
-        backend.setBusy([this] { return form.Session->busy(); });
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 8, 8, 256, 512));
         badge->setMemory(0, QByteArray("\xAA\x55\x01\x00\x00\x00\x00\x00", 8));
@@ -44,11 +43,6 @@ struct Program {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
     }
 
-    SimulatedBackend backend;
-    QTemporaryDir folder;
-    TFormMain form{backend};
-    TFormEdit edit;
-    TFormFonts fonts;
     std::shared_ptr<SimulatedBadge> badge;
 };
 

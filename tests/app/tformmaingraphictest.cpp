@@ -9,6 +9,7 @@
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
+#include "windowprogram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,11 +34,9 @@ constexpr int escapeKey = -1;
 
 // The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
 // each graphic line holds 508 columns.
-struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form)
+struct Program : WindowProgram {
+    Program()
     {
-        form.setDialogs(&edit, &fonts);
-        backend.setBusy([this] { return form.Session->busy(); });
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 9, 9, 256, 512));
         badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
@@ -50,11 +49,6 @@ struct Program {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
     }
 
-    SimulatedBackend backend;
-    QTemporaryDir folder;
-    TFormMain form{backend};
-    TFormEdit edit;
-    TFormFonts fonts;
     std::shared_ptr<SimulatedBadge> badge;
 };
 

@@ -8,6 +8,7 @@
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
+#include "windowprogram.h"
 
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -19,19 +20,7 @@ namespace
 {
 const QString node = QStringLiteral("/dev/hidraw3");
 
-struct Program {
-    Program() : edit(&form), fonts(folder.path(), &form)
-    {
-        form.setDialogs(&edit, &fonts);
-        backend.setBusy([this] { return form.Session->busy(); });
-    }
-
-    SimulatedBackend backend;
-    QTemporaryDir folder;
-    TFormMain form{backend};
-    TFormEdit edit;
-    TFormFonts fonts;
-};
+using Program = WindowProgram;
 
 enum class Kind { None, NotABadge, NoAccess, Silent, CodePage16, Blank, Ready };
 
