@@ -38,6 +38,16 @@ struct Program : WindowProgram {
 
     QString file(const QString& name) const { return folder.filePath(name); }
 
+    // Writes `content` into the file `name` of the program's folder and returns its path; empty
+    // when it cannot be written.
+    QString writeFile(const QString& name, const QByteArray& content) const
+    {
+        QFile written(file(name));
+        return written.open(QIODevice::WriteOnly) && written.write(content) == content.size()
+                   ? written.fileName()
+                   : QString();
+    }
+
     QByteArray line1() const
     {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
@@ -117,11 +127,9 @@ void TFormMainFileTest::refusedFileChangesNothing()
 {
     Program program;
     TFormMain& form = program.form;
-    const QString path = program.file(QStringLiteral("typo.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"brightness": 7, "messages": [{"txt": "new"}]})");
-    file.close();
+    const QString path = program.writeFile(QStringLiteral("typo.json"),
+                                           R"({"brightness": 7, "messages": [{"txt": "new"}]})");
+    QVERIFY(!path.isEmpty());
     QVERIFY(!form.openMessageFileFrom(path));
     QCOMPARE(form.Status->message(), path + ": messages[0]: unknown key \"txt\"; the keys are "
                                             "message, speed, mode, text");
@@ -133,11 +141,9 @@ void TFormMainFileTest::droppedMessageFileOpens()
 {
     Program program;
     TFormMain& form = program.form;
-    const QString path = program.file(QStringLiteral("dropped.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"messages": [{"message": 2, "text": "dropped"}]})");
-    file.close();
+    const QString path = program.writeFile(QStringLiteral("dropped.json"),
+                                           R"({"messages": [{"message": 2, "text": "dropped"}]})");
+    QVERIFY(!path.isEmpty());
     drop(&form, filesData(path).get());
     QCOMPARE(form.TntEdit2->text(), QStringLiteral("dropped"));
     QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
