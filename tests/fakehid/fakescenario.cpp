@@ -44,6 +44,25 @@ bool toInt(const QJsonValue& value, int minimum, int maximum, int& result)
     return true;
 }
 
+// {"index": n, "delayMs": d, "copies": c}: the answer to read command n (0 = the first) comes d ms
+// late, c times over; left-out keys leave that part sound.
+bool loadReadFault(const QJsonValue& value, int& index, SimulatedBadge::ReadFault& fault)
+{
+    const QJsonObject object = value.toObject();
+    int delayMs = 0;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const bool valid = it.key() == QLatin1String("index")     ? toInt(*it, 0, INT_MAX, index)
+                           : it.key() == QLatin1String("delayMs") ? toInt(*it, 0, INT_MAX, delayMs)
+                           : it.key() == QLatin1String("copies")
+                               ? toInt(*it, 1, 100, fault.copies)
+                               : false;
+        if (!valid)
+            return false;
+    }
+    fault.delay = std::chrono::milliseconds(delayMs);
+    return value.isObject() && index >= 0;
+}
+
 } // namespace
 
 FakeScenario& FakeScenario::instance()
@@ -189,6 +208,9 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     QByteArray memory;
     bool silent = false;
     int faultyCell = -1;
+    int answerDelayMs = 0;
+    int faultyRead = -1;
+    SimulatedBadge::ReadFault readFault;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
         const QJsonValue value = it.value();
@@ -225,6 +247,10 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
             silent = value.toBool();
         } else if (key == QLatin1String("faultyCell")) {
             valid = toInt(value, 0, INT_MAX, faultyCell);
+        } else if (key == QLatin1String("answerDelayMs")) {
+            valid = toInt(value, 0, INT_MAX, answerDelayMs);
+        } else if (key == QLatin1String("faultyRead")) {
+            valid = loadReadFault(value, faultyRead, readFault);
         } else if (key == QLatin1String("dropWritesFrom")) {
             valid = toInt(value, 0, INT_MAX, device->dropWritesFrom);
         } else if (key == QLatin1String("appearAfterMs")) {
@@ -245,6 +271,9 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     device->badge->setMemory(0, memory);
     device->badge->setSilent(silent);
     device->badge->setFaultyCell(faultyCell);
+    device->badge->setAnswerDelay(std::chrono::milliseconds(answerDelayMs));
+    if (faultyRead >= 0)
+        device->badge->setReadFault(faultyRead, readFault);
     all.push_back(std::move(device));
     return true;
 }
