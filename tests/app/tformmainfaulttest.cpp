@@ -3,6 +3,7 @@
 #include "badgeheader.h"
 #include "badgesession.h"
 #include "reportchannel.h"
+#include "sampleimages.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -26,47 +27,15 @@
 
 namespace
 {
-constexpr int slotSize = 64;
+using SampleImages::SlotSize;
 // The wait for an answer in the answer faults below, shortened so that the matrix runs quickly.
 constexpr int waitMs = 100;
-
-// T = G = 64; texts and graphics of several lengths, so reads are split and records span
-// several data reports.
-QByteArray firstImage()
-{
-    QByteArray image = BadgeHeader::encode(2, 0x11);
-    const std::vector<QByteArray> payloads{
-        "Hello world 123",     "", "abc", QByteArray(60, 'x'), QByteArray(30, '\x2A'),
-        QByteArray(60, '\x41')};
-    for (int slot = 0; slot < 6; ++slot) {
-        const QByteArray& payload = payloads[static_cast<std::size_t>(slot)];
-        QByteArray record =
-            SimulatedBadge::record(static_cast<int>(payload.size()), slot % 8, slot % 6, payload);
-        image.append(record + QByteArray(slotSize - record.size(), '\0'));
-    }
-    return image;
-}
-
-// Messages of at most 4 bytes, so that no read crosses a block boundary.
-QByteArray shortImage()
-{
-    QByteArray image = BadgeHeader::encode(5, 0x22);
-    const std::vector<QByteArray> payloads{"Hi",  "",         "abcd",
-                                           "xyz", "\x41\x22", QByteArray("\x7F\x00\x7F\x01", 4)};
-    for (int slot = 0; slot < 6; ++slot) {
-        const QByteArray& payload = payloads[static_cast<std::size_t>(slot)];
-        const QByteArray record =
-            SimulatedBadge::record(static_cast<int>(payload.size()), 7 - slot, 5 - slot, payload);
-        image.append(record + QByteArray(slotSize - record.size(), '\0'));
-    }
-    return image;
-}
 
 // The badge and a second one behind it, held by the program's three windows.
 struct Program : WindowProgram {
     Program()
     {
-        first->setMemory(0, firstImage());
+        first->setMemory(0, SampleImages::mixed());
         second->setMemory(0, BadgeHeader::encode(4, 0) + SimulatedBadge::record(6, 0, 0, "second"));
         backend.addDevice(first, SimulatedBackend::Notice::Later);
         backend.addDevice(second, SimulatedBackend::Notice::Later);
@@ -82,9 +51,9 @@ struct Program : WindowProgram {
     }
 
     const std::shared_ptr<SimulatedBadge> first = std::make_shared<SimulatedBadge>(
-        QStringLiteral("/dev/hidraw0"), SimulatedBadge::descriptor(1, 8, 8, slotSize, slotSize));
+        QStringLiteral("/dev/hidraw0"), SampleImages::serialNumber());
     const std::shared_ptr<SimulatedBadge> second = std::make_shared<SimulatedBadge>(
-        QStringLiteral("/dev/hidraw1"), SimulatedBadge::descriptor(1, 8, 8, slotSize, slotSize));
+        QStringLiteral("/dev/hidraw1"), SampleImages::serialNumber());
 };
 
 bool atDefaults(const TFormMain& form)
@@ -141,9 +110,9 @@ void fault(SimulatedDevice& device, bool unplug, int report)
 std::vector<int> uploadReportEnds()
 {
     std::vector<int> ends{2};
-    const QByteArray image = firstImage();
+    const QByteArray image = SampleImages::mixed();
     for (int slot = 0; slot < 6; ++slot) {
-        const int length = static_cast<std::uint8_t>(image[8 + slot * slotSize]);
+        const int length = static_cast<std::uint8_t>(image[8 + slot * SlotSize]);
         ends.push_back(ends.back() + 1 + (length + 4 + 7) / 8);
     }
     return ends;
@@ -266,8 +235,8 @@ void TFormMainFaultTest::readbackWhenEveryAnswerIsLate_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("mustRecover");
-    QTest::newRow("no message longer than 4 bytes: no read is split") << shortImage() << true;
-    QTest::newRow("longer messages") << firstImage() << false;
+    QTest::newRow("no message longer than 4 bytes: no read is split") << SampleImages::shortMessages() << true;
+    QTest::newRow("longer messages") << SampleImages::mixed() << false;
 }
 
 void TFormMainFaultTest::readbackWhenEveryAnswerIsLate()
@@ -348,10 +317,10 @@ void TFormMainFaultTest::sendWorksAgainAfterPassingError()
 
     program.first->failWritesFrom(-1, 0);
     program.first->clearOutputReports();
-    program.first->setMemory(0, QByteArray(firstImage().size(), '\0'));
+    program.first->setMemory(0, QByteArray(SampleImages::mixed().size(), '\0'));
     program.form.ButtonSendClick();
     program.backend.settle();
     QCOMPARE(program.first->outputReports().size(), uploadReportEnds().back());
-    QCOMPARE(program.first->memory().left(firstImage().size()), firstImage());
+    QCOMPARE(program.first->memory().left(SampleImages::mixed().size()), SampleImages::mixed());
     QCOMPARE(program.first->openCount(), 2);
 }
