@@ -41,6 +41,8 @@ QString openWord(ScenarioBadge::Open open)
 
 CliFixture::CliFixture() = default;
 
+CliFixture::~CliFixture() = default;
+
 QString CliFixture::standardSerial()
 {
     return SimulatedBadge::descriptor(1, 8, 8, 256, 512);
@@ -94,16 +96,29 @@ CliRun CliFixture::run(const QStringList& arguments, const QByteArray& input)
 CliRun CliFixture::runProgram(const QString& program, const QStringList& arguments,
                               const QByteArray& input)
 {
-    CliRun result;
+    startProgram(program, arguments, input);
+    return finish();
+}
+
+void CliFixture::start(const QStringList& arguments, const QByteArray& input)
+{
+    startProgram(QStringLiteral(GLOWTAG_CLI_PROGRAM), arguments, input);
+}
+
+void CliFixture::startProgram(const QString& program, const QStringList& arguments,
+                              const QByteArray& input)
+{
+    process.reset();
+    startError.clear();
     QString error;
     if (!dir.isValid() || !writeScenario(error)) {
-        result.err = QStringLiteral("the fixture cannot write the scenario: ") + error;
-        return result;
+        startError = QStringLiteral("the fixture cannot write the scenario: ") + error;
+        return;
     }
     QFile::remove(filePath(logName));
     QDir(filePath(memoryOutName)).removeRecursively();
 
-    QProcess process;
+    process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GLOWTAG_FAKEHID_LIBRARY));
     environment.insert(QStringLiteral("GLOWTAG_FAKE_HID"), filePath(scenarioName));
@@ -114,24 +129,35 @@ CliRun CliFixture::runProgram(const QString& program, const QStringList& argumen
                            QStringLiteral(":verify_asan_link_order=0"));
     // Font files and the font list go to the temporary folder, not the tester's own.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral("data")));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        result.err = process.errorString();
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(dir.path());
+    process->start(program, arguments);
+    if (!process->waitForStarted()) {
+        startError = process->errorString();
+        process.reset();
+        return;
+    }
+    process->write(input);
+    process->closeWriteChannel();
+}
+
+CliRun CliFixture::finish()
+{
+    CliRun result;
+    if (!process) {
+        result.err = startError.isEmpty() ? QStringLiteral("nothing was started") : startError;
         return result;
     }
-    process.write(input);
-    process.closeWriteChannel();
-    const bool inTime = process.waitForFinished(timeLimitMs);
+    const bool inTime = process->waitForFinished(timeLimitMs);
     if (!inTime) {
-        process.kill();
-        process.waitForFinished();
+        process->kill();
+        process->waitForFinished();
     }
-    result.finished = inTime && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
+    result.finished = inTime && process->exitStatus() == QProcess::NormalExit;
+    result.exitCode = process->exitCode();
+    result.out = QString::fromUtf8(process->readAllStandardOutput());
+    result.err = QString::fromUtf8(process->readAllStandardError());
+    process.reset();
     if (!inTime)
         result.err += QStringLiteral("\n(killed after %1 ms)").arg(timeLimitMs);
 
@@ -169,6 +195,12 @@ bool CliFixture::writeScenario(QString& error)
         }
         if (one.faultyCell >= 0)
             device.insert("faultyCell", one.faultyCell);
+        if (one.answerDelayMs > 0)
+            device.insert("answerDelayMs", one.answerDelayMs);
+        if (one.faultyRead >= 0)
+            device.insert("faultyRead", QJsonObject{{"index", one.faultyRead},
+                                                    {"delayMs", one.faultyReadDelayMs},
+                                                    {"copies", one.faultyReadCopies}});
         if (one.dropWritesFrom >= 0)
             device.insert("dropWritesFrom", one.dropWritesFrom);
         if (one.appearAfterMs >= 0)

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <memory>
+
+class QProcess;
 
 // One simulated device of a scenario; the defaults describe a standard badge that opens.
 struct ScenarioBadge {
@@ -26,6 +29,13 @@ struct ScenarioBadge {
     bool silent = false;
     // A write to this address stores the byte with bit 0 flipped.
     int faultyCell = -1;
+    // Every answer can be read only this long after its command was written.
+    int answerDelayMs = 0;
+    // The answer to read command `faultyRead` (0 = the first) comes `faultyReadDelayMs` late, and
+    // `faultyReadCopies` times over; -1: none.
+    int faultyRead = -1;
+    int faultyReadDelayMs = 0;
+    int faultyReadCopies = 1;
     // Output reports from this index on are logged and reported written, but not taken.
     int dropWritesFrom = -1;
     // Present only from this long after the program starts hidapi, until goneAfterMs.
@@ -60,6 +70,7 @@ public:
     static constexpr int DefaultTimeLimitMs = 20000;
 
     CliFixture();
+    ~CliFixture();
 
     // ISO-8859-1, speeds and brightness up to 8, 256-byte text and 512-byte graphic slots.
     static QString standardSerial();
@@ -84,11 +95,21 @@ public:
     // Runs another program the same way.
     CliRun runProgram(const QString& program, const QStringList& arguments,
                       const QByteArray& input = {});
+    // Starts glowtag-cli and returns at once, so that runs against several fixtures go side by
+    // side; finish() waits for it and gives what it left behind.
+    void start(const QStringList& arguments, const QByteArray& input = {});
+    CliRun finish();
 
 private:
+    void startProgram(const QString& program, const QStringList& arguments,
+                      const QByteArray& input);
     bool writeScenario(QString& error);
 
     QTemporaryDir dir;
     std::deque<ScenarioBadge> badges;
     int timeLimitMs = DefaultTimeLimitMs;
+    // The run under way, between start and finish.
+    std::unique_ptr<QProcess> process;
+    // Why the run under way could not start; empty when it did.
+    QString startError;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// `glowtag-cli dump` against badges whose answers come late, twice, or late throughout: it gives
+// exactly the badge's content, or fails with nothing written.
+class CliFaultTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answerFaultAtEveryRead_data();
+    void answerFaultAtEveryRead();
+    void everyAnswerLate_data();
+    void everyAnswerLate();
+};
