@@ -1,5 +1,5 @@
-// Times a whole-badge readback and upload through the controller, reading thread and report
-// channel that the program uses, against a simulated badge whose memory is full.
+// Times a whole-badge readback and upload through the controller and report channel that the
+// program uses, against a simulated badge whose memory is full.
 
 #include "badgecontent.h"
 #include "badgereader.h"
@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -82,6 +81,24 @@ void printPhase(const Phase& phase)
     TimingSummary::of(phase.perReportUs).print("per report", 1.0, "us");
 }
 
+// The input reports that answer the read commands among `written`: ceil(length / 8) each.
+int answerReports(const QList<QByteArray>& written)
+{
+    int count = 0;
+    for (const QByteArray& report : written) {
+        if (report.size() == ReportChannel::ReportSize &&
+            static_cast<std::uint8_t>(report[ReportChannel::CommandOffset]) ==
+                ReportChannel::ReadCommand &&
+            static_cast<std::uint8_t>(report[1]) == ReportChannel::CommandMark1) {
+            const int length = static_cast<std::uint8_t>(report[ReportChannel::LengthOffset]) |
+                               static_cast<std::uint8_t>(report[ReportChannel::LengthOffset + 1])
+                                   << 8;
+            count += (length + ReportChannel::DataBytes - 1) / ReportChannel::DataBytes;
+        }
+    }
+    return count;
+}
+
 int fail(const char* what)
 {
     std::fprintf(stderr, "bench_badgetransfer: %s\n", what);
@@ -107,14 +124,6 @@ int main(int argc, char* argv[])
 
     ReportChannel channel;
     channel.setDevice(device);
-    // The channel's own handler, counting what passes through it on the reading thread.
-    std::atomic<int> inputReports{0};
-    device->SetDataHandler(
-        [&](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data, std::uint16_t size) {
-            ++inputReports;
-            channel.HidDeviceData(from, reportId, data, size);
-        },
-        HidReader::HandOver::ReadingThread, [&channel] { channel.reportsDelivered(); });
 
     const QByteArray image = fullMemory(channel.descriptor());
     if (image.size() != channel.descriptor().memoryEnd())
@@ -126,32 +135,30 @@ int main(int argc, char* argv[])
     for (int run = 0; run < Runs; ++run) {
         BadgeContent content;
         badge->clearOutputReports();
-        inputReports = 0;
         Clock::time_point start = Clock::now();
         if (!BadgeReader(channel).read(content, [] { return true; }))
             return fail("the readback failed");
         readback.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
-                     inputReports);
+                     answerReports(badge->outputReports()));
 
         // A blank badge, so that only what the upload writes can match the image afterwards.
         badge->setMemory(0, QByteArray(SimulatedBadge::MemorySize, '\0'));
         badge->clearOutputReports();
-        inputReports = 0;
         start = Clock::now();
         if (!BadgeWriter(channel).write(content, [](int, int) {}))
             return fail("the upload failed");
         upload.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
-                   inputReports);
+                   answerReports(badge->outputReports()));
         if (badge->memory().left(image.size()) != image)
             return fail("the upload did not write what the readback read");
     }
     channel.setDevice(nullptr);
     controller.CheckInDevice(device);
 
-    std::printf("Whole-badge transfer through controller, reading thread and report channel to a\n"
-                "simulated badge (T = G = %d, every record %d payload bytes); wall time per\n"
-                "transfer, %d runs; input reports counted at the data handler. Each upload\n"
-                "was checked against the badge image.\n",
+    std::printf("Whole-badge transfer through controller and report channel to a simulated\n"
+                "badge (T = G = %d, every record %d payload bytes); wall time per transfer,\n"
+                "%d runs; input reports counted from the read commands. Each upload was\n"
+                "checked against the badge image.\n",
                 SlotSize, PayloadSize, Runs);
     printPhase(readback);
     printPhase(upload);

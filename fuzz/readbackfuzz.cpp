@@ -3,9 +3,9 @@
 // readback that succeeds holds only what the window can show.
 #include "badgereader.h"
 #include "fuzzcheck.h"
+#include "hidbackend.h"
 #include "reportchannel.h"
-#include "reportscript.h"
-#include "simulatedbackend.h"
+#include "scriptedconnection.h"
 #include "simulatedbadge.h"
 #include "thiddevice.h"
 
@@ -14,12 +14,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -27,6 +24,28 @@ namespace
 
 // Lives until the process ends: destroyed at exit it would outlive Qt's own globals.
 QCoreApplication* application = nullptr;
+
+// One badge, whose reports the fuzz input lays out.
+class ScriptedBackend : public HidBackend
+{
+public:
+    ScriptedBackend(FuzzedDataProvider& input, const HidDeviceInfo& info, const QString& serial)
+        : input(input), info(info), serial(serial)
+    {
+    }
+
+    QList<HidDeviceInfo> enumerate() override { return {info}; }
+    std::unique_ptr<HidConnection> open(const QString&) override
+    {
+        return std::make_unique<ScriptedConnection>(input);
+    }
+    QString serialNumber(const QString&) override { return serial; }
+
+private:
+    FuzzedDataProvider& input;
+    HidDeviceInfo info;
+    QString serial;
+};
 
 void checkContent(const BadgeContent& content, const BadgeDescriptor& descriptor)
 {
@@ -73,31 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const HidDeviceInfo info{QStringLiteral("/dev/hidraw0"), SimulatedBadge::VendorId,
                              SimulatedBadge::ProductId, QString()};
-    SimulatedBackend backend;
-    backend.addDevice(std::make_shared<SimulatedDevice>(info, serialNumber));
+    ScriptedBackend backend(input, info, serialNumber);
     THidDevice device(backend, info);
     ReportChannel channel;
     channel.setDevice(&device);
-    // A wait the script does not end runs out quickly, so that no input takes long.
-    channel.setTimeoutMs(20);
-
-    // The script plays the reading thread: it hands reports over while the reads wait.
-    ReportScript script(input, channel, &device);
-    std::atomic<bool> done{false};
-    std::thread reading([&script, &done] {
-        while (!done) {
-            script.nextPass();
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-    });
+    // A quiet wait runs out quickly, so that no input takes long.
+    channel.setTimeoutMs(2);
 
     std::vector<std::uint8_t> buffer(readCount);
     channel.ReadMemory(buffer.data(), readCount, readAddress);
     BadgeContent content;
     BadgeReader reader(channel);
     const bool read = reader.read(content, [] { return true; });
-    done = true;
-    reading.join();
     if (read)
         checkContent(content, channel.descriptor());
     return 0;

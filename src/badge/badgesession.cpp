@@ -1,5 +1,6 @@
 #include "badgesession.h"
 
+#include "readinterrupt.h"
 #include "thiddevice.h"
 
 BadgeSession::BadgeSession(HidBackend& backend, QObject* parent)
@@ -41,6 +42,8 @@ bool BadgeSession::start(Job job)
     hidController.holdChanges(true);
     const unsigned number = ++jobNumber;
     worker = std::thread([this, number, job = std::move(job)] {
+        // The worker reads the badge itself; stop() cuts its read short.
+        ReadInterrupt::acceptOnThisThread();
         jobResult = job(reports);
         QMetaObject::invokeMethod(
             this, [this, number] { finish(number); }, Qt::QueuedConnection);

@@ -36,12 +36,12 @@ public:
     // The checked-out badge, or nullptr.
     THidDevice* device() const { return held; }
 
-    // Checks out the first device that passes `test` and has the channel read its reports.
-    // Returns whether one was checked out; nothing happens while a job runs or one is held.
+    // Checks out the first device that passes `test` and opens it for the channel. Returns whether
+    // one was checked out; nothing happens while a job runs or one is held.
     bool checkOut(const THidController::DeviceTest& test);
-    // Whether the held badge's reports are being read: false when that could not be started.
+    // Whether the held badge is open for the channel's reads: false when it could not be opened.
     bool reading() const { return readingReports; }
-    // Stops reading and checks the held badge in; not while a job runs.
+    // Checks the held badge in; not while a job runs.
     void checkIn();
 
     // Whether a job runs: from start() until its ended() notice has been given.

@@ -15,6 +15,7 @@ public:
     // Reads one input report into `buffer` as [report ID, data...]; a device without
     // numbered reports gives report ID 0. Waits at most `timeoutMs`.
     // Returns the byte count (report ID included), 0 when nothing came in time, -1 on failure.
-    // Called from the reading thread while the main thread may write.
+    // Called from a reading thread while the main thread may write, or from the one thread that
+    // both writes and reads.
     virtual int read(std::uint8_t* buffer, int size, int timeoutMs) = 0;
 };

@@ -12,15 +12,6 @@
 #include <mutex>
 #include <vector>
 
-namespace
-{
-// How long a stop first waits for the reading thread to end before it interrupts it again: a
-// signal that comes just before the thread starts its read does not end that read. The wait doubles
-// each time up to the longest, for a connection whose read no signal ends.
-constexpr std::chrono::microseconds FirstInterruptRepeat(250);
-constexpr std::chrono::microseconds LongestInterruptRepeat(8000);
-} // namespace
-
 // Outlives the reader: a delivery queued on the main thread just before a stop may still run
 // there, and it must find out that it is stale without touching the reader.
 struct HidReader::Shared {
@@ -33,22 +24,17 @@ struct HidReader::Shared {
     std::atomic<bool> failed{false};
     // Read but not yet handed over, oldest first.
     std::deque<std::vector<std::uint8_t>> waiting;
-    // Used on the main thread only, unless `direct`.
+    // Used on the main thread only.
     Delivery delivery;
-    bool direct = false;
-    BatchEnd batchEnd; // used on the reading thread only
 };
 
-HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery,
-                     HandOver handOver, BatchEnd batchEnd)
+HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery)
     : shared(std::make_shared<Shared>())
 {
     shared->delivery = std::move(delivery);
-    shared->batchEnd = std::move(batchEnd);
-    shared->direct = handOver == HandOver::ReadingThread;
     ReadInterrupt::prepare();
     thread = std::thread(&HidReader::run, std::move(connection), shared,
-                         shared->direct ? nullptr : QCoreApplication::instance());
+                         QCoreApplication::instance());
 }
 
 HidReader::~HidReader()
@@ -56,13 +42,8 @@ HidReader::~HidReader()
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->stopping = true;
     shared->changed.notify_all();
-    for (auto repeat = FirstInterruptRepeat; !shared->ended;
-         repeat = std::min(2 * repeat, LongestInterruptRepeat)) {
-        lock.unlock();
-        ReadInterrupt::send(thread);
-        lock.lock();
-        shared->changed.wait_for(lock, repeat, [this] { return shared->ended; });
-    }
+    ReadInterrupt::untilEnded(thread.native_handle(), lock, shared->changed,
+                              [this] { return shared->ended; });
     lock.unlock();
     thread.join();
 }
@@ -87,10 +68,6 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
         }
     } endNotice{*shared};
 
-    if (shared->direct) {
-        runDirect(*connection, *shared);
-        return;
-    }
     std::vector<std::uint8_t> buffer(MaxReportSize);
     std::deque<std::vector<std::uint8_t>> batch;
     for (;;) {
@@ -123,37 +100,6 @@ void HidReader::run(std::shared_ptr<HidConnection> connection, std::shared_ptr<S
         shared->changed.wait(lock, [&] {
             return (shared->waiting.empty() && !shared->delivering) || shared->stopping;
         });
-    }
-}
-
-void HidReader::runDirect(HidConnection& connection, Shared& shared)
-{
-    std::vector<std::uint8_t> buffer(MaxReportSize);
-    std::deque<std::vector<std::uint8_t>> batch;
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(shared.mutex);
-            if (shared.stopping)
-                return;
-        }
-        int count = connection.read(buffer.data(), MaxReportSize, ReadTimeoutMs);
-        if (count < 0) {
-            shared.failed = true;
-            return;
-        }
-        if (count == 0)
-            continue;
-        batch.emplace_back(buffer.begin(), buffer.begin() + count);
-        // What the device holds already is delivered with it, and the receiver told once after
-        // them all, so that it sees the reports that came together together.
-        while (batch.size() < MaxBatch &&
-               (count = connection.read(buffer.data(), MaxReportSize, 0)) > 0)
-            batch.emplace_back(buffer.begin(), buffer.begin() + count);
-        for (const std::vector<std::uint8_t>& report : batch)
-            shared.delivery(report.data(), static_cast<int>(report.size()));
-        batch.clear();
-        if (shared.batchEnd)
-            shared.batchEnd();
     }
 }
 

@@ -9,26 +9,18 @@
 #include <memory>
 #include <thread>
 
-// Reads one device's input reports on a thread of its own. Either it hands them to the main
-// thread, waiting until they have been handled there, so that reports reach the program only while
-// the main thread processes events; reports that are already waiting in the device are then read
-// together and handed over as one batch. Or it gives each report to the delivery on the reading
-// thread itself, for a receiver that keeps its own guarded queue and so costs no hand-over at all.
+// Reads one device's input reports on a thread of its own and hands them to the main thread,
+// waiting until they have been handled there, so that reports reach the program only while the
+// main thread processes events; reports that are already waiting in the device are read together
+// and handed over as one batch.
 class HidReader
 {
 public:
     // Gets one report as the connection read it: [report ID, data...].
     using Delivery = std::function<void(const std::uint8_t* report, int size)>;
-    enum class HandOver { MainThread, ReadingThread };
 
-    // Runs on the reading thread after the reports that were read together have all been
-    // delivered there.
-    using BatchEnd = std::function<void()>;
-
-    // Must be created on the main thread when reports go to it; starts reading at once.
-    // `batchEnd` is used only when the reports are delivered on the reading thread.
-    HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery,
-              HandOver handOver = HandOver::MainThread, BatchEnd batchEnd = {});
+    // Must be created on the main thread; starts reading at once.
+    HidReader(std::shared_ptr<HidConnection> connection, Delivery delivery);
     // Stops and joins the thread, also while a batch waits for the main thread. A read that is
     // waiting for the device is interrupted, so this does not wait out its time-out; no other
     // thread may write to the connection meanwhile, since hidapi sets its error text on that read.
@@ -50,8 +42,6 @@ private:
     struct Shared;
     static void run(std::shared_ptr<HidConnection> connection, std::shared_ptr<Shared> shared,
                     QObject* mainThreadContext);
-    // Reads and delivers on the reading thread until stopped or failed.
-    static void runDirect(HidConnection& connection, Shared& shared);
     // Runs on the main thread: hands over the waiting batch, then tells the reading thread.
     static void deliverBatch(std::shared_ptr<Shared> shared);
 

@@ -1,5 +1,7 @@
 #include "readinterrupt.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include <pthread.h>
@@ -8,6 +10,11 @@
 namespace
 {
 constexpr int InterruptSignal = SIGURG;
+
+// The wait before the signal is sent again; it doubles each time up to the longest, for a read that
+// no signal ends.
+constexpr std::chrono::microseconds FirstRepeat(250);
+constexpr std::chrono::microseconds LongestRepeat(8000);
 
 // Does nothing: being run is what makes the interrupted call return.
 extern "C" void onInterrupt(int) {}
@@ -39,7 +46,13 @@ void ReadInterrupt::acceptOnThisThread()
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void ReadInterrupt::send(std::thread& thread)
+void ReadInterrupt::untilEnded(std::thread::native_handle_type thread,
+                               std::unique_lock<std::mutex>& lock,
+                               std::condition_variable& changed,
+                               const std::function<bool()>& ended)
 {
-    pthread_kill(thread.native_handle(), InterruptSignal);
+    for (auto repeat = FirstRepeat; !ended(); repeat = std::min(2 * repeat, LongestRepeat)) {
+        pthread_kill(thread, InterruptSignal);
+        changed.wait_for(lock, repeat, ended);
+    }
 }

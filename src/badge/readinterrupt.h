@@ -1,5 +1,8 @@
 #pragma once
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 // Cuts a blocking read on another thread short: a signal aimed at that thread makes the poll
@@ -13,6 +16,10 @@ public:
     static void prepare();
     // On the reading thread: lets the signal through a mask that the thread may have inherited.
     static void acceptOnThisThread();
-    // Sends the signal to `thread`, which must still be joinable.
-    static void send(std::thread& thread);
+    // Sends the signal to `thread` until `ended` holds, waiting on `changed` in between at doubling
+    // intervals: a signal that comes just before the thread starts its read does not end that read.
+    // `lock` holds the mutex that guards what `ended` looks at.
+    static void untilEnded(std::thread::native_handle_type thread,
+                           std::unique_lock<std::mutex>& lock, std::condition_variable& changed,
+                           const std::function<bool()>& ended);
 };

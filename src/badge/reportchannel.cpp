@@ -1,32 +1,28 @@
 #include "reportchannel.h"
 
+#include "readinterrupt.h"
 #include "thiddevice.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include <pthread.h>
+
 bool ReportChannel::setDevice(THidDevice* newDevice)
 {
-    if (device)
-        device->SetDataHandler(nullptr);
     device = newDevice;
-    {
-        std::lock_guard<std::mutex> lock(receivedGuard);
-        received.clear();
-        overflowed = false;
-        timeoutRequested = false;
-    }
-    // The reading thread of the device before has ended.
-    arriving.clear();
+    received.clear();
+    overflowed = false;
+    timeoutRequested = false;
     owedReports = 0;
     outOfStep = false;
     badge = device ? BadgeDescriptor::fromSerialNumber(device->SerialNumber()) : BadgeDescriptor{};
     if (!device)
         return false;
-    return device->SetDataHandler(
-        [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
-               std::uint16_t size) { HidDeviceData(from, reportId, data, size); },
-        HidReader::HandOver::ReadingThread, [this] { reportsDelivered(); });
+    ReadInterrupt::prepare();
+    // Only the waiting thread reads the device.
+    device->SetDataHandler(nullptr);
+    return device->open();
 }
 
 void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std::uint8_t* Data,
@@ -34,49 +30,53 @@ void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std:
 {
     if (ReportID != 0 || Size == 0 || Size > DataBytes)
         return;
-    Answer& answer = arriving.emplace_back();
+    if (received.size() >= MaxWaitingReports) {
+        overflowed = true;
+        return;
+    }
+    Answer& answer = received.emplace_back();
     answer.size = static_cast<std::uint8_t>(Size);
     std::memcpy(answer.data.data(), Data, Size);
 }
 
-void ReportChannel::reportsDelivered()
-{
-    {
-        std::lock_guard<std::mutex> lock(receivedGuard);
-        for (const Answer& answer : arriving) {
-            if (received.size() >= MaxWaitingReports) {
-                overflowed = true;
-                break;
-            }
-            received.push_back(answer);
-        }
-    }
-    arriving.clear();
-    arrived.notify_all();
-}
-
 void ReportChannel::TimerTimeoutTimer()
 {
-    {
-        std::lock_guard<std::mutex> lock(receivedGuard);
-        timeoutRequested = true;
-    }
-    arrived.notify_all();
+    timeoutRequested = true;
+    cutRead();
 }
 
 void ReportChannel::stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(receivedGuard);
-        stopped = true;
-    }
-    arrived.notify_all();
+    stopped = true;
+    cutRead();
 }
 
-int ReportChannel::waitingReports() const
+void ReportChannel::cutRead()
 {
-    std::lock_guard<std::mutex> lock(receivedGuard);
-    return static_cast<int>(received.size());
+    std::unique_lock<std::mutex> lock(readGuard);
+    if (readUnderWay)
+        ReadInterrupt::untilEnded(reader, lock, readChanged, [this] { return !readUnderWay; });
+}
+
+int ReportChannel::readDevice(int timeoutMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(readGuard);
+        // Asked under the lock, so that a cut that comes later finds the read under way.
+        if (stopped || (timeoutMs > 0 && timeoutRequested))
+            return 0;
+        readUnderWay = true;
+        reader = pthread_self();
+    }
+    const int count = device->ReadReport(
+        timeoutMs, [this](THidDevice* from, std::uint8_t reportId, const std::uint8_t* data,
+                          std::uint16_t size) { HidDeviceData(from, reportId, data, size); });
+    {
+        std::lock_guard<std::mutex> lock(readGuard);
+        readUnderWay = false;
+    }
+    readChanged.notify_all();
+    return count;
 }
 
 ReportChannel::Report ReportChannel::commandReport(std::uint8_t command, std::uint16_t address,
@@ -196,15 +196,13 @@ bool ReportChannel::getInStep(const ReadRequest& next, bool startsAttempt)
 
 bool ReportChannel::dropReceived()
 {
-    int count = 0;
-    bool flooded = false;
-    {
-        std::lock_guard<std::mutex> lock(receivedGuard);
-        count = static_cast<int>(received.size());
-        received.clear();
-        flooded = overflowed;
-        overflowed = false;
+    // What the device holds has been received too; a flood ends the draining.
+    while (device && !overflowed && readDevice(0) > 0) {
     }
+    const int count = static_cast<int>(received.size());
+    received.clear();
+    const bool flooded = overflowed;
+    overflowed = false;
     const int owed = std::min(count, owedReports);
     owedReports -= owed;
     const bool tooMany = flooded || count > owed;
@@ -222,7 +220,6 @@ bool ReportChannel::resynchronise()
         if (ReplyLen == TimedOut) {
             outOfStep = false;
             owedReports = 0;
-            std::lock_guard<std::mutex> lock(receivedGuard);
             overflowed = false;
             return true;
         }
@@ -272,21 +269,27 @@ bool ReportChannel::writeReport(const Report& report)
 
 bool ReportChannel::waitForReport()
 {
-    std::unique_lock<std::mutex> lock(receivedGuard);
     timeoutRequested = false;
-    const bool ended = arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-        return stopped || !received.empty() || timeoutRequested;
-    });
-    if (stopped)
-        return false;
-    if (!received.empty()) {
-        ReplyLen = received.front().size;
-        ReplyData = received.front().data;
-        received.pop_front();
-        return true;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (stopped || !device)
+            return false;
+        if (!received.empty()) {
+            ReplyLen = received.front().size;
+            ReplyData = received.front().data;
+            received.pop_front();
+            return true;
+        }
+        if (timeoutRequested)
+            break;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            ++runOut;
+            break;
+        }
+        if (readDevice(static_cast<int>(std::min<long long>(left.count(), ReadSliceMs))) < 0)
+            return false;
     }
-    if (!ended)
-        ++runOut;
     ReplyLen = TimedOut;
     return true;
 }

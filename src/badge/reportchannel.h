@@ -9,14 +9,15 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <vector>
+#include <thread>
 
 class THidDevice;
 
 // The badge's two memory commands over 9-byte output reports, and the answers to a read. The
-// device's reading thread puts each report straight into the channel's guarded queue and wakes
-// the waiting thread, which is meant to be a worker: a wait blocks its thread for up to its whole
-// limit and runs no event loop.
+// thread that waits for an answer reads the device itself (THidDevice::ReadReport), so that each
+// report wakes one thread only; it is meant to be a worker, since a wait blocks its thread for up
+// to its whole limit and runs no event loop. Between reads nothing takes the device's reports:
+// they wait in the device until the next read drains them.
 //
 // Answers carry no address: the channel knows which command a report answers only by counting.
 // The badge answers commands in order, with ceil(length / 8) reports each, so the channel keeps
@@ -39,6 +40,9 @@ public:
     // Received reports kept at most before a read takes them; more mean a flood, and put the
     // channel out of step.
     static constexpr std::size_t MaxWaitingReports = 4096;
+    // The longest one read of the device waits within a wait: the fallback for a stop on a
+    // connection whose read no signal cuts short.
+    static constexpr int ReadSliceMs = 100;
 
     // Command report: report ID, two marker bytes, command, a zero byte, address and length
     // (both little-endian).
@@ -55,24 +59,21 @@ public:
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // The checked-out badge that reports go to, whose descriptor gives the slot addresses;
-    // nullptr when none is held, and then every read and write fails. Installs the input-report
-    // handler on it (and clears the one on the device before), and forgets every report received
-    // and every answer owed. Returns whether the new device's reports are read.
+    // nullptr when none is held, and then every read and write fails. Opens it, stopping a reading
+    // thread of its own, and forgets every report received and every answer owed. Returns whether
+    // the new device can be read.
     bool setDevice(THidDevice* device);
     const BadgeDescriptor& descriptor() const { return badge; }
 
-    // The input-report handler, called on the reading thread: a report with ID 0 and 1 to 8 data
-    // bytes is kept for reportsDelivered(); others are dropped.
+    // Takes each input report that a wait reads: one with ID 0 and 1 to 8 data bytes is kept
+    // among the received reports; others are dropped.
     void HidDeviceData(THidDevice* HidDev, std::uint8_t ReportID, const std::uint8_t* Data,
                        std::uint16_t Size);
-    // Called on the reading thread after the reports read together: they join the received
-    // reports at once and wake a wait, which so never sees a report without the copies that came
-    // with it.
-    void reportsDelivered();
     // From any thread: the current wait ends as timed out.
     void TimerTimeoutTimer();
-    // From any thread: the current wait ends at once, and from then on every read and write fails
-    // without writing anything. For good: a stopped channel serves no further job.
+    // From any thread: the current wait ends at once, its read of the device cut short, and from
+    // then on every read and write fails without writing anything. For good: a stopped channel
+    // serves no further job.
     void stop();
 
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
@@ -92,8 +93,6 @@ public:
     // Whether stop() was called.
     bool interrupted() const { return stopped; }
 
-    // Reports received and not yet taken by a read.
-    int waitingReports() const;
     // Waits that ran their whole limit without a report, since the channel was made.
     int waitsRunOut() const { return runOut; }
 
@@ -128,8 +127,9 @@ private:
     // come in, awaits and drops what other commands still owe, and gets back in step. False when
     // the attempt cannot go on.
     bool getInStep(const ReadRequest& next, bool startsAttempt);
-    // Drops every report received so far, counting it against what is owed. Returns whether there
-    // was one too many, which puts the channel out of step.
+    // Drops every report received so far, those waiting in the device included, counting them
+    // against what is owed. Returns whether there was one too many, which puts the channel out of
+    // step.
     bool dropReceived();
     // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
     bool resynchronise();
@@ -138,24 +138,33 @@ private:
     static int reportsFor(int count);
 
     bool writeReport(const Report& report);
-    // Returns with ReplyLen 1 to 8 or TimedOut; false when the channel was stopped.
+    // Returns with ReplyLen 1 to 8 or TimedOut; false when the channel was stopped or the device
+    // cannot be read.
     bool waitForReport();
+    // Reads one report of the device within `timeoutMs` (0: if it is there already), a wait that
+    // stop() and TimerTimeoutTimer() can cut short; the report goes to HidDeviceData. Returns as
+    // THidDevice::ReadReport.
+    int readDevice(int timeoutMs);
+    // From another thread: cuts the read under way short, if there is one.
+    void cutRead();
 
     THidDevice* device = nullptr;
     BadgeDescriptor badge;
     std::atomic<bool> stopped{false};
+    std::atomic<bool> timeoutRequested{false};
     int timeoutMs = TimeoutMs;
     int runOut = 0;
 
-    // Received and not yet taken, oldest first, and the two ways to end a wait early; guarded by
-    // `receivedGuard` and announced through `arrived`.
-    mutable std::mutex receivedGuard;
-    std::condition_variable arrived;
+    // Received and not yet taken, oldest first; only the waiting thread uses these.
     std::deque<Answer> received;
     bool overflowed = false;
-    bool timeoutRequested = false;
-    // Reports of the batch being delivered; used by the reading thread only.
-    std::vector<Answer> arriving;
+
+    // Whether the waiting thread reads the device, and which thread that is, for cutRead();
+    // guarded by `readGuard`, changes announced through `readChanged`.
+    std::mutex readGuard;
+    std::condition_variable readChanged;
+    bool readUnderWay = false;
+    std::thread::native_handle_type reader{};
 
     // Whole answers that abandoned commands for `owedRequest` may still send, in reports. Only
     // the waiting thread uses these.

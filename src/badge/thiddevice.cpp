@@ -3,6 +3,7 @@
 #include "hidreader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 THidDevice::THidDevice(HidBackend& backend, const HidDeviceInfo& info)
@@ -28,28 +29,36 @@ QString THidDevice::SerialNumber()
     return serial;
 }
 
-bool THidDevice::SetDataHandler(DataHandler newHandler, HidReader::HandOver newHandOver,
-                                HidReader::BatchEnd newBatchEnd)
+bool THidDevice::SetDataHandler(DataHandler newHandler)
 {
     if (!newHandler) {
         reader.reset();
         handler = nullptr;
-        batchEnd = nullptr;
         return true;
     }
     if (!open())
         return false;
-    // A reading thread that calls the handler itself holds its own copy of it.
-    const bool restart = handOver == HidReader::HandOver::ReadingThread ||
-                         newHandOver == HidReader::HandOver::ReadingThread;
-    if (restart)
-        reader.reset();
     handler = std::move(newHandler);
-    handOver = newHandOver;
-    batchEnd = std::move(newBatchEnd);
     if (!reader)
         startReader();
     return true;
+}
+
+int THidDevice::ReadReport(int timeoutMs, const DataHandler& receiver)
+{
+    if (reader || !open())
+        return -1;
+    std::array<std::uint8_t, HidReader::MaxReportSize> report;
+    const int size = connection->read(report.data(), HidReader::MaxReportSize, timeoutMs);
+    if (size < 0) {
+        // Opened afresh at the next use, if the device is still there.
+        callFailed = true;
+        return -1;
+    }
+    if (size == 0)
+        return 0;
+    deliverTo(receiver, report.data(), size);
+    return 1;
 }
 
 bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written)
@@ -59,7 +68,7 @@ bool THidDevice::WriteReport(const std::uint8_t* buffer, int count, int& written
         return false;
     const int result = connection->write(buffer, count);
     if (result < 0) {
-        writeFailed = true;
+        callFailed = true;
         return false;
     }
     written = result;
@@ -83,7 +92,7 @@ bool THidDevice::open()
     if (!opened)
         return false;
     connection = std::move(opened);
-    writeFailed = false;
+    callFailed = false;
     if (handler)
         startReader();
     return true;
@@ -96,20 +105,11 @@ bool THidDevice::isReading() const
 
 bool THidDevice::connectionFailed() const
 {
-    return writeFailed || (reader && reader->failed());
+    return callFailed || (reader && reader->failed());
 }
 
 void THidDevice::startReader()
 {
-    if (handOver == HidReader::HandOver::ReadingThread) {
-        reader = std::make_unique<HidReader>(
-            connection,
-            [this, current = handler](const std::uint8_t* report, int size) {
-                deliverTo(current, report, size);
-            },
-            handOver, batchEnd);
-        return;
-    }
     reader = std::make_unique<HidReader>(
         connection, [this](const std::uint8_t* report, int size) { deliver(report, size); });
 }
@@ -118,9 +118,8 @@ void THidDevice::close()
 {
     reader.reset();
     handler = nullptr;
-    batchEnd = nullptr;
     connection.reset();
-    writeFailed = false;
+    callFailed = false;
 }
 
 void THidDevice::deliver(const std::uint8_t* report, int size)

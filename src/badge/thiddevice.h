@@ -16,8 +16,7 @@
 class THidDevice
 {
 public:
-    // Receives each input report, on the main thread or on the reading thread as it was set:
-    // report ID, the data bytes after it and their count.
+    // Receives each input report: report ID, the data bytes after it and their count.
     using DataHandler = std::function<void(THidDevice* device, std::uint8_t reportId,
                                            const std::uint8_t* data, std::uint16_t size)>;
 
@@ -42,14 +41,19 @@ public:
     // unless empty.
     QString SerialNumber();
 
-    // Setting a handler starts the reading thread (opening the device if needed); an empty
-    // handler stops it and waits for its end. Returns false when the device cannot be opened.
-    // A handler called on the reading thread must be safe to call there; the thread calls a copy
-    // of it, so that setting another one restarts the thread, and then `batchEnd` after the
-    // reports that were read together.
-    bool SetDataHandler(DataHandler handler,
-                        HidReader::HandOver handOver = HidReader::HandOver::MainThread,
-                        HidReader::BatchEnd batchEnd = {});
+    // Setting a handler starts the reading thread (opening the device if needed), which hands
+    // each report to it on the main thread; an empty handler stops it and waits for its end.
+    // Returns false when the device cannot be opened.
+    bool SetDataHandler(DataHandler handler);
+
+    // Opens the device if it is not open; false when it cannot be.
+    bool open();
+    // Reads one input report on the calling thread, for a caller that waits for reports itself
+    // and so needs no reading thread (and no hand-over from one): waits up to `timeoutMs` for it
+    // (0: takes one only if it is there already) and gives it to `handler`. Returns 1 when it gave
+    // one; 0 after the time-out, or when a ReadInterrupt cut the wait short; -1 when the device
+    // cannot be read, or a reading thread runs.
+    int ReadReport(int timeoutMs, const DataHandler& handler);
 
     // Writes one output report (first byte: report ID), opening the device if needed.
     // Returns success; `written` receives the number of bytes written.
@@ -57,7 +61,6 @@ public:
 
 private:
     friend class THidController;
-    bool open();
     void close();
     bool connectionFailed() const;
     void startReader();
@@ -70,9 +73,8 @@ private:
     bool checkedOutFlag = false;
     QString serial;
     DataHandler handler;
-    HidReader::HandOver handOver = HidReader::HandOver::MainThread;
-    HidReader::BatchEnd batchEnd;
     std::shared_ptr<HidConnection> connection;
-    bool writeFailed = false;
+    // A write, or a read on the caller's thread, failed.
+    bool callFailed = false;
     std::unique_ptr<HidReader> reader;
 };

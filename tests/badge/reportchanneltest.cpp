@@ -101,8 +101,8 @@ void ReportChannelTest::strayReportsAreNoAnswer()
     QFETCH(QByteArray, stray);
     BadgeLink link;
     link.badge->setMemory(0, QByteArray("\xAA\x55\x02\x03\x00\x00\x00\x00", 8));
+    // It waits in the device until the read takes it.
     link.badge->queueInputReport(stray);
-    QVERIFY(link.badge->waitUntilInputTaken(std::chrono::seconds(5)));
 
     bool succeeded = false;
     QCOMPARE(readBack(link, 8, 0, succeeded), link.badge->memory().left(8));
