@@ -1,13 +1,18 @@
 #include "hidrawconnectiontest.h"
 
+#include "badgesession.h"
 #include "hidrawbackend.h"
 #include "hidreader.h"
+#include "simulatedbadge.h"
+#include "socketbackend.h"
 #include "sockethidraw.h"
 #include "thiddevice.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace
@@ -104,4 +109,37 @@ void HidrawConnectionTest::stopInterruptsTheRead()
     }
     // One connection throughout.
     QVERIFY(fixture.device.isOpen());
+}
+
+// A job waits for an answer that never comes, the worker in its read of the node. Stopping the
+// session cuts that read short instead of waiting out its slice of the wait, and the badge can be
+// checked in at once.
+void HidrawConnectionTest::sessionStopCutsTheWorkersRead()
+{
+    SocketHidraw node;
+    SocketBackend backend(SimulatedBadge::descriptor(1, 8, 8, 256, 512));
+    constexpr int stops = 3;
+    for (int stop = 0; stop < stops; ++stop) {
+        // A stopped session serves no further job.
+        BadgeSession session(backend);
+        QCoreApplication::processEvents(); // the controller's first enumeration
+        QVERIFY(session.checkOut([](THidDevice*) { return true; }));
+        QVERIFY(session.start([](ReportChannel& channel) {
+            std::uint8_t byte = 0;
+            return channel.ReadMemory(&byte, 1, 0);
+        }));
+        QCOMPARE(node.receive(WaitLimitMs), SimulatedBadge::readCommandReport(0, 1));
+        // Into its read, most of the time; a stop before it is seen without a cut.
+        QThread::msleep(stop);
+
+        QElapsedTimer clock;
+        clock.start();
+        session.stop();
+        const qint64 elapsedMs = clock.elapsed();
+        QVERIFY2(elapsedMs < ReportChannel::ReadSliceMs / 2,
+                 qPrintable(QStringLiteral("the stop took %1 ms").arg(elapsedMs)));
+        QVERIFY(!session.busy());
+        session.checkIn();
+        QCOMPARE(session.device(), nullptr);
+    }
 }

@@ -3,8 +3,9 @@
 #include <linux/hidraw.h>
 #include <linux/ioctl.h>
 
-#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
@@ -23,6 +24,9 @@ constexpr int DescriptorSize = 34;
 constexpr int MaxReport = 4096;
 
 std::mutex guard;
+// Told when the program opens the node. Never destroyed: a thread playing the device may still wait
+// on it while the program exits.
+std::condition_variable& nodeOpened = *new std::condition_variable;
 bool available = false;
 // The device's end of the pair made at the last open, or -1.
 int deviceEnd = -1;
@@ -40,6 +44,7 @@ int openNode()
     if (deviceEnd >= 0)
         ::close(deviceEnd);
     deviceEnd = ends[1];
+    nodeOpened.notify_all();
     return ends[0];
 }
 
@@ -145,14 +150,26 @@ QByteArray SocketHidraw::receive(int timeoutMs)
 {
     int end = -1;
     {
-        std::lock_guard<std::mutex> lock(guard);
+        // Until the program opens the node, nothing can come.
+        std::unique_lock<std::mutex> lock(guard);
+        if (!nodeOpened.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                 [] { return deviceEnd >= 0; }))
+            return {};
         end = deviceEnd;
     }
     pollfd wanted{end, POLLIN, 0};
-    if (end < 0 || ::poll(&wanted, 1, timeoutMs) != 1 || (wanted.revents & POLLIN) == 0)
+    if (::poll(&wanted, 1, timeoutMs) != 1 || (wanted.revents & POLLIN) == 0)
         return {};
     QByteArray report(MaxReport, '\0');
     const ssize_t size = ::recv(end, report.data(), MaxReport, 0);
+    if (size == 0) {
+        // The program has closed the node.
+        std::lock_guard<std::mutex> lock(guard);
+        if (deviceEnd == end) {
+            ::close(deviceEnd);
+            deviceEnd = -1;
+        }
+    }
     if (size <= 0)
         return {};
     report.truncate(static_cast<int>(size));

@@ -22,7 +22,7 @@ public:
 
     static QString path();
 
-    // Whether the program has opened the node.
+    // Whether the program has opened the node, and not closed it as far as receive() has seen.
     bool opened() const;
     // Sends one input report of a device without numbered reports: its data bytes only.
     bool send(const std::uint8_t* data, int size);
