@@ -3,6 +3,7 @@
 
 #include "fakescenario.h"
 #include "hidconnection.h"
+#include "hiddeviceinfolist.h"
 
 #include <QFile>
 
@@ -20,23 +21,6 @@ struct hid_device_ {
 
 namespace
 {
-
-wchar_t* wideCopy(const QString& text)
-{
-    auto* copy = new wchar_t[text.size() + 1];
-    // Each UTF-16 unit on its own, as the badge's serial number is a list of units.
-    for (int i = 0; i < text.size(); ++i)
-        copy[i] = static_cast<wchar_t>(text.at(i).unicode());
-    copy[text.size()] = L'\0';
-    return copy;
-}
-
-char* copyOf(const QByteArray& text)
-{
-    auto* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.constData(), static_cast<std::size_t>(text.size()) + 1);
-    return copy;
-}
 
 // The longest a blocking read waits at once before it looks again.
 constexpr int BlockingSliceMs = 1000;
@@ -66,14 +50,9 @@ hid_device_info* hid_enumerate(unsigned short vendorId, unsigned short productId
         if (!device->badge->isPresent() || (vendorId != 0 && vendorId != device->vendorId) ||
             (productId != 0 && productId != device->productId))
             continue;
-        auto* info = new hid_device_info{};
-        info->path = copyOf(QFile::encodeName(device->badge->info().path));
-        info->vendor_id = device->vendorId;
-        info->product_id = device->productId;
-        info->serial_number = wideCopy(device->badge->serialNumber());
-        info->manufacturer_string = wideCopy(QString());
-        info->product_string = wideCopy(QString());
-        info->bus_type = HID_API_BUS_USB;
+        hid_device_info* const info = HidDeviceInfoList::make(
+            device->badge->info().path, device->vendorId, device->productId,
+            device->badge->serialNumber());
         *next = info;
         next = &info->next;
     }
@@ -82,15 +61,7 @@ hid_device_info* hid_enumerate(unsigned short vendorId, unsigned short productId
 
 void hid_free_enumeration(hid_device_info* devices)
 {
-    while (devices != nullptr) {
-        hid_device_info* const next = devices->next;
-        delete[] devices->path;
-        delete[] devices->serial_number;
-        delete[] devices->manufacturer_string;
-        delete[] devices->product_string;
-        delete devices;
-        devices = next;
-    }
+    HidDeviceInfoList::free(devices);
 }
 
 hid_device* hid_open_path(const char* path)
