@@ -20,7 +20,7 @@ TimingSummary TimingSummary::of(std::vector<double> values)
 
 void TimingSummary::print(const char* label, double scale, const char* unit) const
 {
-    std::printf("  %-11s median %9.3f  min %9.3f  max %9.3f  %s\n", label, median * scale,
+    std::printf("  %-20s median %9.3f  min %9.3f  max %9.3f  %s\n", label, median * scale,
                 min * scale, max * scale, unit);
 }
 
