@@ -6,6 +6,8 @@
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
+#include "terminationsignals.h"
+#include "tfontcontroller.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -14,7 +16,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -27,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 
 namespace
 {
@@ -393,22 +399,65 @@ void TFormMainBadgeTest::unplugDuringReadback()
     QCOMPARE(form.TntEdit1->text(), QStringLiteral("two"));
 }
 
-// Closing the window ends the program while a wait is running: nothing more is written and the
-// badge is let go.
-void TFormMainBadgeTest::closingDuringReadbackEndsAtOnce()
+// The program ends while its readback waits for an answer that never comes, by its window being
+// closed or by SIGTERM, and its windows go in main()'s order: the wait ends at once, nothing more
+// is written, the badge is let go, and the font editor saves "Custom" with its edits.
+void TFormMainBadgeTest::endingDuringReadback_data()
 {
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("SIGTERM") << true;
+}
+
+void TFormMainBadgeTest::endingDuringReadback()
+{
+    QFETCH(bool, bySignal);
     auto program = std::make_unique<Program>();
+    // Checked after the windows have gone.
+    program->folder.setAutoRemove(false);
+    const QString customFile = program->folder.filePath(QStringLiteral("Custom.fnt"));
+    TFontController& store = *program->fonts.FontController;
+    QVERIFY(store.SelectFont(static_cast<int>(store.FontNames.indexOf(QStringLiteral("Custom")))));
+    GlyphRecord glyph;
+    store.GetGlyph(u'A', glyph);
+    glyph.Columns[0] ^= 0x55;
+    QVERIFY(store.SetGlyph(u'A', glyph));
+    const int glyphOffset = store.GlyphIndex(u'A') * GlyphRecord::Size;
+
     const auto held = badge(QStringLiteral("/dev/hidraw0"));
     held->setSilent(true);
     program->backend.addDevice(held, SimulatedBackend::Notice::Later);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, qApp, &QApplication::quit);
     program->form.show();
-    QTimer::singleShot(200, &program->form, [&] { program->form.close(); });
+    QElapsedTimer clock;
+    QTimer::singleShot(200, &program->form, [&] {
+        QVERIFY(program->form.Session->busy());
+        clock.start();
+        if (bySignal)
+            std::raise(SIGTERM);
+        else
+            program->form.close();
+    });
     QApplication::exec();
-
-    QCOMPARE(held->outputReports().size(), 1);
     QVERIFY(held->isOpen());
     program.reset();
+    QVERIFY2(clock.elapsed() < ReportChannel::TimeoutMs / 2,
+             qPrintable(QStringLiteral("ending took %1 ms").arg(clock.elapsed())));
+    // The last window going asked the application to quit once more; no later test may see that.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    QCOMPARE(held->outputReports().size(), 1);
     QVERIFY(!held->isOpen());
+
+    QFile saved(customFile);
+    const bool opened = saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    QDir(QFileInfo(customFile).path()).removeRecursively();
+    QVERIFY(opened);
+    QVERIFY(bytes.size() >= glyphOffset + GlyphRecord::Size);
+    const GlyphRecord savedGlyph = GlyphRecord::fromBytes(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()) + glyphOffset);
+    QCOMPARE(savedGlyph.Columns[0], glyph.Columns[0]);
 }
 
 // A slow badge: while it is read back the window goes on handling its events (a timer fires), with

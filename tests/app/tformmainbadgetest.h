@@ -19,7 +19,8 @@ private slots:
     void tinySlotsGetNoRecordLongerThanTheSlot();
     void secondBadgeTakenWhenTheFirstGoes();
     void unplugDuringReadback();
-    void closingDuringReadbackEndsAtOnce();
+    void endingDuringReadback_data();
+    void endingDuringReadback();
     void windowLivesDuringReadback();
     void destroyedDuringReadbackWithinOneWait();
     void noInputDuringUpload();
