@@ -14,7 +14,8 @@ class ReadInterrupt
 public:
     // Installs the handler once per process, without SA_RESTART, unless the program has its own.
     static void prepare();
-    // On the reading thread: lets the signal through a mask that the thread may have inherited.
+    // On a thread whose reads may be cut short: lets the signal through a mask that the thread may
+    // have inherited.
     static void acceptOnThisThread();
     // Sends the signal to `thread` until `ended` holds, waiting on `changed` in between at doubling
     // intervals: a signal that comes just before the thread starts its read does not end that read.

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-// A simulated badge held through the same controller, reading thread and report channel that
-// the program uses.
+// A simulated badge held through the same controller and report channel that the program uses.
 class BadgeLink
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// Reads and writes of the badge's memory through the reading thread and the received reports:
+// Reads and writes of the badge's memory, the waiting thread reading the device itself:
 // splits at 8-byte boundaries, short, stray, late, lost and doubled answers, time-outs, retries and
 // failing writes.
 class ReportChannelTest : public QObject

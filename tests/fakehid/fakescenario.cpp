@@ -68,7 +68,7 @@ bool loadReadFault(const QJsonValue& value, int& index, SimulatedBadge::ReadFaul
 FakeScenario& FakeScenario::instance()
 {
     static FakeScenario* const scenario = [] {
-        // Never destroyed: the reading thread may still use a badge while the process exits.
+        // Never destroyed: a thread of the program may still use a badge while the process exits.
         auto* made = new FakeScenario;
         const QString fileName = qEnvironmentVariable("GLOWTAG_FAKE_HID");
         QString error;

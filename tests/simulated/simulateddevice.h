@@ -69,7 +69,8 @@ public:
 protected:
     using Clock = std::chrono::steady_clock;
 
-    // Guards the state of this device and of subclasses: reads come from the reading thread.
+    // Guards the state of this device and of subclasses: reads come from a reading or waiting
+    // thread.
     mutable std::mutex mutex;
 
     // Called for each output report that the device took; the mutex is held.
