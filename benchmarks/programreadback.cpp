@@ -5,7 +5,6 @@
 // came, when the last answer went, and how much CPU time the rest of the process used in
 // between.
 
-#include "socketbadge.h"
 #include "timingsummary.h"
 
 #include <QByteArray>
@@ -34,6 +33,8 @@ constexpr int QuickRuns = 15;
 constexpr int PacedRuns = 7;
 // One report per millisecond, as the badge's interrupt endpoint gives them.
 constexpr int PacedIntervalUs = 1000;
+// Longer than the window takes to start and settle.
+constexpr int FirstHoldMs = 1000;
 
 struct Run {
     bool ok = false;
@@ -43,8 +44,6 @@ struct Run {
     double lastAnswerToExitMs = 0;
     int answers = 0;
     double cpuPerAnswerUs = 0;
-    // The same from answer number steadyFrom on, start-up work left out.
-    double steadyCpuPerAnswerUs = 0;
 };
 
 double milliseconds(Clock::duration duration)
@@ -121,12 +120,10 @@ Run runOnce(const std::vector<const char*>& arguments, const QStringList& settin
     run.answers = static_cast<int>(figures.value("answers"));
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.wholeMs = milliseconds(end - start);
-    run.transferMs = milliseconds(at(figures.value("lastAnswer")) - at(figures.value("firstCommand")));
+    run.transferMs =
+        milliseconds(at(figures.value("lastAnswer")) - at(figures.value("firstCommand")));
     run.lastAnswerToExitMs = milliseconds(end - at(figures.value("lastAnswer")));
     run.cpuPerAnswerUs = run.answers > 0 ? figures.value("othersCpu") / 1000.0 / run.answers : 0;
-    const long long steadyAnswers = run.answers - figures.value("steadyFrom");
-    run.steadyCpuPerAnswerUs =
-        steadyAnswers > 0 ? figures.value("steadyCpu") / 1000.0 / steadyAnswers : 0;
     return run;
 }
 
@@ -180,10 +177,14 @@ int main()
     }
     const std::vector<Run> quick = runMany(QuickRuns, dump, {atOnce}, dir, false);
     const std::vector<Run> pacedDump = runMany(PacedRuns, dump, {paced}, dir, false);
-    const std::vector<Run> window =
-        runMany(PacedRuns, {GLOWTAG_PROGRAM}, {paced, QStringLiteral("QT_QPA_PLATFORM=offscreen")},
-                dir, true);
-    if (quick.empty() || pacedDump.empty() || window.empty())
+    const QString offscreen = QStringLiteral("QT_QPA_PLATFORM=offscreen");
+    const std::vector<Run> window = runMany(
+        PacedRuns, {GLOWTAG_PROGRAM},
+        {paced, offscreen, QStringLiteral("GLOWTAG_BADGE_FIRST_HOLD_MS=%1").arg(FirstHoldMs)}, dir,
+        true);
+    const std::vector<Run> windowAtStart =
+        runMany(PacedRuns, {GLOWTAG_PROGRAM}, {paced, offscreen}, dir, true);
+    if (quick.empty() || pacedDump.empty() || window.empty() || windowAtStart.empty())
         return 1;
 
     std::printf("The real programs reading a full badge (T = G = 2048, %d answer reports) through "
@@ -195,25 +196,26 @@ int main()
     TimingSummary::of(help).print("whole", 1, "ms");
     std::printf("\nglowtag-cli dump, badge answering at once, %d runs:\n", QuickRuns);
     TimingSummary::of(column(quick, &Run::wholeMs)).print("whole", 1, "ms");
-    TimingSummary::of(column(quick, &Run::lastAnswerToExitMs)).print("last answer to exit", 1, "ms");
+    TimingSummary::of(column(quick, &Run::lastAnswerToExitMs))
+        .print("last answer to exit", 1, "ms");
     std::printf("\nglowtag-cli dump, one answer report per ms, %d runs:\n", PacedRuns);
     TimingSummary::of(column(pacedDump, &Run::wholeMs)).print("whole", 1, "ms");
     TimingSummary::of(column(pacedDump, &Run::transferMs)).print("transfer", 1, "ms");
     TimingSummary::of(wholeOverTransfer(pacedDump)).print("whole / transfer", 1, "x");
     TimingSummary::of(column(pacedDump, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
-    TimingSummary::of(column(pacedDump, &Run::steadyCpuPerAnswerUs)).print("  steady", 1, "us");
-    std::printf("\nThe window's readback at start-up (offscreen), one answer report per ms, %d runs:\n",
-                PacedRuns);
+    std::printf("\nThe window's readback (offscreen), one answer report per ms, %d runs each; the "
+                "badge holds\nthe first command %d ms, so that the window's start-up is over:\n",
+                PacedRuns, FirstHoldMs);
     TimingSummary::of(column(window, &Run::transferMs)).print("transfer", 1, "ms");
     TimingSummary::of(column(window, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
-    TimingSummary::of(column(window, &Run::steadyCpuPerAnswerUs)).print("  steady", 1, "us");
-    std::printf("\n- whole: spawn to exit, seen by this program\n"
-                "- transfer: the badge's first command to its last answer\n"
-                "- CPU per report: the program's CPU time over the transfer, less the badge "
-                "thread's, per answer report;\n  each report arrives on its own, 1 ms after the "
-                "one before\n"
-                "- steady: the same from the %dth answer on, the second half, leaving out what the "
-                "program\n  still does for its start-up while the transfer begins\n",
-                SocketBadge::SteadyFrom);
+    std::printf("and at once, the start-up's work running beside the transfer:\n");
+    TimingSummary::of(column(windowAtStart, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
+    std::printf(
+        "\n- whole: spawn to exit, seen by this program\n"
+        "- transfer: the badge's first command to its last answer (from when it takes a held "
+        "command)\n"
+        "- CPU per report: the program's CPU time over the transfer, less the badge "
+        "thread's, per answer report;\n  each report arrives on its own, 1 ms after the "
+        "one before\n");
     return 0;
 }

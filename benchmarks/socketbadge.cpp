@@ -20,10 +20,10 @@ std::chrono::nanoseconds cpuTime(clockid_t clock)
 } // namespace
 
 SocketBadge::SocketBadge(SocketHidraw& node, SimulatedBadge& badge,
-                         std::chrono::microseconds interval, std::chrono::milliseconds quiet,
-                         QuietHandler onQuiet)
-    : node(node), badge(badge), interval(interval), quiet(quiet), onQuiet(std::move(onQuiet)),
-      thread([this] { run(); })
+                         std::chrono::microseconds interval, std::chrono::milliseconds firstHold,
+                         std::chrono::milliseconds quiet, QuietHandler onQuiet)
+    : node(node), badge(badge), interval(interval), firstHold(firstHold), quiet(quiet),
+      onQuiet(std::move(onQuiet)), thread([this] { run(); })
 {
 }
 
@@ -59,20 +59,19 @@ void SocketBadge::run()
 
 void SocketBadge::answer(const QByteArray& command)
 {
-    {
+    // Only this thread writes the figures, so it reads its own without the lock.
+    if (seen.firstCommand == Clock::time_point{}) {
+        std::this_thread::sleep_for(firstHold);
         std::lock_guard<std::mutex> lock(guard);
-        if (seen.firstCommand == Clock::time_point{}) {
-            seen.firstCommand = Clock::now();
-            processCpuAtFirst = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
-            threadCpuAtFirst = cpuTime(CLOCK_THREAD_CPUTIME_ID);
-        }
+        seen.firstCommand = Clock::now();
+        processCpuAtFirst = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
+        threadCpuAtFirst = cpuTime(CLOCK_THREAD_CPUTIME_ID);
     }
     badge.write(reinterpret_cast<const std::uint8_t*>(command.constData()),
                 static_cast<int>(command.size()));
     std::vector<std::uint8_t> report(SimulatedBadge::ReportSize);
     int size = 0;
     while ((size = badge.read(report.data(), static_cast<int>(report.size()), 0)) > 0) {
-        // Only this thread writes the figures, so it reads its own without the lock.
         if (seen.answers > 0)
             std::this_thread::sleep_until(seen.lastAnswer + interval);
         // The badge numbers no reports: its reports go out without the ID.
@@ -84,9 +83,5 @@ void SocketBadge::answer(const QByteArray& command)
         seen.lastAnswer = sent;
         ++seen.answers;
         seen.othersCpu = (processCpu - processCpuAtFirst) - (threadCpu - threadCpuAtFirst);
-        if (seen.answers == SteadyFrom)
-            othersCpuAtSteady = seen.othersCpu;
-        if (seen.answers > SteadyFrom)
-            seen.steadyCpu = seen.othersCpu - othersCpuAtSteady;
     }
 }

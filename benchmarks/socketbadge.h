@@ -13,7 +13,9 @@ class SocketHidraw;
 
 // Plays a badge on the device's end of a socket node, on a thread of its own, until destroyed:
 // each output report goes to the simulated badge, and its answers go back one by one, one per
-// `interval` at most (zero: at once), as the badge's interrupt endpoint paces them.
+// `interval` at most (zero: at once), as the badge's interrupt endpoint paces them. The first
+// command can be held back for `firstHold`, so that a program's start-up is over when the
+// transfer begins; the figures start when it is taken.
 class SocketBadge
 {
 public:
@@ -27,18 +29,14 @@ public:
         // CPU time the rest of the process spent from the first command to the last answer: the
         // process's CPU time, less this thread's.
         std::chrono::nanoseconds othersCpu{0};
-        // The same from answer number SteadyFrom on, the second half of a full badge's transfer:
-        // it leaves out what a program still does for its start-up while the transfer begins (the
-        // window's lasts some hundred milliseconds); 0 with fewer answers.
-        std::chrono::nanoseconds steadyCpu{0};
     };
-    static constexpr int SteadyFrom = 768;
     // Called on the badge's thread once, when `quiet` passes with no report after the last
     // answer.
     using QuietHandler = std::function<void(const Figures&)>;
 
     SocketBadge(SocketHidraw& node, SimulatedBadge& badge, std::chrono::microseconds interval,
-                std::chrono::milliseconds quiet = {}, QuietHandler onQuiet = {});
+                std::chrono::milliseconds firstHold = {}, std::chrono::milliseconds quiet = {},
+                QuietHandler onQuiet = {});
     ~SocketBadge();
     SocketBadge(const SocketBadge&) = delete;
     SocketBadge& operator=(const SocketBadge&) = delete;
@@ -52,6 +50,7 @@ private:
     SocketHidraw& node;
     SimulatedBadge& badge;
     const std::chrono::microseconds interval;
+    const std::chrono::milliseconds firstHold;
     const std::chrono::milliseconds quiet;
     const QuietHandler onQuiet;
     std::atomic<bool> stopping{false};
@@ -59,7 +58,6 @@ private:
     mutable std::mutex guard;
     Figures seen;
     // Process and thread CPU time at the first command; used by the badge's thread only.
-    std::chrono::nanoseconds othersCpuAtSteady{0};
     std::chrono::nanoseconds processCpuAtFirst{0};
     std::chrono::nanoseconds threadCpuAtFirst{0};
 

@@ -1,9 +1,10 @@
 // Preloaded into glowtag-cli or glowtag for timing: one full badge (T = G = 2048) on a socket
 // node, listed by hid_enumerate, which the program opens and reads through the system's hidapi
 // as it would /dev/hidrawN, played by a thread in the same process. Its answers go out one per
-// GLOWTAG_BADGE_INTERVAL_US microseconds (0: at once). When the transfer has been quiet for a
-// while, or at the latest at exit, the badge's figures go to the file GLOWTAG_BADGE_FIGURES as
-// "name value" lines, times in nanoseconds of the monotonic clock.
+// GLOWTAG_BADGE_INTERVAL_US microseconds (0: at once), and it takes the first command only
+// GLOWTAG_BADGE_FIRST_HOLD_MS milliseconds after it came (0 if unset). When the transfer has been
+// quiet for a while, or at the latest at exit, the badge's figures go to the file
+// GLOWTAG_BADGE_FIGURES as "name value" lines, times in nanoseconds of the monotonic clock.
 
 #include "fullbadge.h"
 #include "hiddeviceinfolist.h"
@@ -36,9 +37,12 @@ class PreloadedBadge
 public:
     PreloadedBadge()
         : badge(SocketHidraw::path(), FullBadge::serialNumber()),
-          player(node, badge,
-                 std::chrono::microseconds(qEnvironmentVariableIntValue("GLOWTAG_BADGE_INTERVAL_US")),
-                 Quiet, [this](const SocketBadge::Figures& figures) { save(figures); })
+          player(
+              node, badge,
+              std::chrono::microseconds(qEnvironmentVariableIntValue("GLOWTAG_BADGE_INTERVAL_US")),
+              std::chrono::milliseconds(
+                  qEnvironmentVariableIntValue("GLOWTAG_BADGE_FIRST_HOLD_MS")),
+              Quiet, [this](const SocketBadge::Figures& figures) { save(figures); })
     {
         badge.setPresent(true);
         badge.setMemory(0, FullBadge::memory());
@@ -61,9 +65,7 @@ private:
             "firstCommand " + QByteArray::number(sinceEpoch(figures.firstCommand)) +
             "\nlastAnswer " + QByteArray::number(sinceEpoch(figures.lastAnswer)) + "\nanswers " +
             QByteArray::number(figures.answers) + "\nothersCpu " +
-            QByteArray::number(static_cast<long long>(figures.othersCpu.count())) +
-            "\nsteadyCpu " + QByteArray::number(static_cast<long long>(figures.steadyCpu.count())) +
-            "\nsteadyFrom " + QByteArray::number(SocketBadge::SteadyFrom) + '\n';
+            QByteArray::number(static_cast<long long>(figures.othersCpu.count())) + '\n';
         if (file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() && file.flush())
             std::rename(QFile::encodeName(file.fileName()).constData(),
                         QFile::encodeName(name).constData());
