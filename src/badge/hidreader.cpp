@@ -33,8 +33,8 @@ HidReader::HidReader(std::shared_ptr<HidConnection> connection, Delivery deliver
 {
     shared->delivery = std::move(delivery);
     ReadInterrupt::prepare();
-    thread = std::thread(&HidReader::run, std::move(connection), shared,
-                         QCoreApplication::instance());
+    thread =
+        std::thread(&HidReader::run, std::move(connection), shared, QCoreApplication::instance());
 }
 
 HidReader::~HidReader()

@@ -47,8 +47,7 @@ void ReadInterrupt::acceptOnThisThread()
 }
 
 void ReadInterrupt::untilEnded(std::thread::native_handle_type thread,
-                               std::unique_lock<std::mutex>& lock,
-                               std::condition_variable& changed,
+                               std::unique_lock<std::mutex>& lock, std::condition_variable& changed,
                                const std::function<bool()>& ended)
 {
     for (auto repeat = FirstRepeat; !ended(); repeat = std::min(2 * repeat, LongestRepeat)) {

@@ -235,7 +235,8 @@ void TFormMainFaultTest::readbackWhenEveryAnswerIsLate_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("mustRecover");
-    QTest::newRow("no message longer than 4 bytes: no read is split") << SampleImages::shortMessages() << true;
+    QTest::newRow("no message longer than 4 bytes: no read is split")
+        << SampleImages::shortMessages() << true;
     QTest::newRow("longer messages") << SampleImages::mixed() << false;
 }
 

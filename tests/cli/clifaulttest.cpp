@@ -80,8 +80,9 @@ void CliFaultTest::answerFaultAtEveryRead()
     }
     for (int read = 0; read < reads; ++read) {
         QByteArray why;
-        QVERIFY2(exactOrFailed(fixtures[static_cast<std::size_t>(read)]->finish(), clean, true, why),
-                 "fault at read " + QByteArray::number(read) + ": " + why);
+        QVERIFY2(
+            exactOrFailed(fixtures[static_cast<std::size_t>(read)]->finish(), clean, true, why),
+            "fault at read " + QByteArray::number(read) + ": " + why);
     }
 }
 

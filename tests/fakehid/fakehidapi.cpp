@@ -50,9 +50,9 @@ hid_device_info* hid_enumerate(unsigned short vendorId, unsigned short productId
         if (!device->badge->isPresent() || (vendorId != 0 && vendorId != device->vendorId) ||
             (productId != 0 && productId != device->productId))
             continue;
-        hid_device_info* const info = HidDeviceInfoList::make(
-            device->badge->info().path, device->vendorId, device->productId,
-            device->badge->serialNumber());
+        hid_device_info* const info =
+            HidDeviceInfoList::make(device->badge->info().path, device->vendorId, device->productId,
+                                    device->badge->serialNumber());
         *next = info;
         next = &info->next;
     }

@@ -53,9 +53,8 @@ bool loadReadFault(const QJsonValue& value, int& index, SimulatedBadge::ReadFaul
     for (auto it = object.begin(); it != object.end(); ++it) {
         const bool valid = it.key() == QLatin1String("index")     ? toInt(*it, 0, INT_MAX, index)
                            : it.key() == QLatin1String("delayMs") ? toInt(*it, 0, INT_MAX, delayMs)
-                           : it.key() == QLatin1String("copies")
-                               ? toInt(*it, 1, 100, fault.copies)
-                               : false;
+                           : it.key() == QLatin1String("copies")  ? toInt(*it, 1, 100, fault.copies)
+                                                                  : false;
         if (!valid)
             return false;
     }

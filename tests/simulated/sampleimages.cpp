@@ -28,15 +28,17 @@ QString SampleImages::serialNumber()
 
 QByteArray SampleImages::mixed()
 {
-    return image(BadgeHeader::encode(2, 0x11),
-                 {"Hello world 123", "", "abc", QByteArray(60, 'x'), QByteArray(30, '\x2A'),
-                  QByteArray(60, '\x41')},
-                 [](int slot) { return slot % 8; }, [](int slot) { return slot % 6; });
+    return image(
+        BadgeHeader::encode(2, 0x11),
+        {"Hello world 123", "", "abc", QByteArray(60, 'x'), QByteArray(30, '\x2A'),
+         QByteArray(60, '\x41')},
+        [](int slot) { return slot % 8; }, [](int slot) { return slot % 6; });
 }
 
 QByteArray SampleImages::shortMessages()
 {
-    return image(BadgeHeader::encode(5, 0x22),
-                 {"Hi", "", "abcd", "xyz", "\x41\x22", QByteArray("\x7F\x00\x7F\x01", 4)},
-                 [](int slot) { return 7 - slot; }, [](int slot) { return 5 - slot; });
+    return image(
+        BadgeHeader::encode(5, 0x22),
+        {"Hi", "", "abcd", "xyz", "\x41\x22", QByteArray("\x7F\x00\x7F\x01", 4)},
+        [](int slot) { return 7 - slot; }, [](int slot) { return 5 - slot; });
 }
