@@ -197,6 +197,8 @@ bool CliFixture::writeScenario(QString& error)
             device.insert("faultyCell", one.faultyCell);
         if (one.answerDelayMs > 0)
             device.insert("answerDelayMs", one.answerDelayMs);
+        if (one.reportIntervalUs > 0)
+            device.insert("reportIntervalUs", one.reportIntervalUs);
         if (one.faultyRead >= 0)
             device.insert("faultyRead", QJsonObject{{"index", one.faultyRead},
                                                     {"delayMs", one.faultyReadDelayMs},

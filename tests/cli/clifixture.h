@@ -31,6 +31,8 @@ struct ScenarioBadge {
     int faultyCell = -1;
     // Every answer can be read only this long after its command was written.
     int answerDelayMs = 0;
+    // Answer reports go out one per this many microseconds; 0: each answer at once.
+    int reportIntervalUs = 0;
     // The answer to read command `faultyRead` (0 = the first) comes `faultyReadDelayMs` late, and
     // `faultyReadCopies` times over; -1: none.
     int faultyRead = -1;

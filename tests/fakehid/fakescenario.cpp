@@ -208,6 +208,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     bool silent = false;
     int faultyCell = -1;
     int answerDelayMs = 0;
+    int reportIntervalUs = 0;
     int faultyRead = -1;
     SimulatedBadge::ReadFault readFault;
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -248,6 +249,8 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
             valid = toInt(value, 0, INT_MAX, faultyCell);
         } else if (key == QLatin1String("answerDelayMs")) {
             valid = toInt(value, 0, INT_MAX, answerDelayMs);
+        } else if (key == QLatin1String("reportIntervalUs")) {
+            valid = toInt(value, 0, INT_MAX, reportIntervalUs);
         } else if (key == QLatin1String("faultyRead")) {
             valid = loadReadFault(value, faultyRead, readFault);
         } else if (key == QLatin1String("dropWritesFrom")) {
@@ -271,6 +274,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     device->badge->setSilent(silent);
     device->badge->setFaultyCell(faultyCell);
     device->badge->setAnswerDelay(std::chrono::milliseconds(answerDelayMs));
+    device->badge->setReportInterval(std::chrono::microseconds(reportIntervalUs));
     if (faultyRead >= 0)
         device->badge->setReadFault(faultyRead, readFault);
     all.push_back(std::move(device));

@@ -75,6 +75,12 @@ void SimulatedBadge::setAnswerDelay(std::chrono::milliseconds delay)
     answerDelay = delay;
 }
 
+void SimulatedBadge::setReportInterval(std::chrono::microseconds interval)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    reportInterval = interval;
+}
+
 void SimulatedBadge::setReadFault(int readIndex, const ReadFault& fault, int count)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -160,7 +166,10 @@ void SimulatedBadge::answerRead(int address, int length)
     const ReadFault shape =
         faulty ? readFault
                : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit, 1};
-    const Clock::time_point due = Clock::now() + shape.delay;
+    Clock::time_point due = Clock::now() + shape.delay;
+    // Paced reports leave one after the other, behind those of the answers before.
+    if (reportInterval.count() > 0)
+        due = std::max(due, pacedUntil);
     for (int copy = 0; copy < shape.copies; ++copy) {
         int reports = 0;
         for (int offset = 0; offset < length && reports < shape.reportLimit;
@@ -172,7 +181,9 @@ void SimulatedBadge::answerRead(int address, int length)
                 if (source < MemorySize)
                     answer[1 + i] = bytes.at(source);
             }
+            due += reportInterval;
             queueInputReportLocked(answer, due);
         }
     }
+    pacedUntil = due;
 }

@@ -42,6 +42,10 @@ public:
     void setAnswerSize(int count);
     // Answers can be read only this long after their command was written.
     void setAnswerDelay(std::chrono::milliseconds delay);
+    // Answer reports go out one per `interval`, as an interrupt endpoint sends them: each can be
+    // read only `interval` after the one before it, the first `interval` after its command (and
+    // its delay). Zero, the default: every report of an answer at once.
+    void setReportInterval(std::chrono::microseconds interval);
 
     // How the answer to a read command goes wrong.
     struct ReadFault {
@@ -82,6 +86,9 @@ private:
     bool silent = false;
     int answerSize = DataBytes;
     std::chrono::milliseconds answerDelay{0};
+    std::chrono::microseconds reportInterval{0};
+    // When the last paced answer report can be read.
+    Clock::time_point pacedUntil;
     int readsTaken = 0;
     int faultyFrom = -1;
     int faultyCount = 0;
