@@ -37,6 +37,7 @@ void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std:
     Answer& answer = received.emplace_back();
     answer.size = static_cast<std::uint8_t>(Size);
     std::memcpy(answer.data.data(), Data, Size);
+    answer.arrived = Clock::now();
 }
 
 void ReportChannel::TimerTimeoutTimer()
@@ -104,6 +105,7 @@ bool ReportChannel::ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::u
 
 bool ReportChannel::readAttempt(std::uint8_t* buffer, int count, int address)
 {
+    slowestReport = {};
     // The badge answers a read that crosses an 8-byte boundary from the boundary on, so the
     // part before it is read on its own.
     const int head = DataBytes - address % DataBytes;
@@ -115,9 +117,9 @@ bool ReportChannel::readAttempt(std::uint8_t* buffer, int count, int address)
     }
     if (!readAnswer(buffer + done, ReadRequest{address + done, count - done}, false, done == 0))
         return false;
-    // A report beyond what was owed that has come in already means that a report taken above may
-    // have answered another command.
-    return !dropReceived();
+    // A report beyond what was owed means that a report taken above may have answered another
+    // command, also when it comes just after the answer.
+    return !dropReceived(trailMs());
 }
 
 bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
@@ -129,6 +131,7 @@ bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request,
     if (!writeReport(commandReport(ReadCommand, static_cast<std::uint16_t>(request.address),
                                    static_cast<std::uint16_t>(request.count))))
         return false;
+    Clock::time_point previous = Clock::now();
     // Whole answers still owed for this same command come first, and hold the very bytes it asks
     // for; whatever is left of them afterwards stays owed.
     int taken = 0;
@@ -141,6 +144,8 @@ bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request,
             return false;
         }
         answerBegan = true;
+        slowestReport = std::max(slowestReport, replyArrived - previous);
+        previous = replyArrived;
         const int size = ReplyLen;
         // The rest of a short answer, if any comes, is found as a report too many.
         if (inOneReport && size < request.count)
@@ -194,8 +199,17 @@ bool ReportChannel::getInStep(const ReadRequest& next, bool startsAttempt)
     return !outOfStep || resynchronise();
 }
 
-bool ReportChannel::dropReceived()
+int ReportChannel::trailMs() const
 {
+    const auto trail = std::chrono::duration_cast<std::chrono::microseconds>(slowestReport * 3 / 2);
+    // Rounded: reports that come within a millisecond cost no wait at all.
+    return static_cast<int>(std::min<long long>((trail.count() + 500) / 1000, MaxTrailMs));
+}
+
+bool ReportChannel::dropReceived(int waitMs)
+{
+    if (waitMs > 0 && received.empty() && device)
+        readDevice(waitMs);
     // What the device holds has been received too; a flood ends the draining.
     while (device && !overflowed && readDevice(0) > 0) {
     }
@@ -277,6 +291,7 @@ bool ReportChannel::waitForReport()
         if (!received.empty()) {
             ReplyLen = received.front().size;
             ReplyData = received.front().data;
+            replyArrived = received.front().arrived;
             received.pop_front();
             return true;
         }

@@ -25,7 +25,11 @@ class THidDevice;
 // command is written. When more reports come than were owed, the attempt under way fails, since a
 // report it took may have been another command's; when owed answers do not come within a wait,
 // they may still come. Either way the channel is out of step, and before its next command it
-// discards reports until one whole wait passes with none.
+// discards reports until one whole wait passes with none. A badge sends an answer's reports one
+// after the other, so a report too many can still be on its way when the answer is complete; an
+// attempt therefore ends only after half as long again as the badge took for a report of its
+// answer has passed without one (at most MaxTrailMs), which costs nothing while the reports come
+// within a millisecond.
 class ReportChannel
 {
 public:
@@ -43,6 +47,8 @@ public:
     // The longest one read of the device waits within a wait: the fallback for a stop on a
     // connection whose read no signal cuts short.
     static constexpr int ReadSliceMs = 100;
+    // The longest an attempt looks for a report too many after its answer is complete.
+    static constexpr int MaxTrailMs = 20;
 
     // Command report: report ID, two marker bytes, command, a zero byte, address and length
     // (both little-endian).
@@ -115,6 +121,7 @@ private:
     struct Answer {
         std::uint8_t size = 0;
         std::array<std::uint8_t, DataBytes> data{};
+        std::chrono::steady_clock::time_point arrived;
     };
     using Clock = std::chrono::steady_clock;
 
@@ -128,9 +135,12 @@ private:
     // the attempt cannot go on.
     bool getInStep(const ReadRequest& next, bool startsAttempt);
     // Drops every report received so far, those waiting in the device included, counting them
-    // against what is owed. Returns whether there was one too many, which puts the channel out of
-    // step.
-    bool dropReceived();
+    // against what is owed; with `waitMs`, first waits that long for one when none is there.
+    // Returns whether there was one too many, which puts the channel out of step.
+    bool dropReceived(int waitMs = 0);
+    // How long an attempt looks for a report too many after its answers: half as long again as
+    // the longest the badge took for one of their reports, from its command or the report before.
+    int trailMs() const;
     // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
     bool resynchronise();
     // Counts an abandoned command's answer: one that never began may still come whole.
@@ -165,6 +175,11 @@ private:
     std::condition_variable readChanged;
     bool readUnderWay = false;
     std::thread::native_handle_type reader{};
+
+    // When the report in ReplyData arrived, and the longest the badge took for a report of the
+    // attempt's answers so far.
+    std::chrono::steady_clock::time_point replyArrived;
+    std::chrono::steady_clock::duration slowestReport{};
 
     // Whole answers that abandoned commands for `owedRequest` may still send, in reports. Only
     // the waiting thread uses these.

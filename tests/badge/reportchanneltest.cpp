@@ -238,6 +238,37 @@ void ReportChannelTest::everyAnswerLateReadsEachRegionExactly()
     QCOMPARE(link.badge->outputReports(), expected);
 }
 
+// A badge that sends one report per millisecond sends the copy of an answer after it, still on
+// its way when the answer is complete. It is caught before the next command is written, and every
+// read gives the badge's own bytes.
+void ReportChannelTest::pacedCopyServesNoOtherRead_data()
+{
+    QTest::addColumn<int>("copiedRead");
+    QTest::newRow("answer in one report") << 0;
+    QTest::newRow("answer in three reports") << 1;
+    QTest::newRow("head of a split read") << 2;
+    QTest::newRow("rest of a split read") << 3;
+}
+
+void ReportChannelTest::pacedCopyServesNoOtherRead()
+{
+    QFETCH(int, copiedRead);
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    link.badge->setReportInterval(std::chrono::milliseconds(1));
+    link.badge->setReadFault(copiedRead, SimulatedBadge::ReadFault{
+                                             {}, 8, SimulatedBadge::ReadFault{}.reportLimit, 2});
+    // The third is split at 32 into reads 2 and 3.
+    const std::vector<std::pair<int, int>> regions{{0, 8}, {8, 20}, {28, 8}, {40, 8}};
+    for (const auto& [address, count] : regions) {
+        bool succeeded = false;
+        QCOMPARE(readBack(link, count, address, succeeded),
+                 link.badge->memory().mid(address, count));
+        QVERIFY(succeeded);
+    }
+}
+
 // Answers that never come, or stop short, cost at most one wait per attempt.
 void ReportChannelTest::missingAnswersCostOneWaitPerAttempt_data()
 {

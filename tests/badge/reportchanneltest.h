@@ -18,6 +18,8 @@ private slots:
     void staleAnswersFillNoOtherRead_data();
     void staleAnswersFillNoOtherRead();
     void everyAnswerLateReadsEachRegionExactly();
+    void pacedCopyServesNoOtherRead_data();
+    void pacedCopyServesNoOtherRead();
     void missingAnswersCostOneWaitPerAttempt_data();
     void missingAnswersCostOneWaitPerAttempt();
     void failingWrites_data();

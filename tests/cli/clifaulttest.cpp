@@ -51,9 +51,12 @@ void CliFaultTest::answerFaultAtEveryRead_data()
 {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("intervalUs");
     // Later than the wait after the time-out, so that it comes while another command waits.
-    QTest::newRow("late by 2.5 waits") << ReportChannel::TimeoutMs * 5 / 2 << 1;
-    QTest::newRow("sent twice") << 0 << 2;
+    QTest::newRow("late by 2.5 waits") << ReportChannel::TimeoutMs * 5 / 2 << 1 << 0;
+    QTest::newRow("sent twice") << 0 << 2 << 0;
+    // The copy is still on its way when the answer is complete.
+    QTest::newRow("sent twice, one report per ms") << 0 << 2 << 1000;
 }
 
 // Each read in turn, every run side by side, since most of their time is spent waiting.
@@ -61,6 +64,7 @@ void CliFaultTest::answerFaultAtEveryRead()
 {
     QFETCH(int, delayMs);
     QFETCH(int, copies);
+    QFETCH(int, intervalUs);
     CliFixture cleanFixture;
     addBadge(cleanFixture, SampleImages::mixed());
     const CliRun clean = cleanFixture.run({QStringLiteral("dump")});
@@ -75,6 +79,7 @@ void CliFaultTest::answerFaultAtEveryRead()
         badge.faultyRead = read;
         badge.faultyReadDelayMs = delayMs;
         badge.faultyReadCopies = copies;
+        badge.reportIntervalUs = intervalUs;
         fixture->setTimeLimit(TimeLimitMs);
         fixture->start({QStringLiteral("dump")});
     }
