@@ -510,11 +510,6 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
     return HidDev && BadgeDescriptor::isBadgeDevice(*HidDev);
 }
 
-struct TFormMain::JobOutcome {
-    BadgeContent content;
-    bool signatureMissing = false;
-};
-
 void TFormMain::ReadBadge()
 {
     Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); });
@@ -529,19 +524,16 @@ void TFormMain::ReadBadge()
     barMaximum = ProgressBar->maximum();
     // The code page is switched here, before the job, so that the worker never touches the font
     // store; the header reads find it set, as a switch to the page already set always succeeds.
-    outcome = std::make_shared<JobOutcome>();
+    outcome = std::make_shared<BadgeReader::Outcome>();
     if (!Session->reading() || !FormFonts || !FormFonts->SetCodePage(descriptor.CodePageIndex)) {
         readbackEnded(false);
         return;
     }
     transfer = Transfer::Readback;
     Session->start([result = outcome, session = Session.get()](ReportChannel& channel) {
-        BadgeReader reader(channel);
-        const bool read = reader.read(
-            result->content, [] { return true; },
-            [session](int done, int total) { session->tellProgress(done, total); });
-        result->signatureMissing = reader.signatureMissing();
-        return read;
+        return BadgeReader::readInto(channel, *result, [session](int done, int total) {
+            session->tellProgress(done, total);
+        });
     });
 }
 
@@ -660,7 +652,7 @@ void TFormMain::ButtonSendClick()
 {
     if (!HidDevice || Session->busy())
         return;
-    outcome = std::make_shared<JobOutcome>();
+    outcome = std::make_shared<BadgeReader::Outcome>();
     outcome->content = collectContent();
     Status->showSending();
     uploadSteps = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "badgereader.h"
+
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-struct BadgeContent;
 struct BadgeDescriptor;
 class BadgeSession;
 class DrawGrid;
@@ -197,9 +198,6 @@ private:
     // Shared by the speed, mode and brightness controls; owned by the window.
     QStyle* CompactStyle = nullptr;
 
-    // What a readback or an upload on the session's worker works on; the window looks at it only
-    // once the job has ended.
-    struct JobOutcome;
     enum class Transfer { None, Readback, Upload };
 
     void sessionEnded(bool succeeded);
@@ -240,7 +238,9 @@ private:
 
     HidBackend& Backend;
     Transfer transfer = Transfer::None;
-    std::shared_ptr<JobOutcome> outcome;
+    // What a readback or an upload on the session's worker works on; the window looks at it only
+    // once the job has ended.
+    std::shared_ptr<BadgeReader::Outcome> outcome;
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     // Steps of the upload done so far: the header and each slot.

@@ -32,6 +32,16 @@ bool BadgeReader::read(BadgeContent& content, const BeforeHeaderRead& beforeHead
     return true;
 }
 
+bool BadgeReader::readInto(ReportChannel& channel, Outcome& outcome, const Progress& progress,
+                           unsigned slotMask)
+{
+    BadgeReader reader(channel);
+    const bool read = reader.read(
+        outcome.content, [] { return true; }, progress, slotMask);
+    outcome.signatureMissing = reader.signatureMissing();
+    return read;
+}
+
 bool BadgeReader::readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead)
 {
     const BadgeDescriptor& descriptor = channel.descriptor();

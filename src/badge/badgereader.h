@@ -37,6 +37,17 @@ public:
     // answers, but its memory holds no messages (never programmed, or cut off mid-upload).
     bool signatureMissing() const { return noSignature; }
 
+    // What a readback found: the content, and whether the header kept lacking its signature.
+    struct Outcome {
+        BadgeContent content;
+        bool signatureMissing = false;
+    };
+    // A readback into `outcome` as the window and the tool run it, a job on the session's worker:
+    // the code page is set beforehand, so nothing runs before the header reads. Slots left out of
+    // `slotMask` keep what `outcome` holds.
+    static bool readInto(ReportChannel& channel, Outcome& outcome, const Progress& progress = {},
+                         unsigned slotMask = AllSlots);
+
 private:
     bool readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
     bool readMessage(int slot, BadgeContent::Message& message);

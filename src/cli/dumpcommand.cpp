@@ -41,23 +41,17 @@ ExitCode DumpCommand::run(const QStringList& arguments)
             return ExitCode::BadgeFailed;
         }
     } else {
-        BadgeContent content;
-        bool signatureMissing = false;
-        const bool read = badge.run([&](ReportChannel& channel) {
-            BadgeReader reader(channel);
-            const bool done = reader.read(
-                content, [] { return true; }, show);
-            signatureMissing = reader.signatureMissing();
-            return done;
-        });
-        if (!read) {
+        BadgeReader::Outcome outcome;
+        if (!badge.run([&](ReportChannel& channel) {
+                return BadgeReader::readInto(channel, outcome, show);
+            })) {
             CommandLine::fail(badge.path() +
-                              (signatureMissing
+                              (outcome.signatureMissing
                                    ? QStringLiteral(": ") + BadgeDiagnosis::blankMemory()
                                    : QStringLiteral(": reading the badge failed")));
             return ExitCode::BadgeFailed;
         }
-        result = MessageFile::write(content, badge.descriptor());
+        result = MessageFile::write(outcome.content, badge.descriptor());
     }
     const QString target =
         command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);

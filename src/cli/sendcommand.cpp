@@ -75,18 +75,16 @@ ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes,
 ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content)
 {
     TerminalProgress progress(QStringLiteral("reading"));
-    bool signatureMissing = false;
+    BadgeReader::Outcome outcome{content};
     const bool read = badge.run([&](ReportChannel& channel) {
-        BadgeReader reader(channel);
-        const bool done = reader.read(
-            content, [] { return true; },
-            [&progress](int step, int total) { progress.show(step, total); }, file.keptSlots());
-        signatureMissing = reader.signatureMissing();
-        return done;
+        return BadgeReader::readInto(
+            channel, outcome, [&progress](int step, int total) { progress.show(step, total); },
+            file.keptSlots());
     });
+    content = outcome.content;
     if (read)
         return ExitCode::Done;
-    if (!signatureMissing) {
+    if (!outcome.signatureMissing) {
         CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
         return ExitCode::BadgeFailed;
     }
