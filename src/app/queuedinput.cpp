@@ -3,17 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-void QueuedInput::discard()
-{
-    QCoreApplication* const application = QCoreApplication::instance();
-    if (!application)
-        return;
-    QueuedInput filter;
-    application->installEventFilter(&filter);
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-    application->removeEventFilter(&filter);
-}
-
 std::unique_ptr<QueuedInput> QueuedInput::block()
 {
     std::unique_ptr<QueuedInput> filter(new QueuedInput);

@@ -31,7 +31,10 @@ void QueuedInputTest::dropsInputKeepsOtherEvents()
     QMetaObject::invokeMethod(
         &button, [&queuedCallRan] { queuedCallRan = true; }, Qt::QueuedConnection);
 
-    QueuedInput::discard();
+    {
+        const std::unique_ptr<QueuedInput> blocked = QueuedInput::block();
+        QCoreApplication::processEvents();
+    }
     QVERIFY(queuedCallRan);
     QCoreApplication::processEvents();
     QCOMPARE(clicks.count(), 0);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// Input that queued up while the window was busy is dropped; everything else still runs.
+// Input that comes while it is blocked is dropped; everything else still runs.
 class QueuedInputTest : public QObject
 {
     Q_OBJECT
