@@ -36,7 +36,7 @@ bench: deps
 	./$(BENCH_DIR)/benchmarks/bench_picturefile
 	./$(BENCH_DIR)/benchmarks/bench_windowstartup
 
-# The badge session, its worker and the reading thread under ThreadSanitizer. The suppressions
+# The badge session and its worker under ThreadSanitizer. The suppressions
 # name the places inside Qt, which is not instrumented, whose locking the tool cannot see.
 TSAN_DIR := build-tsan
 tsan: deps

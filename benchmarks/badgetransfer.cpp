@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
         BadgeContent content;
         badge->clearOutputReports();
         Clock::time_point start = Clock::now();
-        if (!BadgeReader(channel).read(content, [] { return true; }))
+        if (!BadgeReader(channel).read(content))
             return fail("the readback failed");
         readback.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
                      answerReports(badge->outputReports()));

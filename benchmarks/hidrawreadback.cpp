@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 
         const Clock::time_point readStart = Clock::now();
         BadgeContent content;
-        if (!BadgeReader(channel).read(content, [] { return true; }))
+        if (!BadgeReader(channel).read(content))
             return fail("the readback failed");
         const Clock::time_point readEnd = Clock::now();
         readback.push_back(milliseconds(readEnd - readStart));

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     channel.ReadMemory(buffer.data(), readCount, readAddress);
     BadgeContent content;
     BadgeReader reader(channel);
-    const bool read = reader.read(content, [] { return true; });
+    const bool read = reader.read(content);
     if (read)
         checkContent(content, channel.descriptor());
     return 0;

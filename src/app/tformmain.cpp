@@ -54,7 +54,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTime>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -74,7 +73,6 @@ constexpr int previewColumns = 256;
 constexpr int previewRows = LedColumn::Rows;
 constexpr int previewCell = 3;
 constexpr int progressMaximum = 1024;
-constexpr int timeoutMs = 5000;
 
 struct RowPlace {
     int iconY;
@@ -382,11 +380,6 @@ void TFormMain::createPanelSend()
 
 void TFormMain::createComponents()
 {
-    TimerTimeout = new QTimer(this);
-    TimerTimeout->setObjectName(QStringLiteral("TimerTimeout"));
-    TimerTimeout->setInterval(timeoutMs);
-    connect(TimerTimeout, &QTimer::timeout, this, &TFormMain::TimerTimeoutTimer);
-
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
@@ -709,11 +702,6 @@ BadgeContent TFormMain::collectContent()
     content.messages[TextMessages].payload = columnsOf(Graphic1, Graphic1Len);
     content.messages[TextMessages + 1].payload = columnsOf(Graphic2, Graphic2Len);
     return content;
-}
-
-void TFormMain::TimerTimeoutTimer()
-{
-    Channel->TimerTimeoutTimer();
 }
 
 void TFormMain::DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect)

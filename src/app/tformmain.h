@@ -29,7 +29,6 @@ class QueuedInput;
 class QPushButton;
 class QSpinBox;
 class QStyle;
-class QTimer;
 class ReportChannel;
 class StatusLine;
 class TFormEdit;
@@ -71,7 +70,6 @@ public:
     // Starts writing the brightness and all six messages into the held badge; the window takes
     // no input until that has ended.
     void ButtonSendClick();
-    void TimerTimeoutTimer();
     // A preview cell is red where its column is used and lights that row, else background.
     void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -167,7 +165,6 @@ public:
     QPushButton* TntButtonSend = nullptr;
     // What holds now, in words: under the send panel.
     StatusLine* Status = nullptr;
-    QTimer* TimerTimeout = nullptr;
     QMenu* PopupMenu = nullptr;
     QAction* ClearContent = nullptr;
     QAction* ManualEdit = nullptr;

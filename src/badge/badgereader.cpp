@@ -15,11 +15,10 @@ std::uint8_t* bytesOf(QByteArray& bytes)
 
 BadgeReader::BadgeReader(ReportChannel& channel) : channel(channel) {}
 
-bool BadgeReader::read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
-                       const Progress& progress, unsigned slotMask)
+bool BadgeReader::read(BadgeContent& content, const Progress& progress, unsigned slotMask)
 {
     noSignature = false;
-    if (!readHeader(content, beforeHeaderRead))
+    if (!readHeader(content))
         return false;
     if (progress)
         progress(1, Steps);
@@ -36,18 +35,17 @@ bool BadgeReader::readInto(ReportChannel& channel, Outcome& outcome, const Progr
                            unsigned slotMask)
 {
     BadgeReader reader(channel);
-    const bool read = reader.read(
-        outcome.content, [] { return true; }, progress, slotMask);
+    const bool read = reader.read(outcome.content, progress, slotMask);
     outcome.signatureMissing = reader.signatureMissing();
     return read;
 }
 
-bool BadgeReader::readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead)
+bool BadgeReader::readHeader(BadgeContent& content)
 {
     const BadgeDescriptor& descriptor = channel.descriptor();
     QByteArray bytes(BadgeHeader::Size, '\0');
     for (int reads = 0; reads < MaxHeaderReads; ++reads) {
-        if (!beforeHeaderRead() || !channel.ReadMemory(bytesOf(bytes), BadgeHeader::Size, 0))
+        if (!channel.ReadMemory(bytesOf(bytes), BadgeHeader::Size, 0))
             return false;
         BadgeHeader header;
         if (BadgeHeader::decode(bytes, header)) {

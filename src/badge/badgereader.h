@@ -15,9 +15,6 @@ class BadgeReader
 public:
     // How often the header is read in all before a missing signature fails the readback.
     static constexpr int MaxHeaderReads = 3;
-    // Runs before every read of the header; returning false fails the readback. The window
-    // switches to the badge's code page there.
-    using BeforeHeaderRead = std::function<bool()>;
 
     // Reads through `channel`, whose device and descriptor must be set.
     explicit BadgeReader(ReportChannel& channel);
@@ -31,8 +28,7 @@ public:
 
     // On failure `content` may hold part of what was read. Slots left out of `slotMask` keep what
     // `content` holds.
-    bool read(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead,
-              const Progress& progress = {}, unsigned slotMask = AllSlots);
+    bool read(BadgeContent& content, const Progress& progress = {}, unsigned slotMask = AllSlots);
     // Whether the last read failed because the header kept lacking its signature: the badge
     // answers, but its memory holds no messages (never programmed, or cut off mid-upload).
     bool signatureMissing() const { return noSignature; }
@@ -42,14 +38,12 @@ public:
         BadgeContent content;
         bool signatureMissing = false;
     };
-    // A readback into `outcome` as the window and the tool run it, a job on the session's worker:
-    // the code page is set beforehand, so nothing runs before the header reads. Slots left out of
-    // `slotMask` keep what `outcome` holds.
+    // A readback into `outcome`; slots left out of `slotMask` keep what `outcome` holds.
     static bool readInto(ReportChannel& channel, Outcome& outcome, const Progress& progress = {},
                          unsigned slotMask = AllSlots);
 
 private:
-    bool readHeader(BadgeContent& content, const BeforeHeaderRead& beforeHeaderRead);
+    bool readHeader(BadgeContent& content);
     bool readMessage(int slot, BadgeContent::Message& message);
 
     ReportChannel& channel;

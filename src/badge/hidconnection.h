@@ -15,7 +15,6 @@ public:
     // Reads one input report into `buffer` as [report ID, data...]; a device without
     // numbered reports gives report ID 0. Waits at most `timeoutMs`.
     // Returns the byte count (report ID included), 0 when nothing came in time, -1 on failure.
-    // Called from a reading thread while the main thread may write, or from the one thread that
-    // both writes and reads.
+    // One thread at a time writes and reads: the one that waits for the answers.
     virtual int read(std::uint8_t* buffer, int size, int timeoutMs) = 0;
 };

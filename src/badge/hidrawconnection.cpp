@@ -18,13 +18,9 @@ int HidrawConnection::write(const std::uint8_t* report, int size)
 {
     if (broken || size <= 0)
         return -1;
-    std::unique_lock<std::mutex> alone(errorTextGuard, std::defer_lock);
-    if (errorTextLeft)
-        alone.lock();
     const int written = hid_write(device, report, static_cast<size_t>(size));
     if (written < 0)
         broken = true;
-    errorTextLeft = false;
     return written;
 }
 
@@ -32,20 +28,11 @@ int HidrawConnection::read(std::uint8_t* buffer, int size, int timeoutMs)
 {
     if (broken || size <= 1)
         return -1;
-    std::unique_lock<std::mutex> alone(errorTextGuard, std::defer_lock);
-    if (errorTextLeft) {
-        alone.lock();
-        // Others wait meanwhile, so this call must not wait for the device.
-        timeoutMs = 0;
-    }
     std::uint8_t* const target = numberedReports ? buffer : buffer + 1;
     const int room = numberedReports ? size : size - 1;
     const int count = hid_read_timeout(device, target, static_cast<size_t>(room), timeoutMs);
-    if (count < 0 && errno == EINTR) {
-        errorTextLeft = true;
+    if (count < 0 && errno == EINTR)
         return 0;
-    }
-    errorTextLeft = false;
     if (count < 0) {
         broken = true;
         return -1;

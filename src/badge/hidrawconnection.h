@@ -2,9 +2,6 @@
 
 #include "hidconnection.h"
 
-#include <atomic>
-#include <mutex>
-
 struct hid_device_;
 
 // An opened hidraw device. Reports of a device without numbered reports are read with report
@@ -24,13 +21,7 @@ public:
 private:
     hid_device_* device;
     bool numberedReports;
-    // hidapi keeps one error text per device and frees it at the start of every call, so a
-    // failure on one thread must not be followed by further calls from both threads: after
-    // the first failure the connection stays broken and makes no more hidapi calls; its owner
-    // opens a fresh one instead.
-    std::atomic<bool> broken{false};
-    // An interrupted read leaves such an error text behind, yet the connection stays usable: the
-    // next call, which frees the text, is made by one thread alone while `errorTextGuard` is held.
-    std::atomic<bool> errorTextLeft{false};
-    std::mutex errorTextGuard;
+    // After the first failure the connection makes no more hidapi calls on a device that may be
+    // gone; its owner opens a fresh one instead.
+    bool broken = false;
 };

@@ -13,15 +13,12 @@ bool ReportChannel::setDevice(THidDevice* newDevice)
     device = newDevice;
     received.clear();
     overflowed = false;
-    timeoutRequested = false;
     owedReports = 0;
     outOfStep = false;
     badge = device ? BadgeDescriptor::fromSerialNumber(device->SerialNumber()) : BadgeDescriptor{};
     if (!device)
         return false;
     ReadInterrupt::prepare();
-    // Only the waiting thread reads the device.
-    device->SetDataHandler(nullptr);
     return device->open();
 }
 
@@ -38,12 +35,6 @@ void ReportChannel::HidDeviceData(THidDevice*, std::uint8_t ReportID, const std:
     answer.size = static_cast<std::uint8_t>(Size);
     std::memcpy(answer.data.data(), Data, Size);
     answer.arrived = Clock::now();
-}
-
-void ReportChannel::TimerTimeoutTimer()
-{
-    timeoutRequested = true;
-    cutRead();
 }
 
 void ReportChannel::stop()
@@ -64,7 +55,7 @@ int ReportChannel::readDevice(int timeoutMs)
     {
         std::lock_guard<std::mutex> lock(readGuard);
         // Asked under the lock, so that a cut that comes later finds the read under way.
-        if (stopped || (timeoutMs > 0 && timeoutRequested))
+        if (stopped)
             return 0;
         readUnderWay = true;
         reader = pthread_self();
@@ -283,7 +274,6 @@ bool ReportChannel::writeReport(const Report& report)
 
 bool ReportChannel::waitForReport()
 {
-    timeoutRequested = false;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (stopped || !device)
@@ -295,8 +285,6 @@ bool ReportChannel::waitForReport()
             received.pop_front();
             return true;
         }
-        if (timeoutRequested)
-            break;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             ++runOut;

@@ -65,9 +65,8 @@ public:
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // The checked-out badge that reports go to, whose descriptor gives the slot addresses;
-    // nullptr when none is held, and then every read and write fails. Opens it, stopping a reading
-    // thread of its own, and forgets every report received and every answer owed. Returns whether
-    // the new device can be read.
+    // nullptr when none is held, and then every read and write fails. Opens it, and forgets every
+    // report received and every answer owed. Returns whether the new device can be read.
     bool setDevice(THidDevice* device);
     const BadgeDescriptor& descriptor() const { return badge; }
 
@@ -75,8 +74,6 @@ public:
     // among the received reports; others are dropped.
     void HidDeviceData(THidDevice* HidDev, std::uint8_t ReportID, const std::uint8_t* Data,
                        std::uint16_t Size);
-    // From any thread: the current wait ends as timed out.
-    void TimerTimeoutTimer();
     // From any thread: the current wait ends at once, its read of the device cut short, and from
     // then on every read and write fails without writing anything. For good: a stopped channel
     // serves no further job.
@@ -95,9 +92,6 @@ public:
     // record that would not fit its slot, so that no write spills into the next one.
     bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
                    std::uint8_t mode);
-
-    // Whether stop() was called.
-    bool interrupted() const { return stopped; }
 
     // Waits that ran their whole limit without a report, since the channel was made.
     int waitsRunOut() const { return runOut; }
@@ -152,7 +146,7 @@ private:
     // cannot be read.
     bool waitForReport();
     // Reads one report of the device within `timeoutMs` (0: if it is there already), a wait that
-    // stop() and TimerTimeoutTimer() can cut short; the report goes to HidDeviceData. Returns as
+    // stop() can cut short; the report goes to HidDeviceData. Returns as
     // THidDevice::ReadReport.
     int readDevice(int timeoutMs);
     // From another thread: cuts the read under way short, if there is one.
@@ -161,7 +155,6 @@ private:
     THidDevice* device = nullptr;
     BadgeDescriptor badge;
     std::atomic<bool> stopped{false};
-    std::atomic<bool> timeoutRequested{false};
     int timeoutMs = TimeoutMs;
     int runOut = 0;
 

@@ -29,7 +29,7 @@ public:
     // rejected is closed again. Returns whether one was checked out.
     bool CheckOutDevice(THidDevice*& device, const DeviceTest& test);
 
-    // Stops a reading thread, closes the device, marks it not checked out (releasing it
+    // Closes the device, marks it not checked out (releasing it
     // when it is no longer plugged in) and sets `device` to nullptr. Nothing if it is nullptr.
     void CheckInDevice(THidDevice*& device);
 

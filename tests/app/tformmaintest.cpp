@@ -292,8 +292,6 @@ void TFormMainTest::defaults()
     QCOMPARE(form.ProgressBar->maximum(), 1024);
     QCOMPARE(form.ProgressBar->value(), 0);
     QCOMPARE(form.ProgressBar->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!form.TimerTimeout->isActive());
-    QCOMPARE(form.TimerTimeout->interval(), 5000);
 
     QVERIFY(allZero(form.Graphic1, 0, TFormMain::GraphicBufferSize));
     QVERIFY(allZero(form.Graphic2, 0, TFormMain::GraphicBufferSize));

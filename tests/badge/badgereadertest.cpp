@@ -12,13 +12,9 @@ constexpr auto read = &SimulatedBadge::readCommandReport;
 
 const QByteArray validHeader("\xAA\x55\x00\x00\x00\x00\x00\x00", 8);
 
-bool readBadge(BadgeLink& link, BadgeContent& content, int* headerReads = nullptr)
+bool readBadge(BadgeLink& link, BadgeContent& content)
 {
-    return BadgeReader(link.channel).read(content, [headerReads] {
-        if (headerReads)
-            ++*headerReads;
-        return true;
-    });
+    return BadgeReader(link.channel).read(content);
 }
 } // namespace
 
@@ -141,19 +137,8 @@ void BadgeReaderTest::headerWithoutSignatureIsReadAgainBoundedly()
     BadgeLink link;
     link.badge->setMemory(0, QByteArray("\x55\xAA\x00\x00\x00\x00\x00\x00", 8));
     BadgeContent content;
-    int headerReads = 0;
-    QVERIFY(!readBadge(link, content, &headerReads));
-    QCOMPARE(headerReads, BadgeReader::MaxHeaderReads);
+    QVERIFY(!readBadge(link, content));
     QCOMPARE(link.badge->outputReports(), Commands(BadgeReader::MaxHeaderReads, read(0, 8)));
-}
-
-void BadgeReaderTest::refusedCodePageReadsNothing()
-{
-    BadgeLink link;
-    link.badge->setMemory(0, validHeader);
-    BadgeContent content;
-    QVERIFY(!BadgeReader(link.channel).read(content, [] { return false; }));
-    QVERIFY(link.badge->outputReports().isEmpty());
 }
 
 // A slot that cannot be read fails the readback, and nothing behind it is read.

@@ -13,6 +13,5 @@ private slots:
     void graphicColumns_data();
     void graphicColumns();
     void headerWithoutSignatureIsReadAgainBoundedly();
-    void refusedCodePageReadsNothing();
     void failedReadFailsTheReadback();
 };

@@ -44,9 +44,7 @@ struct Session {
 
 BadgeSession::Job readBack(BadgeContent& content)
 {
-    return [&content](ReportChannel& channel) {
-        return BadgeReader(channel).read(content, [] { return true; });
-    };
+    return [&content](ReportChannel& channel) { return BadgeReader(channel).read(content); };
 }
 } // namespace
 
@@ -74,8 +72,7 @@ void BadgeSessionTest::readbackRunsOnWorker()
     QVERIFY(fixture.session.start([&](ReportChannel& channel) {
         onWorker = QThread::currentThread() != mainThread;
         return BadgeReader(channel).read(
-            content, [] { return true; },
-            [&](int done, int total) { fixture.session.tellProgress(done, total); });
+            content, [&](int done, int total) { fixture.session.tellProgress(done, total); });
     }));
     QVERIFY(fixture.session.busy());
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);

@@ -137,7 +137,7 @@ void BadgeWriterTest::readBackAndSentAgainKeepsTheMemory()
     link.badge->setMemory(0, image);
 
     BadgeContent content;
-    QVERIFY(BadgeReader(link.channel).read(content, [] { return true; }));
+    QVERIFY(BadgeReader(link.channel).read(content));
     link.badge->setMemory(0, QByteArray(image.size(), '\0'));
     QVERIFY(BadgeWriter(link.channel).write(content, [](int, int) {}));
 

@@ -125,8 +125,6 @@ void HidControllerTest::checkOutOffersDevicesInListOrder()
     QVERIFY(b->isOpen());
 
     // Held and used, the accepted device keeps its one connection.
-    QVERIFY(
-        held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*, std::uint16_t) {}));
     QVERIFY(writeOneReport(held));
     QCOMPARE(b->openCount(), 1);
     QVERIFY(b->isOpen());
@@ -194,17 +192,13 @@ void HidControllerTest::checkedOutDeviceLivesUntilCheckIn()
     THidDevice* held = nullptr;
     QVERIFY(controller.CheckOutDevice(
         held, [](THidDevice* d) { return d->path() == QLatin1String("/a"); }));
-    QVERIFY(
-        held->SetDataHandler([](THidDevice*, std::uint8_t, const std::uint8_t*, std::uint16_t) {}));
     QVERIFY(writeOneReport(listed(controller, "/b")));
 
     QStringList unplugged;
     QObject::connect(&controller, &THidController::OnDeviceUnplug, [&](THidDevice* d) {
         unplugged << d->path() + (d->pluggedIn() ? " (flag wrong)" : "");
-        if (checkInDuringNotice && d == held) {
-            held->SetDataHandler(nullptr);
+        if (checkInDuringNotice && d == held)
             controller.CheckInDevice(held);
-        }
     });
     backend.removeDevice(a, SimulatedBackend::Notice::Later);
     backend.removeDevice(b, SimulatedBackend::Notice::Later);

@@ -3,32 +3,14 @@
 #include "simulatedbackend.h"
 #include "thiddevice.h"
 
-#include <QCoreApplication>
 #include <QTest>
-#include <QThread>
 
 #include <chrono>
 
 namespace
 {
 
-constexpr std::chrono::seconds WaitLimit(5);
-
-// Input reports as the handler saw them: report ID, then the data bytes.
-struct ReceivedReports {
-    QList<QByteArray> reports;
-    bool allOnMainThread = true;
-
-    THidDevice::DataHandler handler()
-    {
-        return [this](THidDevice*, std::uint8_t id, const std::uint8_t* data, std::uint16_t size) {
-            allOnMainThread = allOnMainThread &&
-                              QThread::currentThread() == QCoreApplication::instance()->thread();
-            reports << QByteArray(1, static_cast<char>(id)) +
-                           QByteArray(reinterpret_cast<const char*>(data), size);
-        };
-    }
-};
+constexpr int WaitLimitMs = 5000;
 
 const std::uint8_t EmptyReport[9] = {};
 
@@ -46,12 +28,27 @@ struct DeviceFixture {
         return device.WriteReport(EmptyReport, 9, written);
     }
 
-    // A failed write, or a failed read on the reading thread, behind a set handler.
+    // Reads one report as [report ID, data...]; `result` gets ReadReport's result.
+    QByteArray read(int timeoutMs, int& result)
+    {
+        QByteArray report;
+        result =
+            device.ReadReport(timeoutMs, [&report](THidDevice*, std::uint8_t id,
+                                                   const std::uint8_t* data, std::uint16_t size) {
+                report = QByteArray(1, static_cast<char>(id)) +
+                         QByteArray(reinterpret_cast<const char*>(data), size);
+            });
+        return report;
+    }
+
+    // A failed write or read.
     void failOneCall(bool read)
     {
         if (read) {
             simulated->queueReadFailure();
-            QTRY_VERIFY(!device.isReading());
+            int result = 0;
+            this->read(WaitLimitMs, result);
+            QCOMPARE(result, -1);
             return;
         }
         simulated->failWritesFrom(0, -1);
@@ -128,59 +125,35 @@ void HidDeviceTest::writeReport()
     }
 }
 
-void HidDeviceTest::reportsReachHandlerOnMainThread()
+void HidDeviceTest::readReport()
 {
     DeviceFixture fixture;
-    ReceivedReports received;
-    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    int result = -2;
+    QCOMPARE(fixture.read(0, result), QByteArray());
+    QCOMPARE(result, 0);
 
     const QByteArray answer = QByteArray::fromHex("000102030405060708");
-    fixture.simulated->queueInputReport(answer);
-    QVERIFY(fixture.simulated->waitUntilInputTaken(WaitLimit));
-    // Read, but not handed over before the main thread handles its events.
-    QVERIFY(received.reports.isEmpty());
-    QTRY_COMPARE(received.reports, QList<QByteArray>({answer}));
-
     const QByteArray numbered = QByteArray::fromHex("02aa");
     const QByteArray idOnly = QByteArray::fromHex("00");
-    fixture.simulated->queueInputReport(numbered);
-    fixture.simulated->queueInputReport(idOnly);
-    QTRY_COMPARE(received.reports, QList<QByteArray>({answer, numbered, idOnly}));
-    QVERIFY(received.allOnMainThread);
-    QCOMPARE(fixture.simulated->openCount(), 1);
-}
-
-void HidDeviceTest::clearingHandlerWhileReportWaits()
-{
-    DeviceFixture fixture;
-    ReceivedReports received;
-    QVERIFY(fixture.device.SetDataHandler(received.handler()));
-
-    fixture.simulated->queueInputReport(QByteArray::fromHex("0011"));
-    QVERIFY(fixture.simulated->waitUntilInputTaken(WaitLimit));
-    // Gives the reading thread time to hand the report over and wait for the main thread;
-    // the outcome must be the same if it has not got that far yet.
-    QThread::msleep(50);
-    QVERIFY(fixture.device.SetDataHandler(nullptr));
-
-    // Reading starts again with a new handler on the same connection; the report that was
-    // waiting when the old one was cleared must not reach it.
-    ReceivedReports later;
-    QVERIFY(fixture.device.SetDataHandler(later.handler()));
-    fixture.simulated->queueInputReport(QByteArray::fromHex("0022"));
-    QTRY_COMPARE(later.reports, QList<QByteArray>({QByteArray::fromHex("0022")}));
-    QVERIFY(received.reports.isEmpty());
+    for (const QByteArray& report : {answer, numbered, idOnly}) {
+        fixture.simulated->queueInputReport(report);
+        QCOMPARE(fixture.read(WaitLimitMs, result), report);
+        QCOMPARE(result, 1);
+    }
+    // A report that comes while the read waits.
+    fixture.simulated->queueInputReport(answer, std::chrono::milliseconds(20));
+    QCOMPARE(fixture.read(WaitLimitMs, result), answer);
     QCOMPARE(fixture.simulated->openCount(), 1);
 }
 
 void HidDeviceTest::freshConnectionAfterFailedCall_data()
 {
     QTest::addColumn<bool>("readFails");     // else a write fails
-    QTest::addColumn<bool>("nextUseWrites"); // else it sets a new handler
+    QTest::addColumn<bool>("nextUseWrites"); // else it reads
     QTest::newRow("write failed, then write") << false << true;
-    QTest::newRow("write failed, then new handler") << false << false;
+    QTest::newRow("write failed, then read") << false << false;
     QTest::newRow("read failed, then write") << true << true;
-    QTest::newRow("read failed, then new handler") << true << false;
+    QTest::newRow("read failed, then read") << true << false;
 }
 
 void HidDeviceTest::freshConnectionAfterFailedCall()
@@ -188,23 +161,22 @@ void HidDeviceTest::freshConnectionAfterFailedCall()
     QFETCH(bool, readFails);
     QFETCH(bool, nextUseWrites);
     DeviceFixture fixture;
-    ReceivedReports received;
-    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    QVERIFY(fixture.device.open());
     fixture.failOneCall(readFails);
 
-    ReceivedReports later;
+    const QByteArray answer = QByteArray::fromHex("0033");
+    fixture.simulated->queueInputReport(answer);
+    int result = 0;
     if (nextUseWrites)
         QVERIFY(fixture.write());
     else
-        QVERIFY(fixture.device.SetDataHandler(later.handler()));
+        QCOMPARE(fixture.read(WaitLimitMs, result), answer);
     QCOMPARE(fixture.simulated->openCount(), 2);
     QCOMPARE(fixture.simulated->closeCount(), 1);
-    QVERIFY(fixture.device.isReading());
 
-    // Reading runs again on the new connection.
-    const QByteArray answer = QByteArray::fromHex("0033");
-    fixture.simulated->queueInputReport(answer);
-    QTRY_COMPARE((nextUseWrites ? received : later).reports, QList<QByteArray>({answer}));
+    // The new connection serves both ways.
+    if (nextUseWrites)
+        QCOMPARE(fixture.read(WaitLimitMs, result), answer);
     QVERIFY(fixture.write());
     QCOMPARE(fixture.simulated->openCount(), 2);
 }
@@ -220,8 +192,7 @@ void HidDeviceTest::noFreshConnectionToAnotherDevice()
 {
     QFETCH(bool, nodeReused);
     DeviceFixture fixture;
-    ReceivedReports received;
-    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    QVERIFY(fixture.device.open());
     fixture.failOneCall(false);
 
     fixture.backend.removeDevice(fixture.simulated, SimulatedBackend::Notice::Later);
@@ -232,7 +203,9 @@ void HidDeviceTest::noFreshConnectionToAnotherDevice()
         fixture.backend.addDevice(newcomer, SimulatedBackend::Notice::Later);
 
     QVERIFY(!fixture.write());
-    QVERIFY(!fixture.device.SetDataHandler(received.handler()));
+    int result = 0;
+    fixture.read(0, result);
+    QCOMPARE(result, -1);
     QCOMPARE(newcomer->openCount(), 0);
     QCOMPARE(fixture.simulated->openCount(), 1);
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// One device's serial number, report writes and input reports through the reading thread.
+// One device's serial number, report writes and reads, and its connection after a failed call.
 class HidDeviceTest : public QObject
 {
     Q_OBJECT
@@ -12,8 +12,7 @@ private slots:
     void serialNumberKeptUnlessEmpty();
     void writeReport_data();
     void writeReport();
-    void reportsReachHandlerOnMainThread();
-    void clearingHandlerWhileReportWaits();
+    void readReport();
     void freshConnectionAfterFailedCall_data();
     void freshConnectionAfterFailedCall();
     void noFreshConnectionToAnotherDevice_data();

@@ -2,7 +2,6 @@
 
 #include "badgesession.h"
 #include "hidrawbackend.h"
-#include "hidreader.h"
 #include "simulatedbadge.h"
 #include "socketbackend.h"
 #include "sockethidraw.h"
@@ -10,27 +9,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 namespace
 {
 constexpr int WaitLimitMs = 5000;
-
-// Input reports as the handler saw them: report ID, then the data bytes.
-struct Received {
-    QList<QByteArray> reports;
-
-    THidDevice::DataHandler handler()
-    {
-        return [this](THidDevice*, std::uint8_t id, const std::uint8_t* data, std::uint16_t size) {
-            reports << QByteArray(1, static_cast<char>(id)) +
-                           QByteArray(reinterpret_cast<const char*>(data), size);
-        };
-    }
-};
 
 struct SocketDevice {
     SocketHidraw node;
@@ -50,14 +34,25 @@ struct SocketDevice {
                                   static_cast<int>(report.size()), written) &&
                written == report.size();
     }
+
+    // One input report as [report ID, data...]; empty when none came within the wait.
+    QByteArray read()
+    {
+        QByteArray report;
+        device.ReadReport(WaitLimitMs, [&report](THidDevice*, std::uint8_t id,
+                                                 const std::uint8_t* data, std::uint16_t size) {
+            report = QByteArray(1, static_cast<char>(id)) +
+                     QByteArray(reinterpret_cast<const char*>(data), size);
+        });
+        return report;
+    }
 };
 } // namespace
 
 void HidrawConnectionTest::reportsBothWays()
 {
     SocketDevice fixture;
-    Received received;
-    QVERIFY(fixture.device.SetDataHandler(received.handler()));
+    QVERIFY(fixture.device.open());
     QVERIFY(fixture.node.opened());
 
     const QByteArray command = QByteArray::fromHex("0055aa010000000800");
@@ -67,48 +62,8 @@ void HidrawConnectionTest::reportsBothWays()
     // The badge numbers no reports, so each arrives with report ID 0 put in front.
     QVERIFY(fixture.send(QByteArray::fromHex("0102030405060708")));
     QVERIFY(fixture.send(QByteArray::fromHex("aa")));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        received.reports,
-        QList<QByteArray>({QByteArray::fromHex("000102030405060708"), QByteArray::fromHex("00aa")}),
-        WaitLimitMs);
-}
-
-// Each stop comes just after a report was handed over, when the reading thread has begun a fresh
-// read of up to HidReader::ReadTimeoutMs. The stop ends that read instead of waiting it out, and
-// the connection stays usable for writes and for the next reading thread.
-void HidrawConnectionTest::stopInterruptsTheRead()
-{
-    SocketDevice fixture;
-    constexpr int stops = 3;
-    for (int stop = 0; stop < stops; ++stop) {
-        Received received;
-        QEventLoop handedOver;
-        QVERIFY(fixture.device.SetDataHandler([&](THidDevice* device, std::uint8_t id,
-                                                  const std::uint8_t* bytes, std::uint16_t size) {
-            received.handler()(device, id, bytes, size);
-            handedOver.quit();
-        }));
-        const QByteArray data(1, static_cast<char>('a' + stop));
-        QVERIFY(fixture.send(data));
-        QTimer::singleShot(WaitLimitMs, &handedOver, &QEventLoop::quit);
-        handedOver.exec();
-        QCOMPARE(received.reports, QList<QByteArray>({QByteArray(1, '\0') + data}));
-
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(fixture.device.SetDataHandler(nullptr));
-        const qint64 elapsedMs = clock.elapsed();
-        // A generous bound: waiting the read out would take about the whole read time.
-        QVERIFY2(elapsedMs < HidReader::ReadTimeoutMs / 2,
-                 qPrintable(QStringLiteral("the stop took %1 ms").arg(elapsedMs)));
-        QVERIFY(!fixture.device.isReading());
-
-        const QByteArray report = QByteArray::fromHex("000102030405060708");
-        QVERIFY(fixture.write(report));
-        QCOMPARE(fixture.node.receive(WaitLimitMs), report);
-    }
-    // One connection throughout.
-    QVERIFY(fixture.device.isOpen());
+    QCOMPARE(fixture.read(), QByteArray::fromHex("000102030405060708"));
+    QCOMPARE(fixture.read(), QByteArray::fromHex("00aa"));
 }
 
 // A job waits for an answer that never comes, the worker in its read of the node. Stopping the

@@ -257,8 +257,8 @@ void ReportChannelTest::pacedCopyServesNoOtherRead()
     link.channel.setTimeoutMs(shortWaitMs);
     link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
     link.badge->setReportInterval(std::chrono::milliseconds(1));
-    link.badge->setReadFault(copiedRead, SimulatedBadge::ReadFault{
-                                             {}, 8, SimulatedBadge::ReadFault{}.reportLimit, 2});
+    link.badge->setReadFault(
+        copiedRead, SimulatedBadge::ReadFault{{}, 8, SimulatedBadge::ReadFault{}.reportLimit, 2});
     // The third is split at 32 into reads 2 and 3.
     const std::vector<std::pair<int, int>> regions{{0, 8}, {8, 20}, {28, 8}, {40, 8}};
     for (const auto& [address, count] : regions) {

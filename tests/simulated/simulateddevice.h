@@ -14,8 +14,8 @@
 #include <mutex>
 
 // A HID device for tests: counts its opens and closes, logs every output report and hands
-// out the input reports queued for it through its connection's read(), on the reading
-// thread as a real device would. Shared by the backend, its connections and the test.
+// out the input reports queued for it through its connection's read(), on the thread that
+// waits for them, as a real device would. Shared by the backend, its connections and the test.
 class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice>
 {
 public:
@@ -69,8 +69,8 @@ public:
 protected:
     using Clock = std::chrono::steady_clock;
 
-    // Guards the state of this device and of subclasses: reads come from a reading or waiting
-    // thread.
+    // Guards the state of this device and of subclasses: reads come from the thread that waits
+    // for an answer.
     mutable std::mutex mutex;
 
     // Called for each output report that the device took; the mutex is held.
