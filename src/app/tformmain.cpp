@@ -222,7 +222,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
       Backend(backend)
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Glowtag V1.4"));
+    setWindowTitle(QStringLiteral("Glowtag V" GLOWTAG_VERSION));
     setFont(WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
     // Centred on the desktop without panels and docks; a window larger than the screen (a high

@@ -35,6 +35,6 @@ public:
     static void lineLeftOpen();
     // Ends a line left open; nothing otherwise.
     static void endLine();
-    // "glowtag-cli 1.4" on standard output; false when that could not be written.
+    // "glowtag-cli <version>" on standard output; false when that could not be written.
     static bool printVersion();
 };

@@ -47,7 +47,7 @@ void TFormMainTest::windowFrame()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    QCOMPARE(form.windowTitle(), QStringLiteral("Glowtag V1.4"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Glowtag V" GLOWTAG_VERSION));
     QVERIFY(form.isWindow());
     QCOMPARE(form.size(), QSize(672, 389));
     QCOMPARE(form.minimumSize(), form.maximumSize());

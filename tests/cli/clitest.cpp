@@ -466,11 +466,11 @@ void CliTest::edgeCasesWriteNothing_data()
         << QStringList{"send", "--help-all", "-"} << json << true << 0
         << "Usage: glowtag-cli send [options] FILE" << QString();
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << true << 0
-                               << "glowtag-cli 1.4\n"
+                               << "glowtag-cli " GLOWTAG_VERSION "\n"
                                << QString();
-    QTest::newRow("--version of a command")
-        << QStringList{"send", "--version", "-"} << json << true << 0 << "glowtag-cli 1.4\n"
-        << QString();
+    QTest::newRow("--version of a command") << QStringList{"send", "--version", "-"} << json << true
+                                            << 0 << "glowtag-cli " GLOWTAG_VERSION "\n"
+                                            << QString();
     for (const char* timeout : {"0.3", "86401", "3000000", "1e10", "inf", "nan", "-1", "soon"})
         QTest::addRow("--timeout %s", timeout)
             << QStringList{"wait", "--gone", "--timeout", timeout} << QByteArray() << true << 2
