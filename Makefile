@@ -12,7 +12,8 @@ PACKAGES := $(shell grep -v '^\#' packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bench tsan fuzz fuzz-compiler deps udev-rule clean check-desktop deb
+.PHONY: run test build bench tsan fuzz fuzz-compiler deps udev-rule clean check-desktop deb \
+	format format-check
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -130,6 +131,31 @@ check-desktop: deps
 	cmake --install $(DESKTOP_DIR) --component desktop --prefix $(DESKTOP_DIR)/stage/usr
 	desktop-file-validate $(DESKTOP_DIR)/stage/usr/share/applications/*.desktop
 	appstreamcli validate --no-net $(DESKTOP_DIR)/stage/usr/share/metainfo/*.metainfo.xml
+
+# The C++ sources laid out as .clang-format says; builds nothing. Only tracked files count, so that
+# build folders and generated sources stay out; a file deleted but not yet removed from git is
+# skipped. Versions of clang-format lay some code out differently: CI's is Debian 12's, 14.
+FORMAT_DIRS := src tests benchmarks fuzz tools
+FORMAT_FILES := git ls-files -- $(foreach dir,$(FORMAT_DIRS),'$(dir)/*.cpp' '$(dir)/*.h')
+format-check:
+	$(call install_missing,clang-format)
+	@clang-format --dump-config > /dev/null
+	@files=$$($(FORMAT_FILES)) || exit 1; \
+	unformatted=$$(for file in $$files; do \
+		[ ! -f "$$file" ] || clang-format --dry-run --Werror "$$file" 2>/dev/null || echo "$$file"; \
+	done); \
+	if [ -n "$$unformatted" ]; then \
+		echo "Not formatted as .clang-format says (make format rewrites them):"; \
+		echo "$$unformatted" | sed 's/^/    /'; \
+		exit 1; \
+	fi
+
+format:
+	$(call install_missing,clang-format)
+	@files=$$($(FORMAT_FILES)) || exit 1; \
+	for file in $$files; do \
+		[ ! -f "$$file" ] || clang-format -i "$$file" || exit 1; \
+	done
 
 clean:
 	rm -rf build build-sanitize $(BENCH_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(DEB_DIR) $(DESKTOP_DIR)
