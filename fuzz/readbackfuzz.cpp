@@ -35,7 +35,7 @@ public:
     }
 
     QList<HidDeviceInfo> enumerate() override { return {info}; }
-    std::unique_ptr<HidConnection> open(const QString&) override
+    std::unique_ptr<HidConnection> open(const QString&, HidOpenFailure&) override
     {
         return std::make_unique<ScriptedConnection>(input);
     }

@@ -581,17 +581,10 @@ void TFormMain::readbackEnded(bool read)
 
 void TFormMain::showDeviceProblems()
 {
-    for (THidDevice* device : HidController->devices()) {
-        if (device->vendorId() != BadgeDescriptor::UsbVendorId ||
-            device->productId() != BadgeDescriptor::UsbProductId)
-            continue;
-        const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(Backend, device->identity());
-        if (diagnosis.state != BadgeDiagnosis::State::Ready) {
-            Status->showProblem(device->path(), diagnosis.problem);
-            return;
-        }
-    }
-    Status->showNoBadge();
+    if (const auto diagnosis = BadgeDiagnosis::firstProblem(Backend, HidController->identities()))
+        Status->showProblem(diagnosis->path, diagnosis->problem);
+    else
+        Status->showNoBadge();
 }
 
 void TFormMain::applyLimits(const BadgeDescriptor& descriptor)

@@ -69,10 +69,15 @@ QString BadgeDescriptor::problemWith(const QString& serialNumber)
     return {};
 }
 
+bool BadgeDescriptor::hasBadgeUsbIds(const HidDeviceInfo& device)
+{
+    return device.vendorId == UsbVendorId && device.productId == UsbProductId;
+}
+
 bool BadgeDescriptor::isBadgeDevice(THidDevice& device)
 {
-    return device.pluggedIn() && device.vendorId() == UsbVendorId &&
-           device.productId() == UsbProductId && isValidSerialNumber(device.SerialNumber());
+    return device.pluggedIn() && hasBadgeUsbIds(device.identity()) &&
+           isValidSerialNumber(device.SerialNumber());
 }
 
 int BadgeDescriptor::slotAddress(int slot) const

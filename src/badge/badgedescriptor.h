@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class THidDevice;
+struct HidDeviceInfo;
 
 // The eight 16-bit units that a badge carries in its HID serial-number string, and the
 // memory layout and window limits that follow from them.
@@ -44,6 +45,8 @@ struct BadgeDescriptor {
     static bool isValidSerialNumber(const QString& serialNumber);
     // The first rule that `serialNumber` breaks, in words; empty when it describes a badge.
     static QString problemWith(const QString& serialNumber);
+    // Whether the device carries the badge's USB identifiers, whatever its descriptor says.
+    static bool hasBadgeUsbIds(const HidDeviceInfo& device);
     // The badge test: still plugged in, the badge's USB identifiers, a valid descriptor.
     static bool isBadgeDevice(THidDevice& device);
 

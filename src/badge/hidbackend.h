@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 // What the controller knows of a present HID device before opening it.
@@ -28,6 +30,20 @@ inline bool operator==(const HidDeviceInfo& a, const HidDeviceInfo& b)
            a.kernelName == b.kernelName;
 }
 
+// Why a device could not be opened, as the system said it.
+struct HidOpenFailure {
+    // The system's error number; 0 when it gave none.
+    int error = 0;
+
+    // The user may not open the device node.
+    bool accessDenied() const { return error == EACCES || error == EPERM; }
+    QString reason() const
+    {
+        return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                          : QStringLiteral("unknown reason");
+    }
+};
+
 // The platform's HID access, kept small so that tests can put a simulated one in its place.
 // enumerate(), open() and serialNumber() may be called from a transfer's worker thread while the
 // main thread uses the backend too, so implementations guard their state.
@@ -40,8 +56,9 @@ public:
     // The HID devices present now.
     virtual QList<HidDeviceInfo> enumerate() = 0;
 
-    // Opens the device for reading and writing reports; nullptr when it cannot be opened.
-    virtual std::unique_ptr<HidConnection> open(const QString& path) = 0;
+    // Opens the device for reading and writing reports; nullptr when it cannot be opened, and
+    // then `failure` says why.
+    virtual std::unique_ptr<HidConnection> open(const QString& path, HidOpenFailure& failure) = 0;
 
     // The device's serial-number string as its exact UTF-16 units, cut at the first zero unit;
     // empty when it cannot be read.

@@ -11,6 +11,8 @@
 #include <hidapi/hidapi.h>
 #include <libudev.h>
 
+#include <cerrno>
+
 namespace
 {
 
@@ -89,11 +91,15 @@ QList<HidDeviceInfo> HidrawBackend::enumerate()
     return devices;
 }
 
-std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path)
+std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path, HidOpenFailure& failure)
 {
+    errno = 0;
     hid_device* device = hid_open_path(QFile::encodeName(path).constData());
-    if (device == nullptr)
+    if (device == nullptr) {
+        // hidapi leaves the reason the node's open() gave.
+        failure.error = errno;
         return nullptr;
+    }
     hid_set_nonblocking(device, 0);
     return std::make_unique<HidrawConnection>(device, usesNumberedReports(path));
 }

@@ -22,7 +22,7 @@ public:
     ~HidrawBackend() override;
 
     QList<HidDeviceInfo> enumerate() override;
-    std::unique_ptr<HidConnection> open(const QString& path) override;
+    std::unique_ptr<HidConnection> open(const QString& path, HidOpenFailure& failure) override;
     // From the USB device's sysfs "serial" file, which keeps every unit of the string;
     // hidapi's own string, which loses units and depends on the locale, only where that file
     // does not exist.

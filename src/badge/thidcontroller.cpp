@@ -77,6 +77,15 @@ std::vector<THidDevice*> THidController::devices() const
     return result;
 }
 
+QList<HidDeviceInfo> THidController::identities() const
+{
+    QList<HidDeviceInfo> result;
+    result.reserve(static_cast<qsizetype>(listed.size()));
+    for (const std::unique_ptr<THidDevice>& device : listed)
+        result.append(device->identity());
+    return result;
+}
+
 void THidController::holdChanges(bool hold)
 {
     changesHeld = hold;

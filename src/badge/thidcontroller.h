@@ -35,6 +35,8 @@ public:
 
     // The present devices in order of arrival.
     std::vector<THidDevice*> devices() const;
+    // What identifies each of them, in the same order.
+    QList<HidDeviceInfo> identities() const;
 
     // While held, device changes are noted and not looked at, so that no device object changes
     // under a transfer on another thread; releasing takes up a change noted meanwhile at once.

@@ -71,7 +71,8 @@ bool THidDevice::open()
             return false;
         connection.reset();
     }
-    std::unique_ptr<HidConnection> opened = backend.open(info.path);
+    HidOpenFailure failure;
+    std::unique_ptr<HidConnection> opened = backend.open(info.path, failure);
     if (!opened)
         return false;
     connection = std::move(opened);

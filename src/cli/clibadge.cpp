@@ -44,17 +44,17 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
                    .isCodePageUsable();
     });
     if (!session.device()) {
+        QList<HidDeviceInfo> candidates;
+        for (const HidDeviceInfo& candidate : session.controller().identities()) {
+            if (devicePath.isEmpty() || candidate.path == devicePath)
+                candidates.append(candidate);
+        }
+        if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, candidates)) {
+            error = diagnosis->path + QStringLiteral(": ") + diagnosis->problem;
+            return exitCodeFor(diagnosis->state);
+        }
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
                                      : devicePath + QStringLiteral(": no such device");
-        for (THidDevice* candidate : session.controller().devices()) {
-            if (!wanted(candidate) || candidate->vendorId() != BadgeDescriptor::UsbVendorId ||
-                candidate->productId() != BadgeDescriptor::UsbProductId)
-                continue;
-            QString problem;
-            const ExitCode code = diagnose(backend, candidate->identity(), problem);
-            error = candidate->path() + QStringLiteral(": ") + problem;
-            return code == ExitCode::Done ? ExitCode::NoBadge : code;
-        }
         return ExitCode::NoBadge;
     }
     if (!session.reading()) {
@@ -64,11 +64,9 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
     return ExitCode::Done;
 }
 
-ExitCode CliBadge::diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem)
+ExitCode CliBadge::exitCodeFor(BadgeDiagnosis::State state)
 {
-    const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(backend, info);
-    problem = diagnosis.problem;
-    switch (diagnosis.state) {
+    switch (state) {
     case BadgeDiagnosis::State::Ready:
         return ExitCode::Done;
     case BadgeDiagnosis::State::NoAccess:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "badgediagnosis.h"
 #include "badgesession.h"
 #include "exitcode.h"
 
@@ -35,9 +36,8 @@ public:
     bool writeImage(const QByteArray& image,
                     const std::function<void(int done, int total)>& progress);
 
-    // Why no badge could be taken: the descriptor's problem, or that the node cannot be opened;
-    // "ready" with Done when it can be used.
-    static ExitCode diagnose(HidBackend& backend, const HidDeviceInfo& info, QString& problem);
+    // The exit status that a device in `state` gives: Done when it can be used.
+    static ExitCode exitCodeFor(BadgeDiagnosis::State state);
     // The descriptor in words: code page, ranges and slots.
     static QString summary(const BadgeDescriptor& descriptor);
 

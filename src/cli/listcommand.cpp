@@ -1,8 +1,10 @@
 #include "listcommand.h"
 
 #include "badgedescriptor.h"
+#include "badgediagnosis.h"
 #include "clibadge.h"
 #include "commandline.h"
+#include "deviceprobe.h"
 #include "hidrawbackend.h"
 #include "outputfile.h"
 
@@ -24,18 +26,15 @@ ExitCode ListCommand::run(const QStringList& arguments)
     bool denied = false;
     bool listed = false;
     for (const HidDeviceInfo& info : backend.enumerate()) {
-        if (info.vendorId != BadgeDescriptor::UsbVendorId ||
-            info.productId != BadgeDescriptor::UsbProductId ||
-            (!wanted.isEmpty() && info.path != wanted))
+        if (!BadgeDescriptor::hasBadgeUsbIds(info) || (!wanted.isEmpty() && info.path != wanted))
             continue;
-        QString problem;
-        const ExitCode state = CliBadge::diagnose(backend, info, problem);
-        const QString serial = backend.serialNumber(info.path);
+        const DeviceProbe probe = DeviceProbe::of(backend, info);
+        const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(probe);
+        const ExitCode state = CliBadge::exitCodeFor(diagnosis.state);
         QString line = info.path + QStringLiteral(": ");
-        if (BadgeDescriptor::isValidSerialNumber(serial))
-            line +=
-                CliBadge::summary(BadgeDescriptor::fromSerialNumber(serial)) + QStringLiteral(": ");
-        std::printf("%s\n", qPrintable(line + problem));
+        if (probe.descriptorProblem.isEmpty())
+            line += CliBadge::summary(probe.descriptor) + QStringLiteral(": ");
+        std::printf("%s\n", qPrintable(line + diagnosis.problem));
         listed = true;
         ready = ready || state == ExitCode::Done;
         denied = denied || state == ExitCode::NoAccess;

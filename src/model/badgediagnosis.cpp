@@ -2,34 +2,39 @@
 
 #include "badgedescriptor.h"
 #include "badgelimits.h"
-#include "hidbackend.h"
+#include "deviceprobe.h"
 
-#include <cerrno>
-#include <cstring>
-
-BadgeDiagnosis BadgeDiagnosis::of(HidBackend& backend, const HidDeviceInfo& info)
+BadgeDiagnosis BadgeDiagnosis::of(const DeviceProbe& probe)
 {
-    const QString serial = backend.serialNumber(info.path);
-    const QString descriptorProblem = BadgeDescriptor::problemWith(serial);
-    if (!descriptorProblem.isEmpty())
-        return {State::NotABadge, QStringLiteral("not a badge: ") + descriptorProblem};
-    const QString limitsProblem =
-        notUsable(BadgeLimits::of(BadgeDescriptor::fromSerialNumber(serial)));
+    const QString& path = probe.device.path;
+    if (!probe.descriptorProblem.isEmpty())
+        return {State::NotABadge, path, QStringLiteral("not a badge: ") + probe.descriptorProblem};
+    const QString limitsProblem = notUsable(BadgeLimits::of(probe.descriptor));
     if (!limitsProblem.isEmpty())
-        return {State::NotUsable, limitsProblem};
-    errno = 0;
-    if (backend.open(info.path))
-        return {State::Ready, QStringLiteral("ready")};
-    const int reason = errno;
-    if (reason == EACCES || reason == EPERM)
-        return {State::NoAccess,
+        return {State::NotUsable, path, limitsProblem};
+    if (probe.opens)
+        return {State::Ready, path, QStringLiteral("ready")};
+    if (probe.openFailure.accessDenied())
+        return {State::NoAccess, path,
                 QStringLiteral("no read/write access to %1; install the udev rule "
                                "70-glowtag.rules (the glowtag package does, or \"make udev-rule\" "
                                "in the source tree), then unplug the badge and plug it in again")
-                    .arg(info.path)};
-    return {State::CannotOpen, QStringLiteral("cannot be opened: %1")
-                                   .arg(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                                                    : QStringLiteral("unknown reason"))};
+                    .arg(path)};
+    return {State::CannotOpen, path,
+            QStringLiteral("cannot be opened: %1").arg(probe.openFailure.reason())};
+}
+
+std::optional<BadgeDiagnosis> BadgeDiagnosis::firstProblem(HidBackend& backend,
+                                                           const QList<HidDeviceInfo>& devices)
+{
+    for (const HidDeviceInfo& device : devices) {
+        if (!BadgeDescriptor::hasBadgeUsbIds(device))
+            continue;
+        const BadgeDiagnosis diagnosis = of(DeviceProbe::of(backend, device));
+        if (diagnosis.state != State::Ready)
+            return diagnosis;
+    }
+    return std::nullopt;
 }
 
 QString BadgeDiagnosis::notUsable(const BadgeLimits& limits)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class HidBackend;
 struct BadgeLimits;
+struct DeviceProbe;
 struct HidDeviceInfo;
 
 // Why a device with the badge's USB identifiers can or cannot be used, in the words both the
@@ -12,11 +16,16 @@ struct BadgeDiagnosis {
     enum class State { Ready, NotABadge, NotUsable, NoAccess, CannotOpen };
 
     State state = State::Ready;
+    // The device node it speaks of.
+    QString path;
     // "ready", or what is wrong and what to do.
     QString problem;
 
-    // Reads the descriptor and tries to open the node; the node is closed again at once.
-    static BadgeDiagnosis of(HidBackend& backend, const HidDeviceInfo& info);
+    static BadgeDiagnosis of(const DeviceProbe& probe);
+    // The first of `devices` with the badge's USB identifiers that cannot be used, in list order;
+    // none when each of them can.
+    static std::optional<BadgeDiagnosis> firstProblem(HidBackend& backend,
+                                                      const QList<HidDeviceInfo>& devices);
 
     // A badge whose texts cannot be converted; empty when they can.
     static QString notUsable(const BadgeLimits& limits);

@@ -11,6 +11,8 @@ void HidrawBackendTest::worksWithoutTheDevice()
     for (const HidDeviceInfo& info : devices)
         QVERIFY(!info.path.isEmpty());
     const QString missing = QStringLiteral("/dev/hidraw-glowtag-missing");
-    QCOMPARE(backend.open(missing), nullptr);
+    HidOpenFailure failure;
+    QCOMPARE(backend.open(missing, failure), nullptr);
+    QCOMPARE(failure.error, ENOENT);
     QCOMPARE(backend.serialNumber(missing), QString());
 }

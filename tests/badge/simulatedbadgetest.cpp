@@ -29,7 +29,8 @@ struct BadgeFixture {
     {
         backend.addDevice(badge, SimulatedBackend::Notice::Later);
         badge->setMemory(0, pattern(SimulatedBadge::MemorySize));
-        connection = backend.open("/dev/hidraw3");
+        HidOpenFailure failure;
+        connection = backend.open("/dev/hidraw3", failure);
     }
 
     int write(const QByteArray& report)
@@ -214,7 +215,9 @@ void SimulatedBadgeTest::removedBadgeRefusesReports()
     std::uint8_t buffer[9];
     QCOMPARE(fixture.connection->read(buffer, 9, LongWait), -1);
     QCOMPARE(fixture.write(SimulatedBadge::commandReport(SimulatedBadge::ReadCommand, 0, 8)), -1);
-    QCOMPARE(fixture.backend.open("/dev/hidraw3"), nullptr);
+    HidOpenFailure failure;
+    QCOMPARE(fixture.backend.open("/dev/hidraw3", failure), nullptr);
+    QCOMPARE(failure.error, ENOENT);
     fixture.connection.reset();
     QCOMPARE(fixture.badge->openCount(), 1);
     QCOMPARE(fixture.badge->closeCount(), 1);

@@ -129,10 +129,11 @@ int main(int argc, char** argv)
         return NothingHappened;
 
     for (const THidDevice* device : controller.devices()) {
-        errno = 0;
-        const bool opened = backend.open(device->path()) != nullptr;
+        HidOpenFailure failure;
+        const bool opened = backend.open(device->path(), failure) != nullptr;
         print(QStringLiteral("open ") + device->path() +
-              (opened ? QStringLiteral(" ok") : QStringLiteral(" failed: ") + errnoName(errno)));
+              (opened ? QStringLiteral(" ok")
+                      : QStringLiteral(" failed: ") + errnoName(failure.error)));
     }
     return readHeader(controller, QByteArray::fromHex(parser.value(write).toLatin1()));
 }

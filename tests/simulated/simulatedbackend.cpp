@@ -47,11 +47,14 @@ QList<HidDeviceInfo> SimulatedBackend::enumerate()
     return devices;
 }
 
-std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path)
+std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path, HidOpenFailure& failure)
 {
     std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
-    return device != nullptr ? device->open() : nullptr;
+    std::unique_ptr<HidConnection> opened = device != nullptr ? device->open() : nullptr;
+    if (!opened)
+        failure.error = device != nullptr ? errno : ENOENT;
+    return opened;
 }
 
 QString SimulatedBackend::serialNumber(const QString& path)

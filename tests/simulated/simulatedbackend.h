@@ -31,7 +31,7 @@ public:
     void settle();
 
     QList<HidDeviceInfo> enumerate() override;
-    std::unique_ptr<HidConnection> open(const QString& path) override;
+    std::unique_ptr<HidConnection> open(const QString& path, HidOpenFailure& failure) override;
     QString serialNumber(const QString& path) override;
 
 private:

@@ -11,7 +11,10 @@ public:
     explicit SocketBackend(const QString& serialNumber) : serial(serialNumber) {}
 
     QList<HidDeviceInfo> enumerate() override { return {info()}; }
-    std::unique_ptr<HidConnection> open(const QString& path) override { return hidraw.open(path); }
+    std::unique_ptr<HidConnection> open(const QString& path, HidOpenFailure& failure) override
+    {
+        return hidraw.open(path, failure);
+    }
     QString serialNumber(const QString&) override { return serial; }
 
     static HidDeviceInfo info();
