@@ -6,9 +6,7 @@
 #include "badgedescriptor.h"
 #include "badgediagnosis.h"
 #include "badgelimits.h"
-#include "badgereader.h"
 #include "badgesession.h"
-#include "badgewriter.h"
 #include "columnline.h"
 #include "compactcontrolstyle.h"
 #include "drawgrid.h"
@@ -516,43 +514,31 @@ void TFormMain::ReadBadge()
     applyLimits(descriptor);
     barMaximum = ProgressBar->maximum();
     // The code page is switched here, before the job, so that the worker never touches the font
-    // store; the header reads find it set, as a switch to the page already set always succeeds.
-    outcome = std::make_shared<BadgeReader::Outcome>();
-    if (!Session->reading() || !FormFonts || !FormFonts->SetCodePage(descriptor.CodePageIndex)) {
-        readbackEnded(false);
-        return;
-    }
-    transfer = Transfer::Readback;
-    Session->start([result = outcome, session = Session.get()](ReportChannel& channel) {
-        return BadgeReader::readInto(channel, *result, [session](int done, int total) {
-            session->tellProgress(done, total);
-        });
-    });
+    // store.
+    if (!Session->reading() || !FormFonts || !FormFonts->SetCodePage(descriptor.CodePageIndex) ||
+        !Session->startReadback())
+        readbackEnded(false, false);
 }
 
 void TFormMain::sessionEnded(bool succeeded)
 {
-    const Transfer ended = transfer;
-    transfer = Transfer::None;
-    if (ended == Transfer::Readback)
-        readbackEnded(succeeded);
-    else if (ended == Transfer::Upload)
+    const BadgeSession::Outcome& outcome = Session->outcome();
+    if (outcome.transfer == BadgeSession::Transfer::Readback)
+        readbackEnded(succeeded, outcome.signatureMissing);
+    else if (outcome.transfer == BadgeSession::Transfer::Upload)
         uploadEnded(succeeded);
 }
 
 void TFormMain::showTransferProgress(int done, int total)
 {
-    if (transfer == Transfer::Readback) {
+    if (Session->outcome().transfer == BadgeSession::Transfer::Readback)
         ProgressBar->setRange(0, total);
-        ProgressBar->setValue(done);
-    } else if (transfer == Transfer::Upload) {
-        ++uploadSteps;
+    else
         ProgressBar->setMaximum(total);
-        ProgressBar->setValue(done);
-    }
+    ProgressBar->setValue(done);
 }
 
-void TFormMain::readbackEnded(bool read)
+void TFormMain::readbackEnded(bool read, bool signatureMissing)
 {
     ProgressBar->setRange(0, barMaximum);
     ProgressBar->setValue(0);
@@ -566,13 +552,13 @@ void TFormMain::readbackEnded(bool read)
         }
         // A badge that answers but holds no header (never programmed, or cut off mid-upload)
         // could otherwise never be written again: it is shown empty, ready to be sent anew.
-        if (!Session->reading() || !outcome->signatureMissing) {
+        if (!signatureMissing) {
             Status->showNotAnswering(HidDevice->path());
             return;
         }
         Status->showBlankMemory(HidDevice->path());
     } else {
-        showContent(outcome->content);
+        showContent(Session->outcome().content);
         Status->showReady(HidDevice->path(), descriptor.CodePageIndex);
     }
     PanelData->setEnabled(true);
@@ -638,18 +624,11 @@ void TFormMain::ButtonSendClick()
 {
     if (!HidDevice || Session->busy())
         return;
-    outcome = std::make_shared<BadgeReader::Outcome>();
-    outcome->content = collectContent();
+    if (!Session->startUpload(collectContent()))
+        return;
     Status->showSending();
-    uploadSteps = 0;
-    transfer = Transfer::Upload;
     // Clicks made while the upload runs must not start another one or change what is sent.
     inputDuringUpload = QueuedInput::block();
-    Session->start([result = outcome, session = Session.get()](ReportChannel& channel) {
-        return BadgeWriter(channel).write(result->content, [session](int position, int maximum) {
-            session->tellProgress(position, maximum);
-        });
-    });
 }
 
 void TFormMain::uploadEnded(bool sent)
@@ -660,11 +639,12 @@ void TFormMain::uploadEnded(bool sent)
     } else {
         // A bar left half full would look like an upload still running.
         ProgressBar->setValue(0);
-        Status->showSendFailed(uploadSteps);
+        Status->showSendFailed(Session->outcome().stepsDone);
     }
     // The columns keep the bit 7 that the upload cleared.
-    const QByteArray& sent1 = outcome->content.messages[TextMessages].payload;
-    const QByteArray& sent2 = outcome->content.messages[TextMessages + 1].payload;
+    const BadgeContent& written = Session->outcome().content;
+    const QByteArray& sent1 = written.messages[TextMessages].payload;
+    const QByteArray& sent2 = written.messages[TextMessages + 1].payload;
     std::copy_n(sent1.constData(), sent1.size(), Graphic1.begin());
     std::copy_n(sent2.constData(), sent2.size(), Graphic2.begin());
 }

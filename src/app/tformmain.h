@@ -1,6 +1,6 @@
 #pragma once
 
-#include "badgereader.h"
+#include "badgecontent.h"
 
 #include <QWidget>
 
@@ -195,11 +195,9 @@ private:
     // Shared by the speed, mode and brightness controls; owned by the window.
     QStyle* CompactStyle = nullptr;
 
-    enum class Transfer { None, Readback, Upload };
-
     void sessionEnded(bool succeeded);
     void showTransferProgress(int done, int total);
-    void readbackEnded(bool read);
+    void readbackEnded(bool read, bool signatureMissing);
     void uploadEnded(bool sent);
     void createPanelData();
     void createPanelSend();
@@ -234,14 +232,8 @@ private:
     std::array<QComboBox*, Messages> modeControls() const;
 
     HidBackend& Backend;
-    Transfer transfer = Transfer::None;
-    // What a readback or an upload on the session's worker works on; the window looks at it only
-    // once the job has ended.
-    std::shared_ptr<BadgeReader::Outcome> outcome;
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
-    // Steps of the upload done so far: the header and each slot.
-    int uploadSteps = 0;
     std::unique_ptr<QueuedInput> inputDuringUpload;
     TFormEdit* FormEdit = nullptr;
     TFormFonts* FormFonts = nullptr;

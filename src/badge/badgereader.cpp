@@ -31,15 +31,6 @@ bool BadgeReader::read(BadgeContent& content, const Progress& progress, unsigned
     return true;
 }
 
-bool BadgeReader::readInto(ReportChannel& channel, Outcome& outcome, const Progress& progress,
-                           unsigned slotMask)
-{
-    BadgeReader reader(channel);
-    const bool read = reader.read(outcome.content, progress, slotMask);
-    outcome.signatureMissing = reader.signatureMissing();
-    return read;
-}
-
 bool BadgeReader::readHeader(BadgeContent& content)
 {
     const BadgeDescriptor& descriptor = channel.descriptor();

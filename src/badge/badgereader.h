@@ -33,15 +33,6 @@ public:
     // answers, but its memory holds no messages (never programmed, or cut off mid-upload).
     bool signatureMissing() const { return noSignature; }
 
-    // What a readback found: the content, and whether the header kept lacking its signature.
-    struct Outcome {
-        BadgeContent content;
-        bool signatureMissing = false;
-    };
-    // A readback into `outcome`; slots left out of `slotMask` keep what `outcome` holds.
-    static bool readInto(ReportChannel& channel, Outcome& outcome, const Progress& progress = {},
-                         unsigned slotMask = AllSlots);
-
 private:
     bool readHeader(BadgeContent& content);
     bool readMessage(int slot, BadgeContent::Message& message);

@@ -1,5 +1,6 @@
 #include "badgesession.h"
 
+#include "badgewriter.h"
 #include "readinterrupt.h"
 #include "thiddevice.h"
 
@@ -53,11 +54,54 @@ bool BadgeSession::start(Job job)
 
 bool BadgeSession::run(Job job)
 {
-    if (!start(std::move(job)))
+    return start(std::move(job)) && wait();
+}
+
+bool BadgeSession::wait()
+{
+    if (!busy())
         return false;
     ++jobNumber;
     endJob();
+    last.succeeded = jobResult;
     return jobResult;
+}
+
+bool BadgeSession::beginTransfer(Transfer transfer, const BadgeContent& content)
+{
+    if (busy() || !held)
+        return false;
+    last = Outcome{};
+    last.transfer = transfer;
+    last.content = content;
+    return true;
+}
+
+bool BadgeSession::startReadback(const BadgeContent& kept, unsigned slotMask)
+{
+    return beginTransfer(Transfer::Readback, kept) &&
+           start([this, slotMask](ReportChannel& channel) {
+               BadgeReader reader(channel);
+               const bool read = reader.read(
+                   last.content,
+                   [this](int done, int total) {
+                       ++last.stepsDone;
+                       emit progress(done, total);
+                   },
+                   slotMask);
+               last.signatureMissing = reader.signatureMissing();
+               return read;
+           });
+}
+
+bool BadgeSession::startUpload(const BadgeContent& content)
+{
+    return beginTransfer(Transfer::Upload, content) && start([this](ReportChannel& channel) {
+               return BadgeWriter(channel).write(last.content, [this](int position, int maximum) {
+                   ++last.stepsDone;
+                   emit progress(position, maximum);
+               });
+           });
 }
 
 void BadgeSession::stop()
@@ -74,6 +118,7 @@ void BadgeSession::finish(unsigned number)
     if (number != jobNumber || !busy())
         return;
     worker.join();
+    last.succeeded = jobResult;
     emit ended(jobResult);
     // The receiver may have started the next job, which holds the changes again.
     if (!busy())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "badgecontent.h"
+#include "badgereader.h"
 #include "reportchannel.h"
 #include "thidcontroller.h"
 
@@ -15,13 +17,31 @@ class THidDevice;
 // from it, the report channel to that badge, and the one transfer (a job: a readback or an
 // upload) that runs at a time on a worker thread of its own, so that the thread that owns the
 // session never waits for the badge. While a job runs, device changes are held and taken up
-// when it has ended, so that no device object changes under it.
+// when it has ended, so that no device object changes under it. The readback and the upload of a
+// whole badge are the session's own jobs: the window and the tool start them alike and read what
+// they came to from outcome().
 class BadgeSession : public QObject
 {
     Q_OBJECT
 public:
     // Runs on the worker with the channel to the held badge; returns success.
     using Job = std::function<bool(ReportChannel& channel)>;
+
+    enum class Transfer { None, Readback, Upload };
+    // What the last readback or upload came to. Written by the worker: read it once the job has
+    // ended (ended(), or wait() has returned).
+    struct Outcome {
+        Transfer transfer = Transfer::None;
+        bool succeeded = false;
+        // A readback: what was read, with the slots it left out as they were given. An upload:
+        // what was written, bit 7 of the graphic columns cleared. On failure, part of either.
+        BadgeContent content;
+        // A readback whose header kept lacking its signature: the badge answers, but its memory
+        // holds no messages (never programmed, or cut off mid-upload).
+        bool signatureMissing = false;
+        // The progress() notices given: for an upload, the header and each slot written.
+        int stepsDone = 0;
+    };
 
     // Lists devices through `backend`, which must outlive the session.
     explicit BadgeSession(HidBackend& backend, QObject* parent = nullptr);
@@ -48,15 +68,26 @@ public:
     bool busy() const { return worker.joinable(); }
     // Starts `job` on the worker; ended() follows on this object's thread. False, and nothing
     // starts, when no badge is held or a job runs already.
-    bool start(Job job);
+    [[nodiscard]] bool start(Job job);
     // Runs `job` on the worker and waits for its end on this thread, without an event loop;
     // gives no ended() notice. Returns the job's result; false when it could not start.
-    bool run(Job job);
+    [[nodiscard]] bool run(Job job);
+    // Waits on this thread, without an event loop, for the running job to end, which gives no
+    // ended() notice then. Returns its result; false when none runs.
+    [[nodiscard]] bool wait();
+
+    // Starts reading the held badge back: the header, then the slots in `slotMask` (bit k for
+    // slot k); the others keep what `kept` holds. progress() follows each step, on the worker.
+    [[nodiscard]] bool startReadback(const BadgeContent& kept = {},
+                                     unsigned slotMask = BadgeReader::AllSlots);
+    // Starts writing `content`, header and six slots, into the held badge. progress() follows
+    // the header and each slot, on the worker.
+    [[nodiscard]] bool startUpload(const BadgeContent& content);
+    // The last readback or upload; its kind (and nothing else) while it runs.
+    const Outcome& outcome() const { return last; }
     // Ends a running job within one wait, without an ended() notice. For shutting down: the
     // channel serves no further job, and device changes stay held.
     void stop();
-    // For a job: tells progress() from the worker.
-    void tellProgress(int done, int total) { emit progress(done, total); }
 
 signals:
     // The job has ended with `succeeded`; device changes held meanwhile are taken up right after.
@@ -69,6 +100,8 @@ private:
     void finish(unsigned number);
     // Joins the worker and releases the device changes held while it ran.
     void endJob();
+    // Makes `transfer` the last one, with `content` to work on; false when no job can start.
+    bool beginTransfer(Transfer transfer, const BadgeContent& content);
 
     THidController hidController;
     ReportChannel reports;
@@ -79,4 +112,5 @@ private:
     unsigned jobNumber = 0;
     // Written by the worker before it returns.
     bool jobResult = false;
+    Outcome last;
 };

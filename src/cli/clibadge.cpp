@@ -91,8 +91,28 @@ std::vector<std::pair<int, int>> regionsOf(const BadgeDescriptor& descriptor)
 }
 } // namespace
 
-bool CliBadge::readImage(QByteArray& image,
-                         const std::function<void(int done, int total)>& progress)
+bool CliBadge::readBack(const BadgeContent& kept, unsigned slotMask, const Progress& progress)
+{
+    return waitShowing([&] { return session.startReadback(kept, slotMask); }, progress);
+}
+
+bool CliBadge::upload(const BadgeContent& content, const Progress& progress)
+{
+    return waitShowing([&] { return session.startUpload(content); }, progress);
+}
+
+bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& progress)
+{
+    // Without a context object the notice comes straight from the worker.
+    const QMetaObject::Connection shown =
+        QObject::connect(&session, &BadgeSession::progress,
+                         [&progress](int done, int total) { progress(done, total); });
+    const bool succeeded = start() && session.wait();
+    QObject::disconnect(shown);
+    return succeeded;
+}
+
+bool CliBadge::readImage(QByteArray& image, const Progress& progress)
 {
     const BadgeDescriptor& map = descriptor();
     image = QByteArray(map.memoryEnd(), '\0');
@@ -108,8 +128,7 @@ bool CliBadge::readImage(QByteArray& image,
     });
 }
 
-bool CliBadge::writeImage(const QByteArray& image,
-                          const std::function<void(int done, int total)>& progress)
+bool CliBadge::writeImage(const QByteArray& image, const Progress& progress)
 {
     const BadgeDescriptor& map = descriptor();
     if (image.size() != map.memoryEnd())

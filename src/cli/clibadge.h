@@ -27,14 +27,21 @@ public:
 
     // Runs `job` on the held badge's channel and returns its result. Its callbacks run on the
     // worker while this thread waits.
-    bool run(const BadgeSession::Job& job) { return session.run(job); }
+    [[nodiscard]] bool run(const BadgeSession::Job& job) { return session.run(job); }
+
+    using Progress = std::function<void(int done, int total)>;
+    // The session's readback and upload, waited for; `progress` hears of each step on the
+    // worker. outcome() then holds what they came to.
+    [[nodiscard]] bool readBack(const BadgeContent& kept, unsigned slotMask,
+                                const Progress& progress);
+    [[nodiscard]] bool upload(const BadgeContent& content, const Progress& progress);
+    const BadgeSession::Outcome& outcome() const { return session.outcome(); }
     const BadgeDescriptor& descriptor() const { return session.descriptor(); }
     QString path() const;
 
     // The whole memory map, header and six slots, as one image; `progress` gets bytes done.
-    bool readImage(QByteArray& image, const std::function<void(int done, int total)>& progress);
-    bool writeImage(const QByteArray& image,
-                    const std::function<void(int done, int total)>& progress);
+    [[nodiscard]] bool readImage(QByteArray& image, const Progress& progress);
+    [[nodiscard]] bool writeImage(const QByteArray& image, const Progress& progress);
 
     // The exit status that a device in `state` gives: Done when it can be used.
     static ExitCode exitCodeFor(BadgeDiagnosis::State state);
@@ -43,6 +50,8 @@ public:
 
 private:
     ExitCode take(const QString& devicePath, QString& error);
+    // Waits for the transfer that `start` begins, telling `progress` of its steps.
+    bool waitShowing(const std::function<bool()>& start, const Progress& progress);
 
     HidBackend& backend;
     BadgeSession session;

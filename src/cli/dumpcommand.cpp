@@ -41,17 +41,14 @@ ExitCode DumpCommand::run(const QStringList& arguments)
             return ExitCode::BadgeFailed;
         }
     } else {
-        BadgeReader::Outcome outcome;
-        if (!badge.run([&](ReportChannel& channel) {
-                return BadgeReader::readInto(channel, outcome, show);
-            })) {
+        if (!badge.readBack(BadgeContent{}, BadgeReader::AllSlots, show)) {
             CommandLine::fail(badge.path() +
-                              (outcome.signatureMissing
+                              (badge.outcome().signatureMissing
                                    ? QStringLiteral(": ") + BadgeDiagnosis::blankMemory()
                                    : QStringLiteral(": reading the badge failed")));
             return ExitCode::BadgeFailed;
         }
-        result = MessageFile::write(outcome.content, badge.descriptor());
+        result = MessageFile::write(badge.outcome().content, badge.descriptor());
     }
     const QString target =
         command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);

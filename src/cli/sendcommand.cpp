@@ -1,7 +1,6 @@
 #include "sendcommand.h"
 
 #include "badgediagnosis.h"
-#include "badgereader.h"
 #include "badgewriter.h"
 #include "clibadge.h"
 #include "commandline.h"
@@ -75,16 +74,13 @@ ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes,
 ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content)
 {
     TerminalProgress progress(QStringLiteral("reading"));
-    BadgeReader::Outcome outcome{content};
-    const bool read = badge.run([&](ReportChannel& channel) {
-        return BadgeReader::readInto(
-            channel, outcome, [&progress](int step, int total) { progress.show(step, total); },
-            file.keptSlots());
+    const bool read = badge.readBack(content, file.keptSlots(), [&progress](int step, int total) {
+        progress.show(step, total);
     });
-    content = outcome.content;
+    content = badge.outcome().content;
     if (read)
         return ExitCode::Done;
-    if (!outcome.signatureMissing) {
+    if (!badge.outcome().signatureMissing) {
         CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
         return ExitCode::BadgeFailed;
     }
@@ -162,8 +158,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
     warnings.clear();
     file.applyTo(content, descriptor, fonts, loadPicture, warnings, error);
 
-    if (!badge.run(
-            [&](ReportChannel& channel) { return BadgeWriter(channel).write(content, show); })) {
+    if (!badge.upload(content, show)) {
         CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
         return ExitCode::BadgeFailed;
     }

@@ -66,24 +66,26 @@ void BadgeSessionTest::readbackRunsOnWorker()
     });
     ticker.start(1);
 
-    BadgeContent content;
-    std::atomic<bool> onWorker{false};
+    std::atomic<bool> onWorker{true};
     QThread* const mainThread = QThread::currentThread();
-    QVERIFY(fixture.session.start([&](ReportChannel& channel) {
-        onWorker = QThread::currentThread() != mainThread;
-        return BadgeReader(channel).read(
-            content, [&](int done, int total) { fixture.session.tellProgress(done, total); });
-    }));
+    // Without a context object the notice comes straight from the thread that gives it.
+    QObject::connect(&fixture.session, &BadgeSession::progress,
+                     [&] { onWorker = onWorker && QThread::currentThread() != mainThread; });
+    QVERIFY(fixture.session.startReadback());
     QVERIFY(fixture.session.busy());
+    QCOMPARE(fixture.session.outcome().transfer, BadgeSession::Transfer::Readback);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
     QVERIFY(!fixture.session.busy());
     QCOMPARE(ended.front().front().toBool(), true);
     QVERIFY(onWorker);
     QVERIFY(ticksWhileBusy > 0);
     QCOMPARE(progress.count(), BadgeReader::Steps);
-    QCOMPARE(content.brightness, 3);
-    QCOMPARE(content.headerFlags, 7);
-    QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
+    const BadgeSession::Outcome& outcome = fixture.session.outcome();
+    QVERIFY(outcome.succeeded);
+    QCOMPARE(outcome.stepsDone, BadgeReader::Steps);
+    QCOMPARE(outcome.content.brightness, 3);
+    QCOMPARE(outcome.content.headerFlags, 7);
+    QCOMPARE(outcome.content.messages[0].payload, QByteArray("Hello"));
 }
 
 // The tool's way: the caller waits for the job without an event loop, and no notice follows.
@@ -156,12 +158,21 @@ void BadgeSessionTest::noSecondJobWhileOneRuns()
     Session fixture(held);
     QSignalSpy ended(&fixture.session, &BadgeSession::ended);
     BadgeContent content;
-    QVERIFY(fixture.session.start(readBack(content)));
+    QVERIFY(fixture.session.startReadback());
     QVERIFY(!fixture.session.start(readBack(content)));
     QVERIFY(!fixture.session.run(readBack(content)));
+    // The running readback keeps its outcome.
+    BadgeContent other;
+    other.messages[0].payload = "Other";
+    QVERIFY(!fixture.session.startUpload(other));
+    QVERIFY(!fixture.session.startReadback(other));
+    QCOMPARE(fixture.session.outcome().transfer, BadgeSession::Transfer::Readback);
     // Nor can the badge be let go or another taken under the job.
     fixture.session.checkIn();
     QVERIFY(fixture.session.device() != nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
-    QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
+    QCOMPARE(fixture.session.outcome().content.messages[0].payload, QByteArray("Hello"));
+    QVERIFY(held->outputReports().size() > 0);
+    for (const QByteArray& report : held->outputReports())
+        QCOMPARE(report[3], '\x01'); // read commands only
 }
