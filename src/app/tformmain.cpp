@@ -101,13 +101,6 @@ constexpr int modeHeight = 24;
 const QColor previewBackground(128, 128, 128);
 const QColor litColumnRow(255, 0, 0);
 
-// Whether column `col` of a graphic message is used and lights row `row` (0 at the top).
-bool isLit(const TFormMain::GraphicBuffer& columns, std::int32_t length, int col, int row)
-{
-    return col >= 0 && col < length && col < TFormMain::GraphicBufferSize &&
-           LedColumn::lights(columns[static_cast<std::size_t>(col)], row);
-}
-
 template <typename Widget>
 Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
 {
@@ -611,11 +604,8 @@ void TFormMain::showContent(const BadgeContent& content)
 void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
                             DrawGrid* grid)
 {
-    const int count = std::clamp(grid->colCount(), 0, GraphicBufferSize);
-    length = std::min(static_cast<int>(columns.size()), count);
-    std::copy_n(columns.constData(), length, buffer.begin());
-    std::fill(buffer.begin() + length, buffer.begin() + count, std::uint8_t{0});
-    length = ColumnLine::shownLength(buffer.data(), length, count);
+    length = ColumnLine::showRead(columns, buffer.data(),
+                                  std::clamp(grid->colCount(), 0, GraphicBufferSize));
     // A line read back is shown from its start, wherever the last one was scrolled to.
     grid->setLeftCol(0);
 }
@@ -667,24 +657,25 @@ BadgeContent TFormMain::collectContent()
         content.messages[message].payload =
             QByteArray(reinterpret_cast<const char*>(bytes.data()), count);
     }
-    const auto columnsOf = [](const GraphicBuffer& buffer, std::int32_t length) {
-        const std::int32_t used = std::clamp(length, 0, GraphicBufferSize);
-        return QByteArray(reinterpret_cast<const char*>(buffer.data()),
-                          ColumnLine::sentLength(buffer.data(), used));
-    };
-    content.messages[TextMessages].payload = columnsOf(Graphic1, Graphic1Len);
-    content.messages[TextMessages + 1].payload = columnsOf(Graphic2, Graphic2Len);
+    content.messages[TextMessages].payload =
+        ColumnLine::sentColumns(Graphic1.data(), Graphic1Len, GraphicBufferSize);
+    content.messages[TextMessages + 1].payload =
+        ColumnLine::sentColumns(Graphic2.data(), Graphic2Len, GraphicBufferSize);
     return content;
 }
 
 void TFormMain::DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
-    paintPreviewCell(painter, rect, isLit(Graphic1, Graphic1Len, col, row), DrawGrid1);
+    paintPreviewCell(painter, rect,
+                     ColumnLine::lights(Graphic1.data(), Graphic1Len, GraphicBufferSize, col, row),
+                     DrawGrid1);
 }
 
 void TFormMain::DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
-    paintPreviewCell(painter, rect, isLit(Graphic2, Graphic2Len, col, row), DrawGrid2);
+    paintPreviewCell(painter, rect,
+                     ColumnLine::lights(Graphic2.data(), Graphic2Len, GraphicBufferSize, col, row),
+                     DrawGrid2);
 }
 
 void TFormMain::paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,

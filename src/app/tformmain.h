@@ -1,6 +1,7 @@
 #pragma once
 
 #include "badgecontent.h"
+#include "columnline.h"
 
 #include <QWidget>
 
@@ -42,7 +43,7 @@ class TFormMain : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int GraphicBufferSize = 2049;
+    static constexpr int GraphicBufferSize = ColumnLine::BufferSize;
     static constexpr int TextMessages = 4;
     static constexpr int Messages = 6;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "columnline.h"
+
 #include <QDialog>
 
 #include <array>
@@ -15,7 +17,7 @@ class TFormEdit : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int ColumnsSize = 2049;
+    static constexpr int ColumnsSize = ColumnLine::BufferSize;
 
     // The mouse button of the stroke in progress.
     enum class StrokeButton : std::uint8_t { None, Left, Right };

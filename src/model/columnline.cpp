@@ -89,6 +89,28 @@ std::int32_t ColumnLine::shownLength(const std::uint8_t* columns, std::int32_t l
     return length;
 }
 
+bool ColumnLine::lights(const std::uint8_t* columns, std::int32_t length, int capacity, int col,
+                        int row)
+{
+    return col >= 0 && col < length && col < capacity &&
+           LedColumn::lights(columns[static_cast<std::size_t>(col)], row);
+}
+
+QByteArray ColumnLine::sentColumns(const std::uint8_t* columns, std::int32_t length, int capacity)
+{
+    const std::int32_t used = std::clamp(length, 0, std::max(capacity, 0));
+    return QByteArray(reinterpret_cast<const char*>(columns), sentLength(columns, used));
+}
+
+std::int32_t ColumnLine::showRead(const QByteArray& read, std::uint8_t* columns, int capacity)
+{
+    const int count = std::max(capacity, 0);
+    const std::int32_t length = std::min(static_cast<int>(read.size()), count);
+    std::copy_n(read.constData(), length, columns);
+    std::fill(columns + length, columns + count, std::uint8_t{0});
+    return shownLength(columns, length, count);
+}
+
 std::int32_t ColumnLine::updatedLength(const std::uint8_t* columns, int columnCount,
                                        std::int32_t length)
 {

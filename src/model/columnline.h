@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 
@@ -16,6 +18,9 @@ public:
     using PixelTest = std::function<bool(int x, int y)>;
     // The glyph the active LED font draws for one UTF-16 code unit.
     using GlyphLookup = std::function<GlyphRecord(char16_t unit)>;
+
+    // Room for a whole line wherever one is held: the window's two lines and the bitmap editor.
+    static constexpr int BufferSize = 2049;
 
     ColumnLine(std::uint8_t* columns, std::int32_t& length, int capacity);
 
@@ -43,6 +48,16 @@ public:
     // The length readback gives `length` columns read from the badge on a line of `capacity`:
     // one blank column follows lit content when there is room, as typing leaves it.
     static std::int32_t shownLength(const std::uint8_t* columns, std::int32_t length, int capacity);
+
+    // Whether column `col` of a buffer of `capacity` columns is among the `length` used and lights
+    // row `row` (0 at the top).
+    static bool lights(const std::uint8_t* columns, std::int32_t length, int capacity, int col,
+                       int row);
+    // The columns an upload sends of a line of `length` used columns (see sentLength).
+    static QByteArray sentColumns(const std::uint8_t* columns, std::int32_t length, int capacity);
+    // Puts columns read back into a line of `capacity` columns: cut to the capacity, every column
+    // behind them 0. Returns the line's length as readback shows it (see shownLength).
+    static std::int32_t showRead(const QByteArray& read, std::uint8_t* columns, int capacity);
 
     // The bitmap editor's length after a stroke on `columnCount` columns: one blank column
     // behind the last lit one, `columnCount` when the last column is lit, `length` unchanged
