@@ -155,8 +155,13 @@ ExitCode SendCommand::run(const QStringList& arguments)
     code = readKept(badge, file, content);
     if (code != ExitCode::Done)
         return code;
+    // Put in again over what was read: a picture or font that became unreadable meanwhile stops
+    // the send before anything is written.
     warnings.clear();
-    file.applyTo(content, descriptor, fonts, loadPicture, warnings, error);
+    if (!file.applyTo(content, descriptor, fonts, loadPicture, warnings, error)) {
+        CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
+        return ExitCode::BadInput;
+    }
 
     if (!badge.upload(content, show)) {
         CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));

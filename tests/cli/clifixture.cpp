@@ -141,6 +141,14 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
     process->closeWriteChannel();
 }
 
+QStringList CliFixture::logSoFar() const
+{
+    QFile log(filePath(logName));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 CliRun CliFixture::finish()
 {
     CliRun result;

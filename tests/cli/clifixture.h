@@ -101,6 +101,8 @@ public:
     // side; finish() waits for it and gives what it left behind.
     void start(const QStringList& arguments, const QByteArray& input = {});
     CliRun finish();
+    // The output reports that the run under way has logged so far, as CliRun::log holds them.
+    QStringList logSoFar() const;
 
 private:
     void startProgram(const QString& program, const QStringList& arguments,

@@ -610,6 +610,33 @@ void CliTest::pictureIsCutWithANote()
     QVERIFY(refused.log.isEmpty());
 }
 
+// The file is checked against the badge before anything is read, and put in again over what was
+// read: a picture that becomes unreadable in between stops the send before anything is written.
+void CliTest::pictureUnreadableAfterTheCheckWritesNothing()
+{
+    CliFixture fixture;
+    ScenarioBadge& badge = fixture.addBadge();
+    badge.memory = knownImage();
+    // Slow answers leave time to take the picture away while the badge is read.
+    badge.answerDelayMs = 200;
+    QImage picture(3, 7, QImage::Format_Mono);
+    picture.fill(0);
+    QVERIFY(picture.save(fixture.filePath(QStringLiteral("logo.png"))));
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"),
+                              R"({"messages": [{"message": 6, "image": "logo.png"}]})"));
+    fixture.start({"send", "m.json"});
+    // The first read command: the check has passed, the readback is under way.
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.logSoFar().isEmpty(), CliFixture::DefaultTimeLimitMs);
+    QVERIFY(QFile::remove(fixture.filePath(QStringLiteral("logo.png"))));
+    const CliRun run = fixture.finish();
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("logo.png")), qPrintable(run.err));
+    const QString readCommand = QStringLiteral(" 00 55 AA 01 ");
+    for (const QString& line : run.log)
+        QVERIFY2(line.contains(readCommand), qPrintable(line));
+    QCOMPARE(run.memory.value(node).left(knownImage().size()), knownImage());
+}
+
 // On a terminal the progress bar leaves its line open; a message ends that line first.
 void CliTest::errorOnATerminalStartsItsOwnLine()
 {

@@ -33,5 +33,6 @@ private slots:
     void failedOutputExitsFive_data();
     void failedOutputExitsFive();
     void pictureIsCutWithANote();
+    void pictureUnreadableAfterTheCheckWritesNothing();
     void errorOnATerminalStartsItsOwnLine();
 };
