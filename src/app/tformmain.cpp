@@ -15,13 +15,12 @@
 #include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
-#include "inputfile.h"
 #include "keyedit.h"
 #include "ledcolumn.h"
 #include "messagefile.h"
 #include "messageicons.h"
 #include "messagetext.h"
-#include "picturefile.h"
+#include "openedmessagefile.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
 #include "screenplacement.h"
@@ -1029,21 +1028,15 @@ bool TFormMain::openMessageFileFrom(const QString& path)
             QStringLiteral("%1: a message file opens once a badge has been read").arg(path));
         return false;
     }
-    QByteArray bytes;
-    QString error;
-    MessageFile file;
-    if (!InputFile::read(path, bytes, error)) {
-        Status->showFileProblem(error);
-        return false;
-    }
     BadgeContent content = collectContent();
     GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
                                                              : FontFolder::defaultPath());
-    const MessageFile::PictureLoader loadPicture = PictureFile::loaderFor(path);
+    OpenedMessageFile opened;
     QStringList warnings;
-    if (!MessageFile::parse(bytes, file, error) ||
-        !file.applyTo(content, Channel->descriptor(), fonts, loadPicture, warnings, error)) {
-        Status->showFileProblem(QStringLiteral("%1: %2").arg(path, error));
+    QString error;
+    if (!opened.open(path, error) ||
+        !opened.applyTo(content, Channel->descriptor(), fonts, warnings, error)) {
+        Status->showFileProblem(error);
         return false;
     }
     showContent(content);

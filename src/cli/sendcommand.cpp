@@ -8,7 +8,7 @@
 #include "hidrawbackend.h"
 #include "inputfile.h"
 #include "messagefile.h"
-#include "picturefile.h"
+#include "openedmessagefile.h"
 #include "terminalprogress.h"
 
 #include <vector>
@@ -118,15 +118,11 @@ ExitCode SendCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     }
     const QString input = isRaw ? command.parser.value(raw) : files.first();
-    QByteArray bytes;
+    QByteArray image;
+    OpenedMessageFile opened;
     QString error;
-    if (!InputFile::read(input, bytes, error)) {
+    if (isRaw ? !InputFile::read(input, image, error) : !opened.open(input, error)) {
         CommandLine::fail(error);
-        return ExitCode::BadInput;
-    }
-    MessageFile file;
-    if (!isRaw && !MessageFile::parse(bytes, file, error)) {
-        CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
         return ExitCode::BadInput;
     }
 
@@ -139,27 +135,26 @@ ExitCode SendCommand::run(const QStringList& arguments)
     TerminalProgress progress(QStringLiteral("writing"));
     const auto show = [&progress](int done, int total) { progress.show(done, total); };
     if (isRaw)
-        return sendRaw(badge, input, bytes, command.parser.isSet(check), show);
+        return sendRaw(badge, input, image, command.parser.isSet(check), show);
 
-    const MessageFile::PictureLoader loadPicture = PictureFile::loaderFor(input);
     GlyphSource fonts;
     // Checked against the badge before anything is read or written.
     BadgeContent content;
     QStringList warnings;
-    if (!file.applyTo(content, descriptor, fonts, loadPicture, warnings, error)) {
-        CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
+    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
+        CommandLine::fail(error);
         return ExitCode::BadInput;
     }
     for (const QString& warning : warnings)
         CommandLine::fail(QStringLiteral("%1: warning: %2").arg(input, warning));
-    code = readKept(badge, file, content);
+    code = readKept(badge, opened.file(), content);
     if (code != ExitCode::Done)
         return code;
     // Put in again over what was read: a picture or font that became unreadable meanwhile stops
     // the send before anything is written.
     warnings.clear();
-    if (!file.applyTo(content, descriptor, fonts, loadPicture, warnings, error)) {
-        CommandLine::fail(QStringLiteral("%1: %2").arg(input, error));
+    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
+        CommandLine::fail(error);
         return ExitCode::BadInput;
     }
 
