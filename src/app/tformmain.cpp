@@ -11,14 +11,12 @@
 #include "compactcontrolstyle.h"
 #include "drawgrid.h"
 #include "dropfilter.h"
-#include "fittingspinbox.h"
+#include "formmainlayout.h"
 #include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
 #include "keyedit.h"
-#include "ledcolumn.h"
 #include "messagefile.h"
-#include "messageicons.h"
 #include "messagetext.h"
 #include "openedmessagefile.h"
 #include "queuedinput.h"
@@ -38,7 +36,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -57,95 +54,7 @@
 
 namespace
 {
-constexpr int clientWidth = 672;
-constexpr int clientHeight = 389;
-// "13 pixels high" as Windows measures a font: ascent plus descent. That is an em of 11 pixels,
-// the size Qt sets, for the 8-point face meant and for the faces standing in for it.
-constexpr int fontPixels = 11;
-
-constexpr int textLimit = 256;
-constexpr int speedMaximum = 9;
-constexpr int brightnessMaximum = 9;
-constexpr int previewColumns = 256;
-constexpr int previewRows = LedColumn::Rows;
-constexpr int previewCell = 3;
-constexpr int progressMaximum = 1024;
-
-struct RowPlace {
-    int iconY;
-    int contentY;
-    int controlsY;
-};
-constexpr std::array<RowPlace, TFormMain::Messages> rowPlaces{{
-    {37, 40, 40},
-    {77, 80, 80},
-    {117, 120, 120},
-    {157, 160, 160},
-    {197, 201, 200},
-    {238, 241, 240},
-}};
-constexpr int iconX = 18;
-constexpr int contentX = 56;
-constexpr int contentWidth = 385;
-constexpr int contentHeight = 25;
-constexpr int keyEditWidth = 41;
-constexpr int keyEditHeight = 24;
-constexpr int speedX = 464;
-constexpr int speedWidth = 33;
-constexpr int speedHeight = 26;
-constexpr int modeX = 520;
-constexpr int modeWidth = 100;
-constexpr int modeHeight = 24;
-
-const QColor previewBackground(128, 128, 128);
 const QColor litColumnRow(255, 0, 0);
-
-template <typename Widget>
-Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QFrame* panel(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* frame = placed<QFrame>(parent, name, geometry);
-    // A lowered outer and a raised inner bevel: the etched look of a group.
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setLineWidth(1);
-    frame->setMidLineWidth(0);
-    frame->setEnabled(false);
-    return frame;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-              Qt::Alignment alignment)
-{
-    auto* text = placed<QLabel>(parent, name, geometry);
-    text->setText(caption);
-    text->setAlignment(alignment | Qt::AlignTop);
-    return text;
-}
-
-QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, int maximum,
-                   QStyle* style)
-{
-    auto* spin = placed<FittingSpinBox>(parent, name, geometry);
-    spin->setStyle(style);
-    spin->setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), fontPixels));
-    spin->setRange(1, maximum);
-    spin->setValue(1);
-    return spin;
-}
-
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 
 void resetGraphicMessage(QSpinBox* speed, QComboBox* mode, GraphicLine& line)
 {
@@ -213,8 +122,9 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Glowtag V" GLOWTAG_VERSION));
-    setFont(WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), fontPixels));
-    setFixedSize(clientWidth, clientHeight);
+    setFont(
+        WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), FormMainLayout::FontPixels));
+    setFixedSize(FormMainLayout::ClientWidth, FormMainLayout::ClientHeight);
     // Centred on the desktop without panels and docks; a window larger than the screen (a high
     // scale on a small screen) keeps its title bar on it.
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
@@ -223,15 +133,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     // The speed, mode and brightness controls are too small for the usual buttons and their text.
     CompactStyle = new CompactControlStyle;
     CompactStyle->setParent(this);
-    createPanelData();
-    createPanelSend();
-    // Below the send panel, in the strip the window leaves free; outside both panels, so that
-    // it stays readable while they are disabled.
-    Status = placed<StatusLine>(this, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
+    FormMainLayout::create(*this, CompactStyle);
     Session = std::make_unique<BadgeSession>(backend);
     HidController = &Session->controller();
     Channel = &Session->channel();
-    createComponents();
     setKeyboardOrder();
     connectTextLines();
     connectGraphicLines();
@@ -241,6 +146,8 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
             &TFormMain::HidControllerDeviceUnplug);
     connect(Session.get(), &BadgeSession::ended, this, &TFormMain::sessionEnded);
     connect(Session.get(), &BadgeSession::progress, this, &TFormMain::showTransferProgress);
+    connect(TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
+    connect(Font, &QAction::triggered, this, &TFormMain::FontClick);
     FormCreate();
 }
 
@@ -257,132 +164,6 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
 {
     FormEdit = formEdit;
     FormFonts = formFonts;
-}
-
-void TFormMain::createPanelData()
-{
-    PanelData = panel(this, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
-    TntLabelMessages = label(PanelData, QStringLiteral("TntLabelMessages"),
-                             QStringLiteral("Messages"), QRect(56, 16, 385, 16), Qt::AlignHCenter);
-    TntLabelSpeed = label(PanelData, QStringLiteral("TntLabelSpeed"), QStringLiteral("Speed"),
-                          QRect(440, 16, 81, 16), Qt::AlignHCenter);
-    TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
-                         QRect(520, 16, 97, 16), Qt::AlignHCenter);
-
-    QStringList modeNames;
-    for (const char* name : SlotRecord::ModeNames)
-        modeNames.append(QString::fromLatin1(name));
-    const std::array<ImageBox**, Messages> images{&Image1, &Image2, &Image3,
-                                                  &Image4, &Image5, &Image6};
-    const std::array<QLineEdit**, TextMessages> textEditFields{&TntEdit1, &TntEdit2, &TntEdit3,
-                                                               &TntEdit4};
-    const std::array<KeyEdit**, 2> keyEdits{&TntEdit5, &TntEdit6};
-    const std::array<QSpinBox**, Messages> speeds{&SpinEdit1, &SpinEdit2, &SpinEdit3,
-                                                  &SpinEdit4, &SpinEdit5, &SpinEdit6};
-    const std::array<QComboBox**, Messages> modes{&ComboBoxMode1, &ComboBoxMode2, &ComboBoxMode3,
-                                                  &ComboBoxMode4, &ComboBoxMode5, &ComboBoxMode6};
-
-    for (int row = 0; row < Messages; ++row) {
-        const QString number = QString::number(row + 1);
-        const RowPlace& place = rowPlaces[row];
-        const bool isText = row < TextMessages;
-
-        ImageBox* image =
-            placed<ImageBox>(PanelData, QStringLiteral("Image") + number,
-                             QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
-        image->setPictureSource(isText ? &MessageIcons::textIcon : &MessageIcons::graphicIcon);
-        *images[row] = image;
-
-        // A graphic message's edit only collects keystrokes; its preview covers it.
-        const QSize editSize =
-            isText ? QSize(contentWidth, contentHeight) : QSize(keyEditWidth, keyEditHeight);
-        const QString editName = QStringLiteral("TntEdit") + number;
-        const QRect editPlace(QPoint(contentX, place.contentY), editSize);
-        QLineEdit* edit = nullptr;
-        if (isText) {
-            edit = placed<QLineEdit>(PanelData, editName, editPlace);
-            *textEditFields[row] = edit;
-        } else {
-            KeyEdit* keyEdit = placed<KeyEdit>(PanelData, editName, editPlace);
-            // The edit is never seen, so neither is a menu of its own.
-            keyEdit->setContextMenuPolicy(Qt::NoContextMenu);
-            *keyEdits[row - TextMessages] = keyEdit;
-            edit = keyEdit;
-        }
-        edit->setMaxLength(textLimit);
-
-        *speeds[row] = spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
-                                QRect(speedX, place.controlsY, speedWidth, speedHeight),
-                                speedMaximum, CompactStyle);
-
-        QComboBox* mode = placed<QComboBox>(PanelData, QStringLiteral("ComboBoxMode") + number,
-                                            QRect(modeX, place.controlsY, modeWidth, modeHeight));
-        mode->setStyle(CompactStyle);
-        mode->addItems(modeNames);
-        mode->setCurrentIndex(0);
-        *modes[row] = mode;
-    }
-
-    const std::array<DrawGrid**, 2> grids{&DrawGrid1, &DrawGrid2};
-    for (int index = 0; index < 2; ++index) {
-        const int row = TextMessages + index;
-        DrawGrid* grid =
-            placed<DrawGrid>(PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
-                             QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
-        grid->setColCount(previewColumns);
-        grid->setRowCount(previewRows);
-        grid->setCellSize(previewCell, previewCell);
-        grid->setGridLineWidth(0);
-        grid->setBackground(previewBackground);
-        // Clicks may focus the preview, which hands the focus on to its edit; Tab skips it.
-        grid->setFocusPolicy(Qt::ClickFocus);
-        grid->setCellPainter([this, index](QPainter& painter, int col, int row, const QRect& rect) {
-            if (index == 0)
-                DrawGrid1DrawCell(painter, col, row, rect);
-            else
-                DrawGrid2DrawCell(painter, col, row, rect);
-        });
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& pos) { openPopupMenu(grid, pos); });
-        grid->raise();
-        *grids[index] = grid;
-    }
-}
-
-void TFormMain::createPanelSend()
-{
-    PanelSend = panel(this, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
-    ProgressBar =
-        placed<QProgressBar>(PanelSend, QStringLiteral("ProgressBar"), QRect(24, 22, 417, 17));
-    ProgressBar->setRange(0, progressMaximum);
-    ProgressBar->setValue(0);
-    ProgressBar->setTextVisible(false);
-    TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
-                        QRect(448, 24, 41, 16), Qt::AlignRight);
-    SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
-                           brightnessMaximum, CompactStyle);
-    TntButtonSend =
-        placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
-    TntButtonSend->setText(QStringLiteral("&Send"));
-    connect(TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
-}
-
-void TFormMain::createComponents()
-{
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
-    ManualEdit = menuItem(PopupMenu, QStringLiteral("ManualEdit"), QStringLiteral("Manual &Edit"));
-    PasteText = menuItem(PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
-    PasteBitmap =
-        menuItem(PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
-    N2 = PopupMenu->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    N2->setVisible(false);
-    Font = menuItem(PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
-    Font->setVisible(false);
-    connect(Font, &QAction::triggered, this, &TFormMain::FontClick);
 }
 
 void TFormMain::setKeyboardOrder()
@@ -758,6 +539,16 @@ void TFormMain::Image4MouseDown(Qt::MouseButton button)
 
 void TFormMain::connectGraphicLines()
 {
+    DrawGrid1->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
+        DrawGrid1DrawCell(painter, col, row, rect);
+    });
+    DrawGrid2->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
+        DrawGrid2DrawCell(painter, col, row, rect);
+    });
+    for (DrawGrid* grid : {DrawGrid1, DrawGrid2}) {
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& pos) { openPopupMenu(grid, pos); });
+    }
     Line1 = std::make_unique<GraphicLine>(Graphic1.data(), GraphicBufferSize, Graphic1Len,
                                           DrawGrid1, TntEdit5);
     Line2 = std::make_unique<GraphicLine>(Graphic2.data(), GraphicBufferSize, Graphic2Len,

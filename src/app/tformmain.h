@@ -200,9 +200,6 @@ private:
     void showTransferProgress(int done, int total);
     void readbackEnded(bool read, bool signatureMissing);
     void uploadEnded(bool sent);
-    void createPanelData();
-    void createPanelSend();
-    void createComponents();
     void setKeyboardOrder();
     void connectTextLines();
     void connectGraphicLines();
