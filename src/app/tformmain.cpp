@@ -28,6 +28,7 @@
 #include "tformfonts.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "undoablereplace.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,7 +46,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTime>
 #include <QUrl>
@@ -74,37 +74,6 @@ void focusOnLeftOrRight(Qt::MouseButton button, QLineEdit* edit)
 {
     if (button == Qt::LeftButton || button == Qt::RightButton)
         edit->setFocus(Qt::MouseFocusReason);
-}
-
-// Puts `kept` in place of the edit's text. When the edit can undo the change that brought the
-// refused characters, that change is undone and only what stays is entered again, as one step of
-// the edit's own history: Ctrl+Z then goes back to the text before the change. A text the
-// program set has no history, and is simply replaced.
-void replaceKeepingUndo(QLineEdit* edit, const QString& kept, int caret)
-{
-    if (edit->isUndoAvailable()) {
-        {
-            // The text on the way back is no state of the message.
-            const QSignalBlocker quiet(edit);
-            edit->undo();
-        }
-        const QString before = edit->text();
-        const qsizetype shortest = std::min(before.size(), kept.size());
-        qsizetype head = 0;
-        while (head < shortest && before[head] == kept[head])
-            ++head;
-        qsizetype tail = 0;
-        while (tail < shortest - head &&
-               before[before.size() - 1 - tail] == kept[kept.size() - 1 - tail])
-            ++tail;
-        // This runs the filter once more, which finds nothing to drop.
-        edit->setSelection(static_cast<int>(head), static_cast<int>(before.size() - head - tail));
-        edit->insert(kept.mid(head, kept.size() - head - tail));
-    } else {
-        edit->setText(kept);
-    }
-    // Both ways leave the caret after the inserted text; it goes back among the kept characters.
-    edit->setCursorPosition(caret);
 }
 
 const QMimeData* clipboardData()
@@ -497,7 +466,7 @@ void TFormMain::TntEditChange(QLineEdit* edit)
         MessageText(*page).filter(edit->text(), edit->cursorPosition());
     if (!kept.dropped)
         return;
-    replaceKeepingUndo(edit, kept.text, kept.caret);
+    UndoableReplace::apply(edit, kept.text, kept.caret);
 }
 
 int TFormMain::EncodeText(const QString& text, std::uint8_t* buffer)
