@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     channel.setTimeoutMs(2);
 
     std::vector<std::uint8_t> buffer(readCount);
-    channel.ReadMemory(buffer.data(), readCount, readAddress);
+    // Either outcome is fine here: only a crash or a broken rule is a finding.
+    static_cast<void>(channel.ReadMemory(buffer.data(), readCount, readAddress));
     BadgeContent content;
     BadgeReader reader(channel);
     const bool read = reader.read(content);

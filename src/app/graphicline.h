@@ -30,7 +30,7 @@ public:
     void paste(const QImage& picture);
     // The same with a picture file, of which only the part that can land is decoded. False with
     // `error` when it cannot be read; `warning` says when it was cut.
-    bool pasteFile(const QString& path, QString& warning, QString& error);
+    [[nodiscard]] bool pasteFile(const QString& path, QString& warning, QString& error);
     // Hands the columns to the bitmap editor and takes them back on OK.
     void edit(TFormEdit& editor);
     // Scrolls the preview so that the end of the line shows, then repaints it.

@@ -245,12 +245,11 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 
 void TFormMain::ReadBadge()
 {
-    Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); });
-    HidDevice = Session->device();
-    if (!HidDevice) {
+    if (!Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); })) {
         showDeviceProblems();
         return;
     }
+    HidDevice = Session->device();
     Status->showReading(HidDevice->path());
     const BadgeDescriptor& descriptor = Channel->descriptor();
     applyLimits(descriptor);

@@ -25,7 +25,7 @@ struct BadgeHeader {
 
     // Fails when fewer than 8 bytes are given or the signature is missing; the caller then
     // reads the header again.
-    static bool decode(const QByteArray& bytes, BadgeHeader& header);
+    [[nodiscard]] static bool decode(const QByteArray& bytes, BadgeHeader& header);
 
     // Brightness to show: a stored byte at or above the badge's highest brightness shows 1.
     int shownBrightness(int maxBrightness) const;

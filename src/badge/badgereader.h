@@ -28,14 +28,15 @@ public:
 
     // On failure `content` may hold part of what was read. Slots left out of `slotMask` keep what
     // `content` holds.
-    bool read(BadgeContent& content, const Progress& progress = {}, unsigned slotMask = AllSlots);
+    [[nodiscard]] bool read(BadgeContent& content, const Progress& progress = {},
+                            unsigned slotMask = AllSlots);
     // Whether the last read failed because the header kept lacking its signature: the badge
     // answers, but its memory holds no messages (never programmed, or cut off mid-upload).
     bool signatureMissing() const { return noSignature; }
 
 private:
-    bool readHeader(BadgeContent& content);
-    bool readMessage(int slot, BadgeContent::Message& message);
+    [[nodiscard]] bool readHeader(BadgeContent& content);
+    [[nodiscard]] bool readMessage(int slot, BadgeContent::Message& message);
 
     ReportChannel& channel;
     bool noSignature = false;

@@ -22,9 +22,10 @@ bool BadgeSession::checkOut(const THidController::DeviceTest& test)
 {
     if (busy() || held)
         return false;
-    hidController.CheckOutDevice(held, test);
-    readingReports = held && reports.setDevice(held);
-    return held != nullptr;
+    if (!hidController.CheckOutDevice(held, test))
+        return false;
+    readingReports = reports.setDevice(held);
+    return true;
 }
 
 void BadgeSession::checkIn()

@@ -58,7 +58,7 @@ public:
 
     // Checks out the first device that passes `test` and opens it for the channel. Returns whether
     // one was checked out; nothing happens while a job runs or one is held.
-    bool checkOut(const THidController::DeviceTest& test);
+    [[nodiscard]] bool checkOut(const THidController::DeviceTest& test);
     // Whether the held badge is open for the channel's reads: false when it could not be opened.
     bool reading() const { return readingReports; }
     // Checks the held badge in; not while a job runs.
@@ -101,7 +101,7 @@ private:
     // Joins the worker and releases the device changes held while it ran.
     void endJob();
     // Makes `transfer` the last one, with `content` to work on; false when no job can start.
-    bool beginTransfer(Transfer transfer, const BadgeContent& content);
+    [[nodiscard]] bool beginTransfer(Transfer transfer, const BadgeContent& content);
 
     THidController hidController;
     ReportChannel reports;

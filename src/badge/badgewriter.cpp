@@ -61,9 +61,11 @@ std::vector<BadgeWriter::Record> BadgeWriter::records(const BadgeContent& conten
         if (slot >= BadgeDescriptor::TextSlots)
             clearBit7(message);
         QByteArray record;
-        SlotRecord::encode(message.payload, storedByte(message.speed),
-                           static_cast<std::uint8_t>(message.mode), descriptor.slotSize(slot),
-                           record);
+        // A record that does not fit its slot stays empty here: write() refuses it, so no upload
+        // that wrote it is ever compared with it.
+        static_cast<void>(SlotRecord::encode(message.payload, storedByte(message.speed),
+                                             static_cast<std::uint8_t>(message.mode),
+                                             descriptor.slotSize(slot), record));
         written.push_back(
             {QStringLiteral("message %1").arg(slot + 1), descriptor.slotAddress(slot), record});
     }

@@ -30,7 +30,7 @@ public:
     explicit BadgeWriter(ReportChannel& channel);
 
     // Clears bit 7 of the graphic messages' columns, in `content` itself.
-    bool write(BadgeContent& content, const Progress& progress);
+    [[nodiscard]] bool write(BadgeContent& content, const Progress& progress);
 
     // The header and the six records exactly as write() stores them for `content` (bit 7 of
     // the columns cleared), so that what was written can be read back and compared.

@@ -82,16 +82,16 @@ public:
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
     // part up to the next 8-byte boundary first; three attempts, each starting over. True only
     // when every byte is the badge's own from that address.
-    bool ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::uint16_t address);
+    [[nodiscard]] bool ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::uint16_t address);
     // How long a wait for an answer lasts; TimeoutMs unless set.
     void setTimeoutMs(int ms) { timeoutMs = ms; }
     // One write command for `count` bytes at `address`, then ceil(count / 8) data reports,
     // zero-padded. Nothing is awaited, nothing retried.
-    bool writeTransfer(std::uint16_t address, const std::uint8_t* data, int count);
+    [[nodiscard]] bool writeTransfer(std::uint16_t address, const std::uint8_t* data, int count);
     // Stores the slot record (head and `count` payload bytes) at the start of `slot`. Refuses a
     // record that would not fit its slot, so that no write spills into the next one.
-    bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
-                   std::uint8_t mode);
+    [[nodiscard]] bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
+                                 std::uint8_t mode);
 
     // Waits that ran their whole limit without a report, since the channel was made.
     int waitsRunOut() const { return runOut; }
@@ -119,15 +119,15 @@ private:
     };
     using Clock = std::chrono::steady_clock;
 
-    bool readAttempt(std::uint8_t* buffer, int count, int address);
+    [[nodiscard]] bool readAttempt(std::uint8_t* buffer, int count, int address);
     // One read command and its answer; with `inOneReport` the first report must carry it all.
     // `startsAttempt` tells whether it is the attempt's first command.
-    bool readAnswer(std::uint8_t* buffer, const ReadRequest& request, bool inOneReport,
-                    bool startsAttempt);
+    [[nodiscard]] bool readAnswer(std::uint8_t* buffer, const ReadRequest& request,
+                                  bool inOneReport, bool startsAttempt);
     // Makes sure that the answers to `next` will be its own before it is written: drops what has
     // come in, awaits and drops what other commands still owe, and gets back in step. False when
     // the attempt cannot go on.
-    bool getInStep(const ReadRequest& next, bool startsAttempt);
+    [[nodiscard]] bool getInStep(const ReadRequest& next, bool startsAttempt);
     // Drops every report received so far, those waiting in the device included, counting them
     // against what is owed; with `waitMs`, first waits that long for one when none is there.
     // Returns whether there was one too many, which puts the channel out of step.
@@ -136,15 +136,15 @@ private:
     // the longest the badge took for one of their reports, from its command or the report before.
     int trailMs() const;
     // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
-    bool resynchronise();
+    [[nodiscard]] bool resynchronise();
     // Counts an abandoned command's answer: one that never began may still come whole.
     void abandon(const ReadRequest& request, bool answerBegan);
     static int reportsFor(int count);
 
-    bool writeReport(const Report& report);
+    [[nodiscard]] bool writeReport(const Report& report);
     // Returns with ReplyLen 1 to 8 or TimedOut; false when the channel was stopped or the device
     // cannot be read.
-    bool waitForReport();
+    [[nodiscard]] bool waitForReport();
     // Reads one report of the device within `timeoutMs` (0: if it is there already), a wait that
     // stop() can cut short; the report goes to HidDeviceData. Returns as
     // THidDevice::ReadReport.

@@ -27,11 +27,11 @@ struct SlotRecord {
     // Builds the record bytes into `record`. Refuses (false, `record` emptied) a payload of
     // more than 2048 bytes or one whose record would not fit a slot of `slotSize` bytes, so
     // that no write can spill into the next slot.
-    static bool encode(const QByteArray& payload, std::uint8_t speed, std::uint8_t mode,
-                       int slotSize, QByteArray& record);
+    [[nodiscard]] static bool encode(const QByteArray& payload, std::uint8_t speed,
+                                     std::uint8_t mode, int slotSize, QByteArray& record);
 
     // Reads the head from the first 4 bytes; fails when fewer are given.
-    static bool decodeHead(const QByteArray& head, SlotRecord& record);
+    [[nodiscard]] static bool decodeHead(const QByteArray& head, SlotRecord& record);
 
     // Speed to show: a stored byte at or above the badge's highest speed shows 1.
     int shownSpeed(int maxSpeed) const;

@@ -41,7 +41,7 @@ public:
     QString SerialNumber();
 
     // Opens the device if it is not open; false when it cannot be.
-    bool open();
+    [[nodiscard]] bool open();
     // Reads one input report on the calling thread, the one that waits for it: waits up to
     // `timeoutMs` (0: takes one only if it is there already) and gives it to `handler`. Returns 1
     // when it gave one; 0 after the time-out, or when a ReadInterrupt cut the wait short; -1 when
@@ -50,7 +50,7 @@ public:
 
     // Writes one output report (first byte: report ID), opening the device if needed.
     // Returns success; `written` receives the number of bytes written.
-    bool WriteReport(const std::uint8_t* buffer, int count, int& written);
+    [[nodiscard]] bool WriteReport(const std::uint8_t* buffer, int count, int& written);
 
 private:
     friend class THidController;

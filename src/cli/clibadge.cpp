@@ -38,12 +38,12 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
         return devicePath.isEmpty() || candidate->path() == devicePath;
     };
     // A badge whose texts cannot be converted is not taken: another one may be.
-    session.checkOut([&wanted](THidDevice* candidate) {
+    const bool taken = session.checkOut([&wanted](THidDevice* candidate) {
         return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate) &&
                BadgeLimits::of(BadgeDescriptor::fromSerialNumber(candidate->SerialNumber()))
                    .isCodePageUsable();
     });
-    if (!session.device()) {
+    if (!taken) {
         QList<HidDeviceInfo> candidates;
         for (const HidDeviceInfo& candidate : session.controller().identities()) {
             if (devicePath.isEmpty() || candidate.path == devicePath)

@@ -51,7 +51,7 @@ public:
 private:
     ExitCode take(const QString& devicePath, QString& error);
     // Waits for the transfer that `start` begins, telling `progress` of its steps.
-    bool waitShowing(const std::function<bool()>& start, const Progress& progress);
+    [[nodiscard]] bool waitShowing(const std::function<bool()>& start, const Progress& progress);
 
     HidBackend& backend;
     BadgeSession session;

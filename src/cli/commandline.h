@@ -25,7 +25,7 @@ public:
 
     // Parses; false when the caller should exit with `code` (help or version shown, or bad
     // usage).
-    bool parse(const QStringList& arguments, ExitCode& code);
+    [[nodiscard]] bool parse(const QStringList& arguments, ExitCode& code);
 
     // One line on standard error, on a line of its own, written whole: control characters
     // (a NUL among them) are shown escaped.
@@ -36,5 +36,5 @@ public:
     // Ends a line left open; nothing otherwise.
     static void endLine();
     // "glowtag-cli <version>" on standard output; false when that could not be written.
-    static bool printVersion();
+    [[nodiscard]] static bool printVersion();
 };

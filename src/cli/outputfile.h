@@ -11,7 +11,7 @@ class OutputFile
 public:
     // Standard output for "" or "-". False with `error` (where and why) when any part of the
     // write or its flush failed.
-    static bool write(const QString& path, const QByteArray& bytes, QString& error);
+    [[nodiscard]] static bool write(const QString& path, const QByteArray& bytes, QString& error);
     // Flushes what the program printed to standard output; false with `error` when it was lost.
-    static bool flushStandardOutput(QString& error);
+    [[nodiscard]] static bool flushStandardOutput(QString& error);
 };

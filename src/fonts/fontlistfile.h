@@ -32,7 +32,7 @@ public:
     void setNames(const QStringList& names);
     // Writes the file atomically, so a failed write leaves the previous file whole; a content
     // equal to the one loaded is not written again.
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     // True when `a` and `b` are equal with the letters a to z taken without regard to case: the
     // way INI keys and section names, and font names with "Custom", are compared.

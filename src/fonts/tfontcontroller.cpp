@@ -48,12 +48,13 @@ TFontController::TFontController(const QString& dataFolder)
     list.load();
     list.setNames(FontNames.mid(1));
     // When the list cannot be written the store still offers the fonts it found.
-    list.save();
+    static_cast<void>(list.save());
 }
 
 TFontController::~TFontController()
 {
-    SelectFont(0);
+    // Saves "Custom" once more; at the end there is nobody left to tell when that fails.
+    static_cast<void>(SelectFont(0));
 }
 
 QString TFontController::fontPath(const QString& name) const

@@ -41,7 +41,7 @@ public:
     bool SetGlyph(char16_t ch, const GlyphRecord& glyph);
     // Saves "Custom" when it is active, then makes font `index` active. False when font `index`
     // is not active afterwards; when "Custom" cannot be saved nothing changes, so its edits stay.
-    bool SelectFont(int index);
+    [[nodiscard]] bool SelectFont(int index);
 
     // Whether `name` is the one editable font, "Custom": a to z compared without regard to
     // case, every other character exactly.
@@ -59,7 +59,7 @@ public:
 private:
     QString fontPath(const QString& name) const;
     bool isCustomActive() const;
-    bool saveGlyphs(const QString& path) const;
+    [[nodiscard]] bool saveGlyphs(const QString& path) const;
     // Writes a new "Custom" font file in the folder itself, replacing a link of that name.
     bool makeCustom(const QString& path) const;
 

@@ -210,7 +210,8 @@ void TFormFonts::FormCreate(std::unique_ptr<TFontController> store)
         const QSignalBlocker quiet(TntStringGrid);
         TntStringGrid->setCurrentCell(startRow, startCol);
     }
-    SetCodePage(TFontController::StartCodePage);
+    // The store starts on this page, and a switch to the page already set always succeeds.
+    static_cast<void>(SetCodePage(TFontController::StartCodePage));
 }
 
 void TFormFonts::FormShow()

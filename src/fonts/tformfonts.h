@@ -29,7 +29,7 @@ public:
     ~TFormFonts() override;
 
     // Switches the store's code page; false when the store does not take index n.
-    bool SetCodePage(int n);
+    [[nodiscard]] bool SetCodePage(int n);
 
     void FormCreate(std::unique_ptr<TFontController> store);
     void FormShow();

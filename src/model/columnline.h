@@ -28,7 +28,7 @@ public:
     // Appends the glyph's columns, then one blank separator column when there is room. A glyph
     // that does not fit whole is not drawn at all: false. A damaged width above 14 draws the 14
     // columns the glyph has.
-    bool appendGlyph(const GlyphRecord& glyph);
+    [[nodiscard]] bool appendGlyph(const GlyphRecord& glyph);
     // Draws `text` glyph by glyph as typing does, up to the first glyph that does not fit.
     // Returns the number of code units drawn.
     int type(const QString& text, const GlyphLookup& glyphOf);

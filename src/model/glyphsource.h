@@ -17,7 +17,7 @@ public:
     const QStringList& names() const { return fonts; }
     // Makes font `name` the one glyphs come from ("Custom" in any case of a to z); false with
     // `error` naming the fonts there are.
-    bool select(const QString& name, QString& error);
+    [[nodiscard]] bool select(const QString& name, QString& error);
     GlyphRecord glyph(char16_t unit) const;
 
 private:

@@ -12,5 +12,5 @@ public:
 
     // Standard input for "-". False with `error` ("cannot read X: reason", or that it is too
     // large).
-    static bool read(const QString& path, QByteArray& bytes, QString& error);
+    [[nodiscard]] static bool read(const QString& path, QByteArray& bytes, QString& error);
 };

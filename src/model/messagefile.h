@@ -36,7 +36,7 @@ public:
 
     // Reads the structure: keys, types and what needs no badge to check. False with `error`
     // naming the place, e.g. `messages[0]: unknown key "txt"`.
-    static bool parse(const QByteArray& json, MessageFile& file, QString& error);
+    [[nodiscard]] static bool parse(const QByteArray& json, MessageFile& file, QString& error);
 
     // Turns a picture file into the columns of an empty graphic message of `columns` columns;
     // false with `error` saying why it cannot be read, `warning` set when it was cut.
@@ -52,8 +52,9 @@ public:
     // the badge cannot take it. Text drawn into a graphic message leaves its last separator
     // column out, and so does a picture, as the window's upload does; "graphic" rows are stored
     // exactly as given.
-    bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor, GlyphSource& fonts,
-                 const PictureLoader& loadPicture, QStringList& warnings, QString& error) const;
+    [[nodiscard]] bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
+                               GlyphSource& fonts, const PictureLoader& loadPicture,
+                               QStringList& warnings, QString& error) const;
 
     // The badge's content as a file, keys in reading order: brightness, headerFlags, then per
     // message its number, speed, mode, and text or graphic rows of '#' (lit) and '.' (dark).

@@ -20,8 +20,8 @@ public:
     // picture, and `warning` one line when the picture was cut (else empty). On failure `error`
     // says why, naming the file: missing, cannot be opened, format not supported, damaged or too
     // large.
-    static bool load(const QString& path, int freeColumns, QByteArray& columns, QString& warning,
-                     QString& error);
+    [[nodiscard]] static bool load(const QString& path, int freeColumns, QByteArray& columns,
+                                   QString& warning, QString& error);
 
     // Loads the pictures that message file `messageFile` names by "image": relative to the file's
     // folder, or to the working folder for "-" (standard input).

@@ -35,7 +35,7 @@ struct Session {
     {
         backend.addDevice(held, SimulatedBackend::Notice::Later);
         QCoreApplication::processEvents(); // the controller's first enumeration
-        session.checkOut([](THidDevice*) { return true; });
+        QVERIFY(session.checkOut([](THidDevice*) { return true; }));
     }
 
     SimulatedBackend backend;

@@ -19,7 +19,7 @@ public:
 
     // Parses `text` and checks every glyph against the rules of the built-in font; on failure
     // error() names the line and slot at fault.
-    bool read(const std::string& text);
+    [[nodiscard]] bool read(const std::string& text);
 
     const std::vector<GlyphRecord>& glyphs() const { return glyphs_; }
     const std::string& error() const { return error_; }
