@@ -182,8 +182,8 @@ public:
     THidDevice* HidDevice = nullptr;
     // The device list, the held badge, its report channel and the transfer under way.
     std::unique_ptr<BadgeSession> Session;
-    // The session's controller and channel (the held badge's reports and the mailbox for its
-    // answers).
+    // The session's device list and its channel to the held badge, whose descriptor gives the
+    // badge's limits.
     THidController* HidController = nullptr;
     ReportChannel* Channel = nullptr;
     // Messages 5 and 6 as they are edited.
