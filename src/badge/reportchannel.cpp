@@ -194,13 +194,21 @@ int ReportChannel::trailMs() const
 {
     const auto trail = std::chrono::duration_cast<std::chrono::microseconds>(slowestReport * 3 / 2);
     // Rounded: reports that come within a millisecond cost no wait at all.
-    return static_cast<int>(std::min<long long>((trail.count() + 500) / 1000, MaxTrailMs));
+    return static_cast<int>(std::min<long long>((trail.count() + 500) / 1000, timeoutMs));
 }
 
 bool ReportChannel::dropReceived(int waitMs)
 {
-    if (waitMs > 0 && received.empty() && device)
-        readDevice(waitMs);
+    if (waitMs > 0 && device) {
+        // The whole look, across signals and read slices, unless a report comes first.
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+        while (received.empty() && !stopped) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0 ||
+                readDevice(static_cast<int>(std::min<long long>(left.count(), ReadSliceMs))) < 0)
+                break;
+        }
+    }
     // What the device holds has been received too; a flood ends the draining.
     while (device && !overflowed && readDevice(0) > 0) {
     }

@@ -28,7 +28,7 @@ class THidDevice;
 // discards reports until one whole wait passes with none. A badge sends an answer's reports one
 // after the other, so a report too many can still be on its way when the answer is complete; an
 // attempt therefore ends only after half as long again as the badge took for a report of its
-// answer has passed without one (at most MaxTrailMs), which costs nothing while the reports come
+// answer has passed without one (at most one wait), which costs nothing while the reports come
 // within a millisecond.
 class ReportChannel
 {
@@ -47,8 +47,6 @@ public:
     // The longest one read of the device waits within a wait: the fallback for a stop on a
     // connection whose read no signal cuts short.
     static constexpr int ReadSliceMs = 100;
-    // The longest an attempt looks for a report too many after its answer is complete.
-    static constexpr int MaxTrailMs = 20;
 
     // Command report: report ID, two marker bytes, command, a zero byte, address and length
     // (both little-endian).
@@ -133,7 +131,8 @@ private:
     // Returns whether there was one too many, which puts the channel out of step.
     bool dropReceived(int waitMs = 0);
     // How long an attempt looks for a report too many after its answers: half as long again as
-    // the longest the badge took for one of their reports, from its command or the report before.
+    // the longest the badge took for one of their reports, from its command or the report before,
+    // at most one wait.
     int trailMs() const;
     // Discards reports until one whole wait passes without any, for at most Attempts waits' time.
     [[nodiscard]] bool resynchronise();

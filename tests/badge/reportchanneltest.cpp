@@ -244,19 +244,25 @@ void ReportChannelTest::everyAnswerLateReadsEachRegionExactly()
 void ReportChannelTest::pacedCopyServesNoOtherRead_data()
 {
     QTest::addColumn<int>("copiedRead");
-    QTest::newRow("answer in one report") << 0;
-    QTest::newRow("answer in three reports") << 1;
-    QTest::newRow("head of a split read") << 2;
-    QTest::newRow("rest of a split read") << 3;
+    QTest::addColumn<int>("intervalMs");
+    // A full-speed device may poll its endpoint at any interval up to 255 ms.
+    for (const int intervalMs : {1, 25, 40}) {
+        const QByteArray pace = QByteArray::number(intervalMs) + " ms per report";
+        QTest::newRow("answer in one report, " + pace) << 0 << intervalMs;
+        QTest::newRow("answer in three reports, " + pace) << 1 << intervalMs;
+        QTest::newRow("head of a split read, " + pace) << 2 << intervalMs;
+        QTest::newRow("rest of a split read, " + pace) << 3 << intervalMs;
+    }
 }
 
 void ReportChannelTest::pacedCopyServesNoOtherRead()
 {
     QFETCH(int, copiedRead);
+    QFETCH(int, intervalMs);
     BadgeLink link;
     link.channel.setTimeoutMs(shortWaitMs);
     link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
-    link.badge->setReportInterval(std::chrono::milliseconds(1));
+    link.badge->setReportInterval(std::chrono::milliseconds(intervalMs));
     link.badge->setReadFault(
         copiedRead, SimulatedBadge::ReadFault{{}, 8, SimulatedBadge::ReadFault{}.reportLimit, 2});
     // The third is split at 32 into reads 2 and 3.
@@ -266,6 +272,41 @@ void ReportChannelTest::pacedCopyServesNoOtherRead()
         QCOMPARE(readBack(link, count, address, succeeded),
                  link.badge->memory().mid(address, count));
         QVERIFY(succeeded);
+    }
+}
+
+// At a slow pace an answer that comes more than the resynchronising waits late still runs into the
+// reads after it: none of them may take its reports for their own.
+void ReportChannelTest::pacedLateAnswerServesNoOtherRead_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("delayMs");
+    for (const int intervalMs : {25, 40}) {
+        const QByteArray pace = ", " + QByteArray::number(intervalMs) + " ms per report";
+        QTest::newRow("rest of a split read 3.01 waits late" + pace)
+            << intervalMs << shortWaitMs * 301 / 100;
+        QTest::newRow("rest of a split read 3.5 waits late" + pace)
+            << intervalMs << shortWaitMs * 7 / 2;
+    }
+}
+
+void ReportChannelTest::pacedLateAnswerServesNoOtherRead()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(int, delayMs);
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    link.badge->setReportInterval(std::chrono::milliseconds(intervalMs));
+    link.badge->setReadFault(1, SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs), 8,
+                                                          SimulatedBadge::ReadFault{}.reportLimit});
+    // Split at 8 into a head of 4 bytes and a rest of three reports.
+    const std::vector<std::pair<int, int>> regions{{4, 28}, {40, 16}, {64, 8}};
+    for (const auto& [address, count] : regions) {
+        bool succeeded = false;
+        const QByteArray read = readBack(link, count, address, succeeded);
+        if (succeeded)
+            QCOMPARE(read, link.badge->memory().mid(address, count));
     }
 }
 

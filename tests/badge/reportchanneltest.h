@@ -20,6 +20,8 @@ private slots:
     void everyAnswerLateReadsEachRegionExactly();
     void pacedCopyServesNoOtherRead_data();
     void pacedCopyServesNoOtherRead();
+    void pacedLateAnswerServesNoOtherRead_data();
+    void pacedLateAnswerServesNoOtherRead();
     void missingAnswersCostOneWaitPerAttempt_data();
     void missingAnswersCostOneWaitPerAttempt();
     void failingWrites_data();

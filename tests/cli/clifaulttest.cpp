@@ -52,11 +52,21 @@ void CliFaultTest::answerFaultAtEveryRead_data()
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<int>("copies");
     QTest::addColumn<int>("intervalUs");
+    QTest::addColumn<bool>("mustRecover");
     // Later than the wait after the time-out, so that it comes while another command waits.
-    QTest::newRow("late by 2.5 waits") << ReportChannel::TimeoutMs * 5 / 2 << 1 << 0;
-    QTest::newRow("sent twice") << 0 << 2 << 0;
+    QTest::newRow("late by 2.5 waits") << ReportChannel::TimeoutMs * 5 / 2 << 1 << 0 << true;
+    QTest::newRow("sent twice") << 0 << 2 << 0 << true;
     // The copy is still on its way when the answer is complete.
-    QTest::newRow("sent twice, one report per ms") << 0 << 2 << 1000;
+    QTest::newRow("sent twice, one report per ms") << 0 << 2 << 1000 << true;
+    // A full-speed device may poll its endpoint at any interval up to 255 ms.
+    QTest::newRow("sent twice, 25 ms per report") << 0 << 2 << 25000 << true;
+    QTest::newRow("sent twice, 40 ms per report") << 0 << 2 << 40000 << true;
+    // Later than the resynchronising waits: the badge's reports run into the reads after it,
+    // which may fail but never take them for their own.
+    QTest::newRow("late by 3.01 waits, 25 ms per report")
+        << ReportChannel::TimeoutMs * 301 / 100 << 1 << 25000 << false;
+    QTest::newRow("late by 3.5 waits, 25 ms per report")
+        << ReportChannel::TimeoutMs * 7 / 2 << 1 << 25000 << false;
 }
 
 // Each read in turn, every run side by side, since most of their time is spent waiting.
@@ -65,6 +75,7 @@ void CliFaultTest::answerFaultAtEveryRead()
     QFETCH(int, delayMs);
     QFETCH(int, copies);
     QFETCH(int, intervalUs);
+    QFETCH(bool, mustRecover);
     CliFixture cleanFixture;
     addBadge(cleanFixture, SampleImages::mixed());
     const CliRun clean = cleanFixture.run({QStringLiteral("dump")});
@@ -85,9 +96,9 @@ void CliFaultTest::answerFaultAtEveryRead()
     }
     for (int read = 0; read < reads; ++read) {
         QByteArray why;
-        QVERIFY2(
-            exactOrFailed(fixtures[static_cast<std::size_t>(read)]->finish(), clean, true, why),
-            "fault at read " + QByteArray::number(read) + ": " + why);
+        QVERIFY2(exactOrFailed(fixtures[static_cast<std::size_t>(read)]->finish(), clean,
+                               mustRecover, why),
+                 "fault at read " + QByteArray::number(read) + ": " + why);
     }
 }
 
