@@ -33,7 +33,9 @@ void ReadInterrupt::prepare()
         struct sigaction action = {};
         action.sa_handler = onInterrupt;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = 0; // no SA_RESTART: the read must come back, not go on waiting
+        // A read waits in poll(), which a handled signal ends with EINTR even under SA_RESTART; the
+        // flag keeps a stray signal from failing other threads' reads and writes.
+        action.sa_flags = SA_RESTART;
         ::sigaction(InterruptSignal, &action, nullptr);
     });
 }

@@ -12,7 +12,7 @@
 class ReadInterrupt
 {
 public:
-    // Installs the handler once per process, without SA_RESTART, unless the program has its own.
+    // Installs the handler once per process, with SA_RESTART, unless the program has its own.
     static void prepare();
     // On a thread whose reads may be cut short: lets the signal through a mask that the thread may
     // have inherited.
