@@ -12,12 +12,14 @@ int main(int argc, char** argv)
     // Lets Wayland docks match the window with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOWTAG_APP_ID));
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, &QApplication::quit);
     // Created first and destroyed last: every device connection goes through it.
     HidrawBackend backend;
     // Its controller posts the first enumeration, which runs once the event loop does, when
     // both dialogs exist.
     TFormMain FormMain(backend);
+    // An upload under way is finished first.
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &FormMain,
+                     &TFormMain::quitWhenIdle);
     TFormEdit FormEdit(&FormMain);
     TFormFonts FormFonts(&FormMain);
     FormMain.setDialogs(&FormEdit, &FormFonts);

@@ -52,6 +52,11 @@ void StatusLine::showSent(const QTime& time)
     say(QStringLiteral("Sent at %1.").arg(time.toString(QStringLiteral("HH:mm:ss"))));
 }
 
+void StatusLine::showFinishingSend()
+{
+    say(QStringLiteral("Finishing Send before closing, so that no message is left half written."));
+}
+
 void StatusLine::showSendFailed(int message)
 {
     const QString where =

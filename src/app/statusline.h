@@ -24,6 +24,8 @@ public:
     void showNotAnswering(const QString& path);
     void showBlankMemory(const QString& path);
     void showSending();
+    // The program ends once the upload under way has ended.
+    void showFinishingSend();
     void showSent(const QTime& time);
     // `message` 0 is the header.
     void showSendFailed(int message);

@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -186,7 +187,8 @@ void TFormMain::FormCreate()
 
 void TFormMain::FormDestroy()
 {
-    // A transfer under way ends within one wait; it shows nothing any more.
+    // A readback under way ends within one wait, an upload once it is written whole; neither shows
+    // anything any more.
     Session->stop();
     inputDuringUpload.reset();
     Session->checkIn();
@@ -369,6 +371,27 @@ void TFormMain::ButtonSendClick()
     inputDuringUpload = QueuedInput::block();
 }
 
+void TFormMain::quitWhenIdle()
+{
+    if (!Session->uploading()) {
+        QCoreApplication::quit();
+        return;
+    }
+    Session->requestStop();
+    quitAfterUpload = true;
+    Status->showFinishingSend();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    if (!Session->uploading()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    quitWhenIdle();
+}
+
 void TFormMain::uploadEnded(bool sent)
 {
     inputDuringUpload.reset();
@@ -385,6 +408,8 @@ void TFormMain::uploadEnded(bool sent)
     const QByteArray& sent2 = written.messages[TextMessages + 1].payload;
     std::copy_n(sent1.constData(), sent1.size(), Graphic1.begin());
     std::copy_n(sent2.constData(), sent2.size(), Graphic2.begin());
+    if (quitAfterUpload)
+        QCoreApplication::quit();
 }
 
 BadgeContent TFormMain::collectContent()

@@ -17,6 +17,7 @@ class HidBackend;
 class ImageBox;
 class KeyEdit;
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QFileDialog;
 class QFrame;
@@ -71,6 +72,10 @@ public:
     // Starts writing the brightness and all six messages into the held badge; the window takes
     // no input until that has ended.
     void ButtonSendClick();
+    // Ends the program at once, or, while an upload runs, once it has ended whole, the bar moving
+    // meanwhile; asked again, the upload ends after the transfer under way. Closing the window
+    // and the termination signals come here.
+    void quitWhenIdle();
     // A preview cell is red where its column is used and lights that row, else background.
     void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -192,6 +197,9 @@ public:
     // The screen point at which the context menu was last opened.
     QPoint PopupPoint;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Shared by the speed, mode and brightness controls; owned by the window.
     QStyle* CompactStyle = nullptr;
@@ -233,6 +241,8 @@ private:
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     std::unique_ptr<QueuedInput> inputDuringUpload;
+    // The program ends once the upload under way has ended.
+    bool quitAfterUpload = false;
     TFormEdit* FormEdit = nullptr;
     TFormFonts* FormFonts = nullptr;
 };

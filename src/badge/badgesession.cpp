@@ -11,10 +11,7 @@ BadgeSession::BadgeSession(HidBackend& backend, QObject* parent)
 
 BadgeSession::~BadgeSession()
 {
-    if (busy()) {
-        reports.stop();
-        worker.join();
-    }
+    stop();
     checkIn();
 }
 
@@ -74,6 +71,7 @@ bool BadgeSession::beginTransfer(Transfer transfer, const BadgeContent& content)
         return false;
     last = Outcome{};
     last.transfer = transfer;
+    uploadStopsAsked = 0;
     last.content = content;
     return true;
 }
@@ -105,13 +103,28 @@ bool BadgeSession::startUpload(const BadgeContent& content)
            });
 }
 
+void BadgeSession::requestStop()
+{
+    if (!busy())
+        return;
+    if (last.transfer != Transfer::Upload) {
+        reports.stop();
+        return;
+    }
+    // A badge left waiting for the rest of a transfer would take the next commands as its data.
+    if (++uploadStopsAsked > 1)
+        reports.stopTransfers();
+}
+
 void BadgeSession::stop()
 {
     if (!busy())
         return;
-    reports.stop();
+    requestStop();
     ++jobNumber;
     worker.join();
+    // The channel serves no further job.
+    reports.stop();
 }
 
 void BadgeSession::finish(unsigned number)

@@ -39,7 +39,8 @@ public:
         // A readback whose header kept lacking its signature: the badge answers, but its memory
         // holds no messages (never programmed, or cut off mid-upload).
         bool signatureMissing = false;
-        // The progress() notices given: for an upload, the header and each slot written.
+        // The progress() notices given. For an upload, the records written whole, in order: the
+        // header, then slots 1 to 6; the later ones hold what they held before.
         int stepsDone = 0;
     };
 
@@ -85,8 +86,15 @@ public:
     [[nodiscard]] bool startUpload(const BadgeContent& content);
     // The last readback or upload; its kind (and nothing else) while it runs.
     const Outcome& outcome() const { return last; }
-    // Ends a running job within one wait, without an ended() notice. For shutting down: the
-    // channel serves no further job, and device changes stay held.
+    // Whether an upload runs.
+    bool uploading() const { return busy() && last.transfer == Transfer::Upload; }
+    // Asks the running job to end, without waiting for it. A readback, or a job of the caller's,
+    // ends within one wait. An upload once begun is let finish; asked a second time, it ends
+    // after the transfer under way, which is written whole (as is every transfer when a write
+    // fails). The ended() notice follows as usual.
+    void requestStop();
+    // Asks as requestStop() does and waits for the job's end on this thread, without an ended()
+    // notice. For shutting down: the channel serves no further job, and device changes stay held.
     void stop();
 
 signals:
@@ -113,4 +121,6 @@ private:
     // Written by the worker before it returns.
     bool jobResult = false;
     Outcome last;
+    // Stop requests for the running upload.
+    int uploadStopsAsked = 0;
 };

@@ -245,13 +245,14 @@ bool ReportChannel::writeTransfer(std::uint16_t address, const std::uint8_t* dat
 {
     if (count < 0 || count > 0xFFFF)
         return false;
-    if (!writeReport(commandReport(WriteCommand, address, static_cast<std::uint16_t>(count))))
+    if (transfersStopped ||
+        !writeReport(commandReport(WriteCommand, address, static_cast<std::uint16_t>(count))))
         return false;
     for (int i = 0; i < count; i += DataBytes) {
         Report report{};
         std::memcpy(report.data() + 1, data + i,
                     static_cast<std::size_t>(std::min(DataBytes, count - i)));
-        if (!writeReport(report))
+        if (!sendReport(report))
             return false;
     }
     return true;
@@ -274,7 +275,12 @@ bool ReportChannel::WriteSlot(const std::uint8_t* data, int count, int slot, std
 
 bool ReportChannel::writeReport(const Report& report)
 {
-    if (!device || stopped)
+    return !stopped && sendReport(report);
+}
+
+bool ReportChannel::sendReport(const Report& report)
+{
+    if (!device)
         return false;
     int written = 0;
     return device->WriteReport(report.data(), ReportSize, written) && written == ReportSize;

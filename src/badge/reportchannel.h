@@ -30,6 +30,10 @@ class THidDevice;
 // attempt therefore ends only after half as long again as the badge took for a report of its
 // answer has passed without one (at most one wait), which costs nothing while the reports come
 // within a millisecond.
+//
+// A write transfer, once its command is out, is written whole: the badge takes the reports that
+// follow as its data, so neither stop() nor stopTransfers() cuts it; they end an upload before its
+// next transfer.
 class ReportChannel
 {
 public:
@@ -73,9 +77,12 @@ public:
     void HidDeviceData(THidDevice* HidDev, std::uint8_t ReportID, const std::uint8_t* Data,
                        std::uint16_t Size);
     // From any thread: the current wait ends at once, its read of the device cut short, and from
-    // then on every read and write fails without writing anything. For good: a stopped channel
-    // serves no further job.
+    // then on every read and every transfer not yet begun fails without writing anything. For
+    // good: a stopped channel serves no further job.
     void stop();
+    // From any thread: reads go on, but every write transfer not yet begun fails without writing
+    // anything, so that an upload ends with the transfer under way written whole.
+    void stopTransfers() { transfersStopped = true; }
 
     // Reads `count` bytes of the badge's memory from `address` into `buffer`, splitting off the
     // part up to the next 8-byte boundary first; three attempts, each starting over. True only
@@ -84,7 +91,8 @@ public:
     // How long a wait for an answer lasts; TimeoutMs unless set.
     void setTimeoutMs(int ms) { timeoutMs = ms; }
     // One write command for `count` bytes at `address`, then ceil(count / 8) data reports,
-    // zero-padded. Nothing is awaited, nothing retried.
+    // zero-padded. Nothing is awaited, nothing retried; once the command is out, only a failing
+    // write ends it before its last data report.
     [[nodiscard]] bool writeTransfer(std::uint16_t address, const std::uint8_t* data, int count);
     // Stores the slot record (head and `count` payload bytes) at the start of `slot`. Refuses a
     // record that would not fit its slot, so that no write spills into the next one.
@@ -140,7 +148,9 @@ private:
     void abandon(const ReadRequest& request, bool answerBegan);
     static int reportsFor(int count);
 
+    // A report of a transfer not yet begun: refused once the channel or its transfers are stopped.
     [[nodiscard]] bool writeReport(const Report& report);
+    [[nodiscard]] bool sendReport(const Report& report);
     // Returns with ReplyLen 1 to 8 or TimedOut; false when the channel was stopped or the device
     // cannot be read.
     [[nodiscard]] bool waitForReport();
@@ -154,6 +164,7 @@ private:
     THidDevice* device = nullptr;
     BadgeDescriptor badge;
     std::atomic<bool> stopped{false};
+    std::atomic<bool> transfersStopped{false};
     int timeoutMs = TimeoutMs;
     int runOut = 0;
 

@@ -1,6 +1,7 @@
 #include "tformmainbadgetest.h"
 
 #include "badgesession.h"
+#include "badgewriter.h"
 #include "drawgrid.h"
 #include "reportchannel.h"
 #include "simulatedbackend.h"
@@ -428,7 +429,8 @@ void TFormMainBadgeTest::endingDuringReadback()
     held->setSilent(true);
     program->backend.addDevice(held, SimulatedBackend::Notice::Later);
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, qApp, &QApplication::quit);
+    QObject::connect(&termination, &TerminationSignals::received, &program->form,
+                     &TFormMain::quitWhenIdle);
     program->form.show();
     QElapsedTimer clock;
     QTimer::singleShot(200, &program->form, [&] {
@@ -458,6 +460,60 @@ void TFormMainBadgeTest::endingDuringReadback()
     const GlyphRecord savedGlyph = GlyphRecord::fromBytes(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()) + glyphOffset);
     QCOMPARE(savedGlyph.Columns[0], glyph.Columns[0]);
+}
+
+// The program is ended while Send writes a slow badge, by its window being closed or by SIGTERM:
+// the upload goes on to its end with the bar moving, every transfer whole, and then the program
+// ends.
+void TFormMainBadgeTest::endingDuringUpload_data()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("SIGTERM") << true;
+}
+
+void TFormMainBadgeTest::endingDuringUpload()
+{
+    QFETCH(bool, bySignal);
+    Program program;
+    TFormMain& form = program.form;
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    program.backend.addDevice(held);
+    QVERIFY(panelsEnabled(form));
+    // About a second of writes at 10 ms per report.
+    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+        edit->setText(QString(200, u'x'));
+    held->setWriteInterval(std::chrono::milliseconds(10));
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &form, &TFormMain::quitWhenIdle);
+    form.show();
+    form.ButtonSendClick();
+    QVERIFY(form.Session->uploading());
+    bool endingAsked = false;
+    bool askedDuringUpload = false;
+    int barMovesAfter = 0;
+    QObject::connect(form.ProgressBar, &QProgressBar::valueChanged, [&] {
+        if (endingAsked)
+            ++barMovesAfter;
+    });
+    QTimer::singleShot(300, &form, [&] {
+        endingAsked = true;
+        askedDuringUpload = form.Session->uploading();
+        if (bySignal)
+            std::raise(SIGTERM);
+        else
+            form.close();
+    });
+    QApplication::exec();
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    QVERIFY(askedDuringUpload);
+    QVERIFY(!form.Session->busy());
+    QVERIFY(form.Session->outcome().succeeded);
+    QVERIFY(barMovesAfter > 0);
+    QVERIFY(!held->awaitsData());
+    for (const BadgeWriter::Record& record :
+         BadgeWriter::records(form.Session->outcome().content, form.Session->descriptor()))
+        QCOMPARE(held->memory().mid(record.address, record.bytes.size()), record.bytes);
 }
 
 // A slow badge: while it is read back the window goes on handling its events (a timer fires), with

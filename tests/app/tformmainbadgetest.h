@@ -21,6 +21,8 @@ private slots:
     void unplugDuringReadback();
     void endingDuringReadback_data();
     void endingDuringReadback();
+    void endingDuringUpload_data();
+    void endingDuringUpload();
     void windowLivesDuringReadback();
     void destroyedDuringReadbackWithinOneWait();
     void noInputDuringUpload();

@@ -2,6 +2,7 @@
 
 #include "badgereader.h"
 #include "badgesession.h"
+#include "badgewriter.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "thiddevice.h"
@@ -175,4 +176,53 @@ void BadgeSessionTest::noSecondJobWhileOneRuns()
     QVERIFY(held->outputReports().size() > 0);
     for (const QByteArray& report : held->outputReports())
         QCOMPARE(report[3], '\x01'); // read commands only
+}
+
+// An upload is never cut inside a transfer: a stop lets it finish, a second one ends it after the
+// transfer under way, and the blocking stop of shutting down waits for it whole.
+void BadgeSessionTest::stoppedUploadEndsWhole_data()
+{
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("one request") << 1 << false << true;
+    QTest::newRow("two requests") << 2 << false << false;
+    QTest::newRow("stop, waiting") << 0 << true << true;
+}
+
+void BadgeSessionTest::stoppedUploadEndsWhole()
+{
+    QFETCH(int, requests);
+    QFETCH(bool, waits);
+    QFETCH(bool, finished);
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    held->setWriteInterval(std::chrono::milliseconds(1));
+    Session fixture(held);
+    QSignalSpy ended(&fixture.session, &BadgeSession::ended);
+    BadgeContent content;
+    content.brightness = 4;
+    content.messages[0].payload = QByteArray(200, 'x');
+    content.messages[4].payload = QByteArray(300, '\x41');
+    QVERIFY(fixture.session.startUpload(content));
+    // Well into the first slot's transfer.
+    QTRY_VERIFY_WITH_TIMEOUT(held->outputReports().size() > 5, WaitLimitMs);
+    for (int request = 0; request < requests; ++request)
+        fixture.session.requestStop();
+    if (waits)
+        fixture.session.stop();
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
+    QVERIFY(!fixture.session.busy());
+    QVERIFY(!held->awaitsData());
+
+    const BadgeSession::Outcome& outcome = fixture.session.outcome();
+    const int recordCount = 1 + BadgeDescriptor::SlotCount;
+    QCOMPARE(outcome.stepsDone == recordCount, finished);
+    if (!waits)
+        QCOMPARE(ended.front().front().toBool(), finished);
+    const auto records = BadgeWriter::records(content, fixture.session.descriptor());
+    for (int record = 0; record < outcome.stepsDone; ++record) {
+        const BadgeWriter::Record& written = records[static_cast<std::size_t>(record)];
+        QCOMPARE(held->memory().mid(written.address, written.bytes.size()), written.bytes);
+    }
 }

@@ -13,4 +13,6 @@ private slots:
     void stopEndsWaitAtOnce();
     void deviceChangeHeldUntilJobEnds();
     void noSecondJobWhileOneRuns();
+    void stoppedUploadEndsWhole_data();
+    void stoppedUploadEndsWhole();
 };

@@ -131,6 +131,12 @@ QByteArray SimulatedBadge::record(int length, int speed, int mode, const QByteAr
     return bytes + payload;
 }
 
+bool SimulatedBadge::awaitsData() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return writeRemaining > 0;
+}
+
 void SimulatedBadge::takeOutputReport(const QByteArray& report)
 {
     if (report.size() != ReportSize || byteAt(report, 0) != ReportId)

@@ -62,6 +62,9 @@ public:
     // read command taken) go wrong as `fault` says; the settings above shape all others.
     void setReadFault(int readIndex, const ReadFault& fault, int count = 1);
 
+    // Whether a write transfer waits for data reports it was promised: the badge would take the
+    // next commands as its data.
+    bool awaitsData() const;
     // A write to `address` stores the byte with bit 0 flipped, as a worn cell might; -1: none.
     void setFaultyCell(int address) { faultyCell = address; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 SimulatedDevice::SimulatedDevice(const HidDeviceInfo& info, const QString& serialNumber)
     : deviceInfo(info), serial(serialNumber)
@@ -117,8 +118,21 @@ std::unique_ptr<HidConnection> SimulatedDevice::open()
     return std::make_unique<SimulatedConnection>(shared_from_this());
 }
 
+void SimulatedDevice::setWriteInterval(std::chrono::microseconds interval)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    writeInterval = interval;
+}
+
 int SimulatedDevice::write(const std::uint8_t* report, int size)
 {
+    std::chrono::microseconds pace{0};
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        pace = writeInterval;
+    }
+    // Outside the lock, so that the test can look at the device meanwhile.
+    std::this_thread::sleep_for(pace);
     std::lock_guard<std::mutex> lock(mutex);
     const QByteArray bytes(reinterpret_cast<const char*>(report), size);
     written.append(bytes);

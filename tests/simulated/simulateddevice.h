@@ -46,6 +46,9 @@ public:
     // read after it fail, as when the badge is pulled out. The backend still lists it until the
     // test removes it.
     void unplugAtWrite(int index);
+    // Each write takes this long before the device has the report, as an interrupt endpoint
+    // polled at that interval does; zero, the default, takes it at once.
+    void setWriteInterval(std::chrono::microseconds interval);
 
     // Queues an input report as read() gives it: [report ID, data...].
     void queueInputReport(const QByteArray& report,
@@ -96,6 +99,7 @@ private:
     QList<QByteArray> written;
     int failingFrom = -1;
     int unplugAt = -1;
+    std::chrono::microseconds writeInterval{0};
     int failingResult = -1;
     std::deque<PendingInput> input;
 };
