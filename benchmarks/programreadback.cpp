@@ -5,6 +5,7 @@
 // came, when the last answer went, and how much CPU time the rest of the process used in
 // between.
 
+#include "readfloor.h"
 #include "timingsummary.h"
 
 #include <QByteArray>
@@ -33,6 +34,9 @@ constexpr int QuickRuns = 15;
 constexpr int PacedRuns = 7;
 // One report per millisecond, as the badge's interrupt endpoint gives them.
 constexpr int PacedIntervalUs = 1000;
+// A slow badge, 25 ms per report: each dump takes about 40 s.
+constexpr int SlowRuns = 3;
+constexpr int SlowIntervalUs = 25000;
 // Longer than the window takes to start and settle.
 constexpr int FirstHoldMs = 1000;
 
@@ -44,6 +48,8 @@ struct Run {
     double lastAnswerToExitMs = 0;
     int answers = 0;
     double cpuPerAnswerUs = 0;
+    // The part of it spent on the program's main thread.
+    double mainCpuPerAnswerUs = 0;
 };
 
 double milliseconds(Clock::duration duration)
@@ -124,6 +130,7 @@ Run runOnce(const std::vector<const char*>& arguments, const QStringList& settin
         milliseconds(at(figures.value("lastAnswer")) - at(figures.value("firstCommand")));
     run.lastAnswerToExitMs = milliseconds(end - at(figures.value("lastAnswer")));
     run.cpuPerAnswerUs = run.answers > 0 ? figures.value("othersCpu") / 1000.0 / run.answers : 0;
+    run.mainCpuPerAnswerUs = run.answers > 0 ? figures.value("makerCpu") / 1000.0 / run.answers : 0;
     return run;
 }
 
@@ -157,6 +164,14 @@ std::vector<double> wholeOverTransfer(const std::vector<Run>& runs)
         values.push_back(run.wholeMs / run.transferMs);
     return values;
 }
+
+std::vector<double> overFloor(const std::vector<Run>& runs, double floorUs)
+{
+    std::vector<double> values;
+    for (const Run& run : runs)
+        values.push_back(run.cpuPerAnswerUs / floorUs);
+    return values;
+}
 } // namespace
 
 int main()
@@ -166,6 +181,7 @@ int main()
         return 1;
     const QString atOnce = QStringLiteral("GLOWTAG_BADGE_INTERVAL_US=0");
     const QString paced = QStringLiteral("GLOWTAG_BADGE_INTERVAL_US=%1").arg(PacedIntervalUs);
+    const QString slow = QStringLiteral("GLOWTAG_BADGE_INTERVAL_US=%1").arg(SlowIntervalUs);
     const std::vector<const char*> dump{GLOWTAG_CLI_PROGRAM, "dump"};
 
     std::vector<double> help;
@@ -177,6 +193,7 @@ int main()
     }
     const std::vector<Run> quick = runMany(QuickRuns, dump, {atOnce}, dir, false);
     const std::vector<Run> pacedDump = runMany(PacedRuns, dump, {paced}, dir, false);
+    const std::vector<Run> slowDump = runMany(SlowRuns, dump, {slow}, dir, false);
     const QString offscreen = QStringLiteral("QT_QPA_PLATFORM=offscreen");
     const std::vector<Run> window = runMany(
         PacedRuns, {GLOWTAG_PROGRAM},
@@ -184,8 +201,14 @@ int main()
         true);
     const std::vector<Run> windowAtStart =
         runMany(PacedRuns, {GLOWTAG_PROGRAM}, {paced, offscreen}, dir, true);
-    if (quick.empty() || pacedDump.empty() || window.empty() || windowAtStart.empty())
+    if (quick.empty() || pacedDump.empty() || slowDump.empty() || window.empty() ||
+        windowAtStart.empty())
         return 1;
+    std::vector<double> floors;
+    for (int i = 0; i < PacedRuns; ++i)
+        floors.push_back(ReadFloor::cpuPerReportUs(quick.front().answers,
+                                                   std::chrono::microseconds(PacedIntervalUs)));
+    const double floorUs = TimingSummary::of(floors).median;
 
     std::printf("The real programs reading a full badge (T = G = 2048, %d answer reports) through "
                 "the system's hidapi,\nplayed by a thread in the program's own process on a socket "
@@ -203,11 +226,19 @@ int main()
     TimingSummary::of(column(pacedDump, &Run::transferMs)).print("transfer", 1, "ms");
     TimingSummary::of(wholeOverTransfer(pacedDump)).print("whole / transfer", 1, "x");
     TimingSummary::of(column(pacedDump, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
+    TimingSummary::of(overFloor(pacedDump, floorUs)).print("CPU per report / floor", 1, "x");
+    std::printf("\nglowtag-cli dump, one answer report per 25 ms, %d runs:\n", SlowRuns);
+    TimingSummary::of(column(slowDump, &Run::wholeMs)).print("whole", 1, "ms");
+    TimingSummary::of(column(slowDump, &Run::transferMs)).print("transfer", 1, "ms");
+    TimingSummary::of(wholeOverTransfer(slowDump)).print("whole / transfer", 1, "x");
     std::printf("\nThe window's readback (offscreen), one answer report per ms, %d runs each; the "
                 "badge holds\nthe first command %d ms, so that the window's start-up is over:\n",
                 PacedRuns, FirstHoldMs);
     TimingSummary::of(column(window, &Run::transferMs)).print("transfer", 1, "ms");
     TimingSummary::of(column(window, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
+    TimingSummary::of(overFloor(window, floorUs)).print("CPU per report / floor", 1, "x");
+    TimingSummary::of(column(window, &Run::mainCpuPerAnswerUs))
+        .print("of which the main thread", 1, "us");
     std::printf("and at once, the start-up's work running beside the transfer:\n");
     TimingSummary::of(column(windowAtStart, &Run::cpuPerAnswerUs)).print("CPU per report", 1, "us");
     std::printf(
@@ -216,6 +247,9 @@ int main()
         "command)\n"
         "- CPU per report: the program's CPU time over the transfer, less the badge "
         "thread's, per answer report;\n  each report arrives on its own, 1 ms after the "
-        "one before\n");
+        "one before\n"
+        "- floor: a plain loop without Qt that polls a socket pair and reads each report as it "
+        "comes, 1 ms apart,\n  in this run: %.1f us per report (median of %d)\n",
+        floorUs, PacedRuns);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "sockethidraw.h"
 
 #include <ctime>
+#include <pthread.h>
 #include <vector>
 
 namespace
@@ -23,8 +24,10 @@ SocketBadge::SocketBadge(SocketHidraw& node, SimulatedBadge& badge,
                          std::chrono::microseconds interval, std::chrono::milliseconds firstHold,
                          std::chrono::milliseconds quiet, QuietHandler onQuiet)
     : node(node), badge(badge), interval(interval), firstHold(firstHold), quiet(quiet),
-      onQuiet(std::move(onQuiet)), thread([this] { run(); })
+      onQuiet(std::move(onQuiet))
 {
+    pthread_getcpuclockid(pthread_self(), &makerClock);
+    thread = std::thread([this] { run(); });
 }
 
 SocketBadge::~SocketBadge()
@@ -66,6 +69,7 @@ void SocketBadge::answer(const QByteArray& command)
         seen.firstCommand = Clock::now();
         processCpuAtFirst = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
         threadCpuAtFirst = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        makerCpuAtFirst = cpuTime(makerClock);
     }
     badge.write(reinterpret_cast<const std::uint8_t*>(command.constData()),
                 static_cast<int>(command.size()));
@@ -79,9 +83,11 @@ void SocketBadge::answer(const QByteArray& command)
         const Clock::time_point sent = Clock::now();
         const auto processCpu = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
         const auto threadCpu = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        const auto makerCpu = cpuTime(makerClock);
         std::lock_guard<std::mutex> lock(guard);
         seen.lastAnswer = sent;
         ++seen.answers;
         seen.othersCpu = (processCpu - processCpuAtFirst) - (threadCpu - threadCpuAtFirst);
+        seen.makerCpu = makerCpu - makerCpuAtFirst;
     }
 }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <time.h>
+
 class SimulatedBadge;
 class SocketHidraw;
 
@@ -29,6 +31,8 @@ public:
         // CPU time the rest of the process spent from the first command to the last answer: the
         // process's CPU time, less this thread's.
         std::chrono::nanoseconds othersCpu{0};
+        // The part of it spent by the thread that made the badge: the program's main thread.
+        std::chrono::nanoseconds makerCpu{0};
     };
     // Called on the badge's thread once, when `quiet` passes with no report after the last
     // answer.
@@ -60,6 +64,9 @@ private:
     // Process and thread CPU time at the first command; used by the badge's thread only.
     std::chrono::nanoseconds processCpuAtFirst{0};
     std::chrono::nanoseconds threadCpuAtFirst{0};
+    std::chrono::nanoseconds makerCpuAtFirst{0};
+    // The CPU-time clock of the thread that made the badge.
+    clockid_t makerClock = CLOCK_THREAD_CPUTIME_ID;
 
     std::thread thread;
 };

@@ -25,7 +25,9 @@
 
 namespace
 {
-constexpr std::chrono::milliseconds Quiet(300);
+// Longer than the longest look for a report too many after an answer (one wait), which follows a
+// held first command.
+constexpr std::chrono::milliseconds Quiet(1500);
 
 long long sinceEpoch(SocketBadge::Clock::time_point time)
 {
@@ -65,7 +67,8 @@ private:
             "firstCommand " + QByteArray::number(sinceEpoch(figures.firstCommand)) +
             "\nlastAnswer " + QByteArray::number(sinceEpoch(figures.lastAnswer)) + "\nanswers " +
             QByteArray::number(figures.answers) + "\nothersCpu " +
-            QByteArray::number(static_cast<long long>(figures.othersCpu.count())) + '\n';
+            QByteArray::number(static_cast<long long>(figures.othersCpu.count())) + "\nmakerCpu " +
+            QByteArray::number(static_cast<long long>(figures.makerCpu.count())) + '\n';
         if (file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() && file.flush())
             std::rename(QFile::encodeName(file.fileName()).constData(),
                         QFile::encodeName(name).constData());
