@@ -22,9 +22,9 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     writeSocket = sockets[0];
     notifier = new QSocketNotifier(sockets[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
-        char byte = 0;
-        if (::read(sockets[1], &byte, 1) == 1)
-            emit received();
+        unsigned char signalNumber = 0;
+        if (::read(sockets[1], &signalNumber, 1) == 1)
+            emit received(signalNumber);
     });
     struct sigaction action = {};
     action.sa_handler = &TerminationSignals::handle;
@@ -46,12 +46,13 @@ TerminationSignals::~TerminationSignals()
     ::close(sockets[1]);
 }
 
-void TerminationSignals::handle(int)
+void TerminationSignals::handle(int signalNumber)
 {
     if (writeSocket < 0)
         return;
     const int savedErrno = errno;
-    const char byte = 1;
+    // Every signal handled here fits a byte.
+    const auto byte = static_cast<unsigned char>(signalNumber);
     // Should the write fail, nothing more can be done inside a handler.
     [[maybe_unused]] const ssize_t written = ::write(writeSocket, &byte, 1);
     errno = savedErrno;

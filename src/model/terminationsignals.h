@@ -15,7 +15,8 @@ public:
     ~TerminationSignals() override;
 
 signals:
-    void received();
+    // `signalNumber` is SIGTERM, SIGINT or SIGHUP.
+    void received(int signalNumber);
 
 private:
     static void handle(int signalNumber);

@@ -28,5 +28,6 @@ void TerminationSignalsTest::signalsArriveOnTheMainThread()
     QSignalSpy spy(&termination, &TerminationSignals::received);
     std::raise(signalNumber);
     QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.front().front().toInt(), signalNumber);
     QCOMPARE(receivingThread, QThread::currentThread());
 }
