@@ -3,6 +3,7 @@
 #include "messagerulestest.h"
 #include "picturefiletest.h"
 #include "testrunner.h"
+#include "uploadreporttest.h"
 
 #include <QGuiApplication>
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
 {
     // Pictures are built as QImage, which needs a GUI application but no window.
     QGuiApplication app(argc, argv);
-    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest, PictureFileTest>(argc, argv);
+    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest, PictureFileTest,
+                    UploadReportTest>(argc, argv);
 }
