@@ -6,6 +6,7 @@
 #include "thiddevice.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <vector>
 
@@ -107,7 +108,15 @@ bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& p
     const QMetaObject::Connection shown =
         QObject::connect(&session, &BadgeSession::progress,
                          [&progress](int done, int total) { progress(done, total); });
-    const bool succeeded = start() && session.wait();
+    bool succeeded = false;
+    if (start()) {
+        QEventLoop waiting;
+        QObject::connect(&session, &BadgeSession::ended, &waiting, [&](bool ended) {
+            succeeded = ended;
+            waiting.quit();
+        });
+        waiting.exec();
+    }
     QObject::disconnect(shown);
     return succeeded;
 }

@@ -30,12 +30,15 @@ public:
     [[nodiscard]] bool run(const BadgeSession::Job& job) { return session.run(job); }
 
     using Progress = std::function<void(int done, int total)>;
-    // The session's readback and upload, waited for; `progress` hears of each step on the
-    // worker. outcome() then holds what they came to.
+    // The session's readback and upload, waited for while this thread handles its events (a
+    // termination signal among them); `progress` hears of each step on the worker. outcome()
+    // then holds what they came to.
     [[nodiscard]] bool readBack(const BadgeContent& kept, unsigned slotMask,
                                 const Progress& progress);
     [[nodiscard]] bool upload(const BadgeContent& content, const Progress& progress);
     const BadgeSession::Outcome& outcome() const { return session.outcome(); }
+    // Asks a readback or an upload under way to end (see BadgeSession::requestStop).
+    void requestStop() { session.requestStop(); }
     const BadgeDescriptor& descriptor() const { return session.descriptor(); }
     QString path() const;
 

@@ -10,9 +10,16 @@ enum class ExitCode {
     WriteFailed = 5, // the result could not be written (a file, a device, standard output)
 };
 
+// A command ended by a termination signal exits as the shell says a program killed by it would.
+inline ExitCode signalExit(int signalNumber)
+{
+    return static_cast<ExitCode>(128 + signalNumber);
+}
+
 // The exit codes as every --help lists them.
 inline constexpr char ExitCodeHelp[] = "Exit codes: 0 done; 1 the badge failed (a read or write "
                                        "failed, or verify found a difference); 2 bad usage or bad "
                                        "input, nothing written; 3 no usable badge (or wait timed "
                                        "out); 4 no access to the device; 5 "
-                                       "the result could not be written.";
+                                       "the result could not be written; 129, 130, 143 send was "
+                                       "ended by SIGHUP, SIGINT, SIGTERM.";

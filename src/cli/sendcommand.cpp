@@ -10,6 +10,12 @@
 #include "messagefile.h"
 #include "openedmessagefile.h"
 #include "terminalprogress.h"
+#include "terminationsignals.h"
+#include "uploadreport.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
 
 #include <vector>
 
@@ -69,15 +75,43 @@ ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes,
     return ExitCode::Done;
 }
 
+// The termination signals caught while send runs: the first one's number, and how many came.
+struct CaughtSignals {
+    int first = 0;
+    int count = 0;
+
+    // Also takes a signal that is still on its way.
+    bool any()
+    {
+        QCoreApplication::processEvents();
+        return first != 0;
+    }
+    QString name() const
+    {
+        return first == SIGINT    ? QStringLiteral("SIGINT")
+               : first == SIGTERM ? QStringLiteral("SIGTERM")
+                                  : QStringLiteral("SIGHUP");
+    }
+};
+
+ExitCode stoppedBeforeWriting(CaughtSignals& caught)
+{
+    CommandLine::fail(QStringLiteral("stopped by %1; nothing was written").arg(caught.name()));
+    return signalExit(caught.first);
+}
+
 // What the badge holds of what the file leaves out: the header always, for its flags, and the
 // messages the file does not give whole.
-ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content)
+ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& content,
+                  CaughtSignals& caught)
 {
     TerminalProgress progress(QStringLiteral("reading"));
     const bool read = badge.readBack(content, file.keptSlots(), [&progress](int step, int total) {
         progress.show(step, total);
     });
     content = badge.outcome().content;
+    if (caught.any())
+        return stoppedBeforeWriting(caught);
     if (read)
         return ExitCode::Done;
     if (!badge.outcome().signatureMissing) {
@@ -128,6 +162,15 @@ ExitCode SendCommand::run(const QStringList& arguments)
 
     HidrawBackend backend;
     CliBadge badge(backend);
+    // Before the first write a signal ends send with nothing written. Once writing has begun, the
+    // upload is let finish; a second signal ends it after the message under way.
+    TerminationSignals termination;
+    CaughtSignals caught;
+    QObject::connect(&termination, &TerminationSignals::received, [&](int signalNumber) {
+        if (caught.count++ == 0)
+            caught.first = signalNumber;
+        badge.requestStop();
+    });
     code = badge.open(command.parser.value(command.device));
     if (code != ExitCode::Done)
         return code;
@@ -147,7 +190,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
     }
     for (const QString& warning : warnings)
         CommandLine::fail(QStringLiteral("%1: warning: %2").arg(input, warning));
-    code = readKept(badge, opened.file(), content);
+    code = readKept(badge, opened.file(), content, caught);
     if (code != ExitCode::Done)
         return code;
     // Put in again over what was read: a picture or font that became unreadable meanwhile stops
@@ -157,10 +200,28 @@ ExitCode SendCommand::run(const QStringList& arguments)
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
+    if (caught.any())
+        return stoppedBeforeWriting(caught);
 
     if (!badge.upload(content, show)) {
-        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
+        // A second signal ends the upload between transfers; a failing write may cut the record
+        // under way.
+        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count < 2);
+        if (caught.any()) {
+            CommandLine::fail(
+                QStringLiteral("%1: stopped by %2; %3").arg(badge.path(), caught.name(), left));
+            return signalExit(caught.first);
+        }
+        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed; ") + left);
         return ExitCode::BadgeFailed;
+    }
+    if (caught.any()) {
+        CommandLine::fail(
+            QStringLiteral(
+                "%1: stopped by %2 once the upload had ended; the badge holds the file%3")
+                .arg(badge.path(), caught.name(),
+                     command.parser.isSet(check) ? QStringLiteral(", not verified") : QString()));
+        return signalExit(caught.first);
     }
     if (command.parser.isSet(check) && !badge.run([&](ReportChannel& channel) {
             return verify(channel, BadgeWriter::records(content, descriptor), error);

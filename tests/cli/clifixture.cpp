@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <csignal>
 
 namespace
 {
@@ -141,6 +142,12 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
     process->closeWriteChannel();
 }
 
+void CliFixture::signal(int signalNumber)
+{
+    if (process && process->state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(process->processId()), signalNumber);
+}
+
 QStringList CliFixture::logSoFar() const
 {
     QFile log(filePath(logName));
@@ -207,6 +214,8 @@ bool CliFixture::writeScenario(QString& error)
             device.insert("answerDelayMs", one.answerDelayMs);
         if (one.reportIntervalUs > 0)
             device.insert("reportIntervalUs", one.reportIntervalUs);
+        if (one.writeIntervalUs > 0)
+            device.insert("writeIntervalUs", one.writeIntervalUs);
         if (one.faultyRead >= 0)
             device.insert("faultyRead", QJsonObject{{"index", one.faultyRead},
                                                     {"delayMs", one.faultyReadDelayMs},

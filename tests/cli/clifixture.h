@@ -33,6 +33,8 @@ struct ScenarioBadge {
     int answerDelayMs = 0;
     // Answer reports go out one per this many microseconds; 0: each answer at once.
     int reportIntervalUs = 0;
+    // Each output report takes this many microseconds to be written; 0: at once.
+    int writeIntervalUs = 0;
     // The answer to read command `faultyRead` (0 = the first) comes `faultyReadDelayMs` late, and
     // `faultyReadCopies` times over; -1: none.
     int faultyRead = -1;
@@ -101,6 +103,8 @@ public:
     // side; finish() waits for it and gives what it left behind.
     void start(const QStringList& arguments, const QByteArray& input = {});
     CliRun finish();
+    // Sends `signalNumber` to the run under way.
+    void signal(int signalNumber);
     // The output reports that the run under way has logged so far, as CliRun::log holds them.
     QStringList logSoFar() const;
 

@@ -1,10 +1,13 @@
 #include "clitest.h"
 
+#include "badgedescriptor.h"
 #include "badgeheader.h"
 #include "clifixture.h"
 #include "simulatedbadge.h"
+#include "uploadreport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +16,10 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -635,6 +642,96 @@ void CliTest::pictureUnreadableAfterTheCheckWritesNothing()
     for (const QString& line : run.log)
         QVERIFY2(line.contains(readCommand), qPrintable(line));
     QCOMPARE(run.memory.value(node).left(knownImage().size()), knownImage());
+}
+
+// SIGINT, SIGTERM and SIGHUP during send: before the first write they end it with nothing written;
+// once writing has begun the upload is let finish, and a second signal ends it after the transfer
+// under way. Each time the exit code is the shell's for the signal, and what stderr says the badge
+// holds is what it holds.
+void CliTest::signalsDuringSend_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("whileWriting");
+    QTest::addColumn<int>("signalCount");
+    QTest::newRow("SIGINT while reading") << SIGINT << false << 1;
+    QTest::newRow("SIGTERM while reading") << SIGTERM << false << 1;
+    QTest::newRow("SIGHUP while reading") << SIGHUP << false << 1;
+    QTest::newRow("SIGINT while writing") << SIGINT << true << 1;
+    QTest::newRow("SIGTERM while writing") << SIGTERM << true << 1;
+    QTest::newRow("SIGHUP while writing") << SIGHUP << true << 1;
+    QTest::newRow("SIGTERM twice while writing") << SIGTERM << true << 2;
+}
+
+void CliTest::signalsDuringSend()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, whileWriting);
+    QFETCH(int, signalCount);
+    const QByteArray file = R"({"brightness": 5, "messages": [
+        {"message": 1, "text": "The first message, long enough for several reports"},
+        {"message": 2, "text": "The second message, long enough for several reports"},
+        {"message": 3, "text": "The third message, long enough for several reports"},
+        {"message": 4, "text": "The fourth message, long enough for several reports"},
+        {"message": 5, "graphic": ["#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#."]},
+        {"message": 6, "text": "Six"}]})";
+    CliFixture cleanFixture;
+    cleanFixture.addBadge().memory = knownImage();
+    QVERIFY(cleanFixture.writeFile(QStringLiteral("m.json"), file));
+    const CliRun clean = cleanFixture.run({"send", "m.json"});
+    QVERIFY2(clean.exitCode == 0, qPrintable(clean.err));
+
+    CliFixture fixture;
+    ScenarioBadge& badge = fixture.addBadge();
+    badge.memory = knownImage();
+    // Slow enough that the signal comes in the middle of what is under way.
+    badge.answerDelayMs = 300;
+    badge.writeIntervalUs = 20000;
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"), file));
+    fixture.start({"send", "m.json"});
+    const QString awaited =
+        whileWriting ? QStringLiteral(" 00 55 AA 02 ") : QStringLiteral(" 00 55 AA 01 ");
+    QElapsedTimer clock;
+    clock.start();
+    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(awaited) &&
+           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+        QThread::msleep(2);
+    for (int sent = 0; sent < signalCount; ++sent) {
+        // A signal sent while the same one is still pending would merge with it.
+        if (sent > 0)
+            QThread::msleep(50);
+        fixture.signal(signalNumber);
+    }
+    const CliRun run = fixture.finish();
+    QCOMPARE(run.exitCode, 128 + signalNumber);
+
+    const QByteArray before = knownImage() + QByteArray(2056 - knownImage().size(), '\0');
+    const QByteArray memory = run.memory.value(node);
+    if (!whileWriting) {
+        QVERIFY2(run.err.contains(QStringLiteral("nothing was written")), qPrintable(run.err));
+        QVERIFY(!run.log.join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")));
+        QCOMPARE(memory.left(before.size()), before);
+        return;
+    }
+    if (signalCount == 1) {
+        QVERIFY2(run.err.contains(QStringLiteral("once the upload had ended")),
+                 qPrintable(run.err));
+        QCOMPARE(memory, clean.memory.value(node));
+        return;
+    }
+    // Ended between transfers: each transfer begun is whole, the rest holds what it held.
+    const int begun =
+        static_cast<int>(std::count_if(run.log.begin(), run.log.end(), [](const QString& line) {
+            return line.contains(QStringLiteral(" 00 55 AA 02 "));
+        }));
+    QVERIFY(begun < 1 + BadgeDescriptor::SlotCount);
+    QVERIFY2(run.err.contains(UploadReport::left(begun, false)), qPrintable(run.err));
+    const BadgeDescriptor map = BadgeDescriptor::fromSerialNumber(CliFixture::standardSerial());
+    for (int record = 0; record <= BadgeDescriptor::SlotCount; ++record) {
+        const int address = record == 0 ? 0 : map.slotAddress(record - 1);
+        const int size = record == 0 ? BadgeHeader::Size : map.slotSize(record - 1);
+        const QByteArray& expected = record < begun ? clean.memory.value(node) : before;
+        QCOMPARE(memory.mid(address, size), expected.mid(address, size));
+    }
 }
 
 // On a terminal the progress bar leaves its line open; a message ends that line first.

@@ -34,5 +34,7 @@ private slots:
     void failedOutputExitsFive();
     void pictureIsCutWithANote();
     void pictureUnreadableAfterTheCheckWritesNothing();
+    void signalsDuringSend_data();
+    void signalsDuringSend();
     void errorOnATerminalStartsItsOwnLine();
 };

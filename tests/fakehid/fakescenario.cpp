@@ -209,6 +209,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     int faultyCell = -1;
     int answerDelayMs = 0;
     int reportIntervalUs = 0;
+    int writeIntervalUs = 0;
     int faultyRead = -1;
     SimulatedBadge::ReadFault readFault;
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -251,6 +252,8 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
             valid = toInt(value, 0, INT_MAX, answerDelayMs);
         } else if (key == QLatin1String("reportIntervalUs")) {
             valid = toInt(value, 0, INT_MAX, reportIntervalUs);
+        } else if (key == QLatin1String("writeIntervalUs")) {
+            valid = toInt(value, 0, INT_MAX, writeIntervalUs);
         } else if (key == QLatin1String("faultyRead")) {
             valid = loadReadFault(value, faultyRead, readFault);
         } else if (key == QLatin1String("dropWritesFrom")) {
@@ -275,6 +278,7 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
     device->badge->setFaultyCell(faultyCell);
     device->badge->setAnswerDelay(std::chrono::milliseconds(answerDelayMs));
     device->badge->setReportInterval(std::chrono::microseconds(reportIntervalUs));
+    device->badge->setWriteInterval(std::chrono::microseconds(writeIntervalUs));
     if (faultyRead >= 0)
         device->badge->setReadFault(faultyRead, readFault);
     all.push_back(std::move(device));
