@@ -488,7 +488,7 @@ void TFormMain::TntEditChange(QLineEdit* edit)
         return;
     const MessageText::Filtered kept =
         MessageText(*page).filter(edit->text(), edit->cursorPosition());
-    if (!kept.dropped)
+    if (!kept.changed)
         return;
     UndoableReplace::apply(edit, kept.text, kept.caret);
 }

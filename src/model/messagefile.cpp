@@ -278,9 +278,10 @@ QString messageName(int slot)
     return QStringLiteral("message %1").arg(slot + 1);
 }
 
-bool textPayload(const QString& text, const BadgeLimits& limits, int slot, QByteArray& payload,
+bool textPayload(const QString& given, const BadgeLimits& limits, int slot, QByteArray& payload,
                  QString& error)
 {
+    const QString text = MessageText::normalized(given);
     const IsoCodePage page(limits.codePage);
     const MessageText rules(page);
     const int refused = rules.firstRefused(text);
@@ -315,7 +316,7 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
     std::int32_t length = 0;
     ColumnLine line(buffer.data(), length, capacity);
-    const QString& text = *message.text;
+    const QString text = MessageText::normalized(*message.text);
     const int drawn = line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
     if (drawn < text.size()) {
         error = QStringLiteral("%1, character %2: the text is wider than the %3 columns the "

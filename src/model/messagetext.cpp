@@ -2,6 +2,7 @@
 
 #include "isocodepage.h"
 
+#include <algorithm>
 #include <vector>
 
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
@@ -20,18 +21,28 @@ int MessageText::firstRefused(const QString& text) const
     return -1;
 }
 
-MessageText::Filtered MessageText::filter(const QString& text, int caret) const
+QString MessageText::normalized(const QString& text)
 {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+MessageText::Filtered MessageText::filter(const QString& given, int caret) const
+{
+    const QString text = normalized(given);
     Filtered result;
     result.text.reserve(text.size());
-    result.caret = caret;
+    // The caret stays behind the same characters once those before it are composed.
+    result.caret = static_cast<int>(
+        normalized(given.left(std::clamp(caret, 0, static_cast<int>(given.size())))).size());
+    const int composedCaret = result.caret;
     for (qsizetype index = 0; index < text.size(); ++index) {
         if (isEncodable(text[index].unicode()))
             result.text.append(text[index]);
-        else if (index < caret)
+        else if (index < composedCaret)
             --result.caret;
     }
-    result.dropped = result.text.size() != text.size();
+    result.caret = std::clamp(result.caret, 0, static_cast<int>(result.text.size()));
+    result.changed = result.text != given;
     return result;
 }
 

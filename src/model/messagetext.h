@@ -16,16 +16,21 @@ public:
 
     explicit MessageText(const IsoCodePage& page);
 
+    // Text as the rules take it, in Unicode NFC: a letter followed by a combining mark (as many
+    // systems hand over "é") becomes the one character a code page may hold.
+    static QString normalized(const QString& text);
+
     bool isEncodable(char16_t unit) const;
     // The index of the first code unit that isEncodable refuses; -1 when there is none.
     int firstRefused(const QString& text) const;
 
-    // A text with every refused code unit dropped, and the caret moved back by one for each
-    // dropped unit before it, so it stays behind the same kept characters.
+    // A text normalized, with every refused code unit dropped, and the caret moved so that it
+    // stays behind the same kept characters.
     struct Filtered {
         QString text;
         int caret = 0;
-        bool dropped = false;
+        // The text differs from the one given: marks were composed or characters dropped.
+        bool changed = false;
     };
     Filtered filter(const QString& text, int caret) const;
 

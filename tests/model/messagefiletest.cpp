@@ -190,6 +190,16 @@ void MessageFileTest::changesOnlyWhatItNames()
     QCOMPARE(file.keptSlots(), 0b111110u);
 }
 
+// A letter and a combining mark, as many systems hand over "é", are one character of the page.
+void MessageFileTest::decomposedTextIsComposed()
+{
+    BadgeContent content = heldContent();
+    QString error;
+    QVERIFY2(apply("{\"messages\": [{\"message\": 2, \"text\": \"Cafe\\u0301\"}]}", content, error),
+             qPrintable(error));
+    QCOMPARE(content.messages[1].payload, QByteArray("Caf\xE9"));
+}
+
 void MessageFileTest::graphicRowsStoredExactly()
 {
     BadgeContent content;

@@ -13,6 +13,7 @@ private slots:
     void refusedByTheBadge_data();
     void refusedByTheBadge();
     void changesOnlyWhatItNames();
+    void decomposedTextIsComposed();
     void graphicRowsStoredExactly();
     void drawnTextLeavesItsLastSeparatorOut();
     void writtenInReadingOrder();

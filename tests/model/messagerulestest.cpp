@@ -81,6 +81,11 @@ void MessageRulesTest::filter_data()
     QTest::newRow("NUL and surrogates dropped")
         << 1 << QString(QChar(0)) + QStringLiteral("x\U0001F600y") << 5 << QStringLiteral("xy")
         << 2;
+    // Marks are composed first, as a letter and a combining mark are one character.
+    QTest::newRow("e and a combining acute become one")
+        << 1 << QStringLiteral("Cafe\u0301!") << 5 << QStringLiteral("Caf\u00E9!") << 4;
+    QTest::newRow("a mark with no composed form is dropped")
+        << 5 << QStringLiteral("x\u0301y") << 3 << QStringLiteral("xy") << 2;
     QTest::newRow("code page 12 takes nothing")
         << 12 << QStringLiteral("ab") << 2 << QString() << 0;
 }
@@ -97,7 +102,7 @@ void MessageRulesTest::filter()
     const MessageText::Filtered filtered = rules.filter(text, caret);
     QCOMPARE(filtered.text, kept);
     QCOMPARE(filtered.caret, keptCaret);
-    QCOMPARE(filtered.dropped, kept != text);
+    QCOMPARE(filtered.changed, kept != text);
     QCOMPARE(rules.firstRefused(text) < 0, kept == text);
 }
 
