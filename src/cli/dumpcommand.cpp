@@ -19,12 +19,18 @@ ExitCode DumpCommand::run(const QStringList& arguments)
                                     QStringLiteral("file"));
     const QCommandLineOption raw(QStringLiteral("raw"),
                                  QStringLiteral("Write the exact memory bytes to this file "
-                                                "instead."),
+                                                "instead of the JSON; not with -o."),
                                  QStringLiteral("file"));
     command.parser.addOptions({command.device, output, raw});
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
+    // One result, one place: taking one of the two silently would leave the other file stale.
+    if (command.parser.isSet(output) && command.parser.isSet(raw)) {
+        CommandLine::fail(QStringLiteral("dump writes JSON (-o) or memory bytes (--raw), not "
+                                         "both; run it twice for both"));
+        return ExitCode::BadInput;
+    }
 
     HidrawBackend backend;
     CliBadge badge(backend);

@@ -497,6 +497,9 @@ void CliTest::edgeCasesWriteNothing_data()
     QTest::newRow("NUL in a message")
         << QStringList{"send", "-"} << QByteArray(R"({"messages": [{"mode": "a\u0000b\u001bc"}]})")
         << true << 2 << QString() << "unknown mode \"a\\u0000b\\u001bc\"";
+    QTest::newRow("dump to -o and --raw at once")
+        << QStringList{"dump", "-o", "x.json", "--raw", "x.bin"} << QByteArray() << true << 2
+        << QString() << "dump writes JSON (-o) or memory bytes (--raw), not both";
     QTest::newRow("list without a badge") << QStringList{"list"} << QByteArray() << false << 3
                                           << QString() << "glowtag-cli: no badge is plugged in\n";
 }
