@@ -53,7 +53,11 @@ CommandLine::CommandLine(const QString& description, const QString& positional,
 bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
 {
     if (!parser.parse(arguments)) {
-        fail(parser.errorText());
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        // The first argument names the command ("glowtag-cli send").
+        fail(QStringLiteral("%1; try %2 --help").arg(error, arguments.value(0)));
         code = ExitCode::BadInput;
         return false;
     }

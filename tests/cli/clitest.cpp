@@ -500,6 +500,9 @@ void CliTest::edgeCasesWriteNothing_data()
     QTest::newRow("dump to -o and --raw at once")
         << QStringList{"dump", "-o", "x.json", "--raw", "x.bin"} << QByteArray() << true << 2
         << QString() << "dump writes JSON (-o) or memory bytes (--raw), not both";
+    QTest::newRow("unknown option")
+        << QStringList{"dump", "--json"} << QByteArray() << true << 2 << QString()
+        << "Unknown option 'json'; try glowtag-cli dump --help";
     QTest::newRow("list without a badge") << QStringList{"list"} << QByteArray() << false << 3
                                           << QString() << "glowtag-cli: no badge is plugged in\n";
 }
