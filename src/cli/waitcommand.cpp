@@ -74,5 +74,13 @@ ExitCode WaitCommand::run(const QStringList& arguments)
     if (seconds > 0)
         QTimer::singleShot(static_cast<int>(seconds * 1000), &loop,
                            [&loop] { loop.exit(static_cast<int>(ExitCode::NoBadge)); });
-    return static_cast<ExitCode>(loop.exec());
+    const auto ended = static_cast<ExitCode>(loop.exec());
+    if (ended == ExitCode::NoBadge) {
+        const QString what = wanted.isEmpty() ? QStringLiteral("badge") : wanted;
+        CommandLine::fail(untilGone ? QStringLiteral("the %1 was still there after %2 s")
+                                          .arg(what, command.parser.value(timeout))
+                                    : QStringLiteral("no %1 came within %2 s")
+                                          .arg(what, command.parser.value(timeout)));
+    }
+    return ended;
 }

@@ -443,6 +443,8 @@ void CliTest::wait()
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.out.isEmpty());
+    // A script's log says why it stopped waiting.
+    QCOMPARE(run.err.isEmpty(), exitCode == 0);
 }
 
 void CliTest::noBadge()
