@@ -55,7 +55,8 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
             return exitCodeFor(diagnosis->state);
         }
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
-                                     : devicePath + QStringLiteral(": no such device");
+                                     : devicePath + QStringLiteral(": no such device; ") +
+                                           badgesThere(session.controller().identities());
         return ExitCode::NoBadge;
     }
     if (!session.reading()) {
@@ -151,6 +152,20 @@ bool CliBadge::writeImage(const QByteArray& image, const Progress& progress)
         }
         return true;
     });
+}
+
+QString CliBadge::badgesThere(const QList<HidDeviceInfo>& devices)
+{
+    QStringList badges;
+    for (const HidDeviceInfo& device : devices) {
+        if (BadgeDescriptor::hasBadgeUsbIds(device))
+            badges.append(device.path);
+    }
+    if (badges.isEmpty())
+        return QStringLiteral("no badge is plugged in");
+    return (badges.size() == 1 ? QStringLiteral("the badge is ")
+                               : QStringLiteral("the badges are ")) +
+           badges.join(QStringLiteral(", "));
 }
 
 QString CliBadge::summary(const BadgeDescriptor& descriptor)

@@ -48,6 +48,9 @@ public:
 
     // The exit status that a device in `state` gives: Done when it can be used.
     static ExitCode exitCodeFor(BadgeDiagnosis::State state);
+    // The devices with the badge's USB IDs among `devices`, in words: "the badges are /dev/hidraw3,
+    // /dev/hidraw7", or that none is plugged in.
+    static QString badgesThere(const QList<HidDeviceInfo>& devices);
     // The descriptor in words: code page, ranges and slots.
     static QString summary(const BadgeDescriptor& descriptor);
 

@@ -50,6 +50,14 @@ CommandLine::CommandLine(const QString& description, const QString& positional,
         parser.addPositionalArgument(positional, positionalHelp);
 }
 
+QString CommandLine::wantedDevice() const
+{
+    const QString given = parser.value(device);
+    if (given.isEmpty() || given.contains(QLatin1Char('/')))
+        return given;
+    return QStringLiteral("/dev/") + given;
+}
+
 bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
 {
     if (!parser.parse(arguments)) {

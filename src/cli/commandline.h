@@ -16,8 +16,8 @@ public:
 
     QCommandLineParser parser;
     QCommandLineOption device{QStringLiteral("device"),
-                              QStringLiteral("The badge's device node, e.g. /dev/hidraw3; "
-                                             "otherwise the first badge found."),
+                              QStringLiteral("The badge's device node, e.g. /dev/hidraw3 or "
+                                             "hidraw3; otherwise the first badge found."),
                               QStringLiteral("path")};
 
     QCommandLineOption version{QStringLiteral("version"),
@@ -26,6 +26,8 @@ public:
     // Parses; false when the caller should exit with `code` (help or version shown, or bad
     // usage).
     [[nodiscard]] bool parse(const QStringList& arguments, ExitCode& code);
+    // The node --device names, a bare name ("hidraw3") taken as one in /dev; empty for none.
+    QString wantedDevice() const;
 
     // One line on standard error, on a line of its own, written whole: control characters
     // (a NUL among them) are shown escaped.

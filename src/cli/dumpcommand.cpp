@@ -34,7 +34,7 @@ ExitCode DumpCommand::run(const QStringList& arguments)
 
     HidrawBackend backend;
     CliBadge badge(backend);
-    code = badge.open(command.parser.value(command.device));
+    code = badge.open(command.wantedDevice());
     if (code != ExitCode::Done)
         return code;
     TerminalProgress progress(QStringLiteral("reading"));

@@ -19,7 +19,7 @@ ExitCode ListCommand::run(const QStringList& arguments)
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
-    const QString wanted = command.parser.value(command.device);
+    const QString wanted = command.wantedDevice();
 
     HidrawBackend backend;
     bool ready = false;
@@ -46,7 +46,8 @@ ExitCode ListCommand::run(const QStringList& arguments)
     }
     if (!listed)
         CommandLine::fail(wanted.isEmpty() ? QStringLiteral("no badge is plugged in")
-                                           : wanted + QStringLiteral(": no such device"));
+                                           : wanted + QStringLiteral(": no such device; ") +
+                                                 CliBadge::badgesThere(backend.enumerate()));
     if (ready)
         return ExitCode::Done;
     return denied ? ExitCode::NoAccess : ExitCode::NoBadge;

@@ -171,7 +171,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
             caught.first = signalNumber;
         badge.requestStop();
     });
-    code = badge.open(command.parser.value(command.device));
+    code = badge.open(command.wantedDevice());
     if (code != ExitCode::Done)
         return code;
     const BadgeDescriptor& descriptor = badge.descriptor();

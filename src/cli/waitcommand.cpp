@@ -46,7 +46,7 @@ ExitCode WaitCommand::run(const QStringList& arguments)
                               .arg(command.parser.value(timeout)));
         return ExitCode::BadInput;
     }
-    const QString wanted = command.parser.value(command.device);
+    const QString wanted = command.wantedDevice();
     const bool untilGone = command.parser.isSet(gone);
 
     HidrawBackend backend;

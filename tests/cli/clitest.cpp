@@ -505,6 +505,12 @@ void CliTest::edgeCasesWriteNothing_data()
     QTest::newRow("unknown option")
         << QStringList{"dump", "--json"} << QByteArray() << true << 2 << QString()
         << "Unknown option 'json'; try glowtag-cli dump --help";
+    QTest::newRow("--device names a node that is not there")
+        << QStringList{"dump", "--device", "hidraw0"} << QByteArray() << true << 3 << QString()
+        << "/dev/hidraw0: no such device; the badge is /dev/hidraw7";
+    QTest::newRow("--device takes a bare node name")
+        << QStringList{"list", "--device", "hidraw7"} << QByteArray() << true << 0
+        << "/dev/hidraw7: " << QString();
     QTest::newRow("list without a badge") << QStringList{"list"} << QByteArray() << false << 3
                                           << QString() << "glowtag-cli: no badge is plugged in\n";
 }
