@@ -27,10 +27,12 @@ bool GlyphSource::select(const QString& name, QString& error)
     FontFolder::FontBytes bytes{};
     if (found == fonts.begin()) {
         font = BuiltInFont::bytes();
+        selectedName = *found;
         return true;
     }
     if (found != fonts.end() && folder.read(*found, bytes)) {
         font = bytes;
+        selectedName = *found;
         return true;
     }
     error = QStringLiteral("no font \"%1\"; the fonts are %2")
@@ -41,4 +43,10 @@ bool GlyphSource::select(const QString& name, QString& error)
 GlyphRecord GlyphSource::glyph(char16_t unit) const
 {
     return FontFolder::glyph(font, unit);
+}
+
+bool GlyphSource::hasGlyph(char16_t unit) const
+{
+    return FontFolder::glyphIndex(font, unit) != FontFolder::FallbackSlot &&
+           glyph(unit).drawnWidth() > 0;
 }

@@ -142,6 +142,12 @@ void MessageFileTest::refusedByTheBadge_data()
     QTest::newRow("text wider than the line")
         << "{\"messages\": [{\"message\": 6, \"text\": \"" + QByteArray(200, 'W') + "\"}]}"
         << "message 6, character ";
+    QTest::newRow("drawn character the font lacks")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"a\xE2\x82\xAC\"}]}")
+        << "message 5, character 2: '\u20AC' is not in the font \"Default\"";
+    QTest::newRow("drawn emoji")
+        << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"Hi\xF0\x9F\x98\x80\"}]}")
+        << "message 6, character 3: '\U0001F600' is not in the font \"Default\"";
     QTest::newRow("unknown font")
         << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"a\", \"font\": \"Big\"}]}")
         << "message 6: no font \"Big\"; the fonts are Default";
