@@ -2,8 +2,10 @@
 
 #include "badgelimits.h"
 #include "columnline.h"
+#include "counted.h"
 #include "glyphsource.h"
 #include "isocodepage.h"
+#include "jsonduplicatekey.h"
 #include "ledcolumn.h"
 #include "messagetext.h"
 #include "slotrecord.h"
@@ -49,9 +51,19 @@ QString prefixed(const QString& where, const QString& what)
     return where.isEmpty() ? what : where + QStringLiteral(": ") + what;
 }
 
-// A whole number in [low, high].
-bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
-                 const QString& where, int& number, QString& error)
+// "speed must be 1 to 8 on this badge, not 9": every range is worded so.
+QString outOfRange(const QString& name, int low, int high, double given, const QString& on = {})
+{
+    return QStringLiteral("%1 must be %2 to %3%4, not %5")
+        .arg(name)
+        .arg(low)
+        .arg(high)
+        .arg(on, QString::number(given));
+}
+
+// A whole number of any size; its range is the badge's or the caller's to check.
+bool wholeNumber(const QJsonValue& value, const QString& key, const QString& where, double& number,
+                 QString& error)
 {
     const double given = value.toDouble();
     if (!value.isDouble() || given != std::trunc(given)) {
@@ -59,12 +71,20 @@ bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
             where, QStringLiteral("\"%1\" must be a whole number, not %2").arg(key, typeOf(value)));
         return false;
     }
+    number = given;
+    return true;
+}
+
+// A whole number in [low, high].
+bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
+                 const QString& where, int& number, QString& error)
+{
+    double given = 0;
+    if (!wholeNumber(value, key, where, given, error))
+        return false;
     // Compared as a double first: a number far beyond the range has no int to become.
     if (given < low || given > high) {
-        error = prefixed(where, QStringLiteral("%1 %2 is out of range %3 to %4")
-                                    .arg(key, QString::number(given))
-                                    .arg(low)
-                                    .arg(high));
+        error = prefixed(where, outOfRange(key, low, high, given));
         return false;
     }
     number = static_cast<int>(given);
@@ -123,10 +143,9 @@ bool graphicRows(const QJsonValue& value, const QString& where, QByteArray& colu
         QStringLiteral("\"graphic\" must be an array of 7 strings of '#' and '.', all as long");
     const QJsonArray rows = value.toArray();
     if (!value.isArray() || rows.size() != LedColumn::Rows) {
-        error = prefixed(where, shape + QStringLiteral(", not %1")
-                                            .arg(value.isArray()
-                                                     ? QStringLiteral("%1 rows").arg(rows.size())
-                                                     : typeOf(value)));
+        error = prefixed(
+            where, shape + QStringLiteral(", not %1")
+                               .arg(value.isArray() ? counted(rows.size(), "row") : typeOf(value)));
         return false;
     }
     for (int row = 0; row < LedColumn::Rows; ++row) {
@@ -141,8 +160,8 @@ bool graphicRows(const QJsonValue& value, const QString& where, QByteArray& colu
         if (row == 0)
             columns = QByteArray(dots.size(), '\0');
         if (dots.size() != columns.size()) {
-            error = prefixed(rowWhere, QStringLiteral("%1 columns, but row 1 has %2")
-                                           .arg(dots.size())
+            error = prefixed(rowWhere, QStringLiteral("%1, but row 1 has %2")
+                                           .arg(counted(dots.size(), "column"))
                                            .arg(columns.size()));
             return false;
         }
@@ -172,10 +191,9 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     if (isText) {
         for (const char* key : {"font", "image", "graphic"}) {
             if (object.contains(QLatin1String(key))) {
-                error = prefixed(where, QStringLiteral("\"%1\" is only for messages 5 and 6, "
-                                                       "message %2 is a text")
-                                            .arg(QLatin1String(key))
-                                            .arg(slot + 1));
+                error = prefixed(
+                    where,
+                    QStringLiteral("\"%1\" is only for messages 5 and 6").arg(QLatin1String(key)));
                 return false;
             }
         }
@@ -196,10 +214,11 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
                 return false;
             *named->second = text;
         } else if (key == QLatin1String("speed")) {
-            // The badge's own maximum is checked once the badge is known.
-            if (!wholeNumber(*it, key, 1, BadgeLimits::LargestStoredValue, where, number, error))
+            // The badge's own range is checked once the badge is known.
+            double speed = 0;
+            if (!wholeNumber(*it, key, where, speed, error))
                 return false;
-            message.speed = number;
+            message.speed = speed;
         } else if (key == QLatin1String("mode")) {
             if (!modeOf(*it, where, number, error))
                 return false;
@@ -225,6 +244,31 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     return true;
 }
 
+QString messageName(int slot)
+{
+    return QStringLiteral("message %1").arg(slot + 1);
+}
+
+// "entry 2 of "messages"", for an entry whose message is not known yet.
+QString entryName(int index)
+{
+    return QStringLiteral("entry %1 of \"messages\"").arg(index + 1);
+}
+
+// Where an entry of "messages" stands in the file's own words: "message 5" once its number is
+// known, from its "message" or its place.
+QString entryPlace(const QJsonArray& messages, int index)
+{
+    const QJsonValue number = messages.at(index).toObject().value(QStringLiteral("message"));
+    if (number.isUndefined() && index < BadgeDescriptor::SlotCount)
+        return messageName(index);
+    const double given = number.toDouble();
+    if (number.isDouble() && given >= 1 && given <= BadgeDescriptor::SlotCount &&
+        given == std::trunc(given))
+        return messageName(static_cast<int>(given) - 1);
+    return entryName(index);
+}
+
 bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
 {
     if (!value.isArray()) {
@@ -233,32 +277,40 @@ bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
     }
     const QJsonArray messages = value.toArray();
     for (int index = 0; index < messages.size(); ++index) {
-        const QString where = QStringLiteral("messages[%1]").arg(index);
-        const QJsonValue entry = messages.at(index);
-        if (!entry.isObject()) {
-            error = prefixed(where, QStringLiteral("must be an object, not %1").arg(typeOf(entry)));
+        const QString entry = entryName(index);
+        const QJsonValue given = messages.at(index);
+        if (!given.isObject()) {
+            error = prefixed(entry, QStringLiteral("must be an object, not %1").arg(typeOf(given)));
             return false;
         }
-        const QJsonObject object = entry.toObject();
+        const QJsonObject object = given.toObject();
         // Without a number the place in the list tells which message it is.
-        int number = index + 1;
-        const QJsonValue given = object.value(QStringLiteral("message"));
-        if (!given.isUndefined() && !wholeNumber(given, QStringLiteral("message"), 1,
-                                                 BadgeDescriptor::SlotCount, where, number, error))
+        double number = index + 1;
+        const QJsonValue named = object.value(QStringLiteral("message"));
+        if (!named.isUndefined() &&
+            !wholeNumber(named, QStringLiteral("message"), entry, number, error))
             return false;
+        if (!named.isUndefined() && (number < 1 || number > BadgeDescriptor::SlotCount)) {
+            error =
+                prefixed(entry, QStringLiteral("there is no message %1; the messages are 1 to %2")
+                                    .arg(QString::number(number))
+                                    .arg(BadgeDescriptor::SlotCount));
+            return false;
+        }
         if (number > BadgeDescriptor::SlotCount) {
-            error = prefixed(where, QStringLiteral("the badge holds %1 messages; name the "
+            error = prefixed(entry, QStringLiteral("the badge holds %1 messages; name the "
                                                    "message with \"message\"")
                                         .arg(BadgeDescriptor::SlotCount));
             return false;
         }
-        auto& message = file.messages[static_cast<std::size_t>(number - 1)];
+        const int slot = static_cast<int>(number) - 1;
+        auto& message = file.messages[static_cast<std::size_t>(slot)];
         if (message) {
-            error = prefixed(where, QStringLiteral("message %1 is given twice").arg(number));
+            error = prefixed(entry, QStringLiteral("message %1 is given twice").arg(slot + 1));
             return false;
         }
         message.emplace();
-        if (!parseMessage(object, number - 1, where, *message, error))
+        if (!parseMessage(object, slot, messageName(slot), *message, error))
             return false;
     }
     return true;
@@ -271,11 +323,6 @@ QString positionOf(const QByteArray& json, int offset)
     const int line = static_cast<int>(before.count('\n')) + 1;
     const int column = offset - static_cast<int>(before.lastIndexOf('\n'));
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
-}
-
-QString messageName(int slot)
-{
-    return QStringLiteral("message %1").arg(slot + 1);
 }
 
 bool textPayload(const QString& given, const BadgeLimits& limits, int slot, QByteArray& payload,
@@ -295,9 +342,8 @@ bool textPayload(const QString& given, const BadgeLimits& limits, int slot, QByt
         return false;
     }
     if (text.size() > limits.textLength) {
-        error = QStringLiteral("%1: %2 characters, the badge holds at most %3")
-                    .arg(messageName(slot))
-                    .arg(text.size())
+        error = QStringLiteral("%1: %2, the badge holds at most %3")
+                    .arg(messageName(slot), counted(text.size(), "character"))
                     .arg(limits.textLength);
         return false;
     }
@@ -331,11 +377,10 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
     }
     const int drawn = line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
     if (drawn < text.size()) {
-        error = QStringLiteral("%1, character %2: the text is wider than the %3 columns the "
-                               "badge holds")
+        error = QStringLiteral("%1, character %2: the text is wider than the %3 the badge holds")
                     .arg(messageName(slot))
                     .arg(drawn + 1)
-                    .arg(capacity);
+                    .arg(counted(capacity, "column"));
         return false;
     }
     columns = QByteArray(reinterpret_cast<const char*>(buffer.data()),
@@ -350,9 +395,8 @@ bool graphicPayload(const MessageFile::Message& message, const BadgeLimits& limi
     const int capacity = limits.graphicColumns;
     if (message.graphic) {
         if (message.graphic->size() > capacity) {
-            error = QStringLiteral("%1: %2 columns, the badge holds at most %3")
-                        .arg(messageName(slot))
-                        .arg(message.graphic->size())
+            error = QStringLiteral("%1: %2, the badge holds at most %3")
+                        .arg(messageName(slot), counted(message.graphic->size(), "column"))
                         .arg(capacity);
             return false;
         }
@@ -400,11 +444,19 @@ QStringList rowsOf(const QByteArray& columns)
 bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& error)
 {
     file = MessageFile{};
+    // UTF-16 puts a NUL beside every ASCII character; JSON would only say "illegal value".
+    if (json.startsWith("\xFF\xFE") || json.startsWith("\xFE\xFF") || json.contains('\0')) {
+        error = QStringLiteral("the file is not UTF-8 (it looks like UTF-16); save it as UTF-8");
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("%1: %2").arg(positionOf(json, parseError.offset),
-                                             parseError.errorString());
+        error = QStringLiteral("%1: %2").arg(
+            positionOf(json, parseError.offset),
+            parseError.error == QJsonParseError::IllegalUTF8String
+                ? QStringLiteral("the file is not UTF-8; save it as UTF-8")
+                : parseError.errorString());
         return false;
     }
     if (!document.isObject()) {
@@ -414,23 +466,35 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
         return false;
     }
     const QJsonObject root = document.object();
+    // The reader keeps only the last of two equal keys: the first would be lost unsaid.
+    if (const auto duplicate = JsonDuplicateKey::firstIn(json)) {
+        const auto& path = duplicate->path;
+        const bool inEntry = path.size() == 2 && path[0].key == QLatin1String("messages");
+        const QString place =
+            inEntry ? entryPlace(root.value(QStringLiteral("messages")).toArray(), path[1].index)
+                    : QString();
+        error = prefixed(
+            place, QStringLiteral("\"%1\" is given twice (%2)")
+                       .arg(duplicate->key, positionOf(json, static_cast<int>(duplicate->offset))));
+        return false;
+    }
     if (unknownKey(root,
                    {QStringLiteral("brightness"), QStringLiteral("headerFlags"),
                     QStringLiteral("messages")},
                    QString(), error))
         return false;
-    int number = 0;
     const QJsonValue brightness = root.value(QStringLiteral("brightness"));
     if (!brightness.isUndefined()) {
-        if (!wholeNumber(brightness, QStringLiteral("brightness"), 1,
-                         BadgeLimits::LargestStoredValue, QString(), number, error))
+        double given = 0;
+        if (!wholeNumber(brightness, QStringLiteral("brightness"), QString(), given, error))
             return false;
-        file.brightness = number;
+        file.brightness = given;
     }
     // Written by dump for the reader's sake; the badge's own flags are always kept.
-    const QJsonValue flags = root.value(QStringLiteral("headerFlags"));
-    if (!flags.isUndefined() &&
-        !wholeNumber(flags, QStringLiteral("headerFlags"), 0, 255, QString(), number, error))
+    int flags = 0;
+    const QJsonValue givenFlags = root.value(QStringLiteral("headerFlags"));
+    if (!givenFlags.isUndefined() &&
+        !wholeNumber(givenFlags, QStringLiteral("headerFlags"), 0, 255, QString(), flags, error))
         return false;
     const QJsonValue messages = root.value(QStringLiteral("messages"));
     return messages.isUndefined() || parseMessages(messages, file, error);
@@ -455,37 +519,35 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
 {
     const BadgeLimits limits = BadgeLimits::of(descriptor);
     BadgeContent result = content;
+    const QString onThisBadge = QStringLiteral(" on this badge");
     if (brightness) {
-        if (*brightness > limits.maxBrightness) {
-            error = QStringLiteral("brightness %1 is out of range 1 to %2")
-                        .arg(*brightness)
-                        .arg(limits.maxBrightness);
+        if (*brightness < 1 || *brightness > limits.maxBrightness) {
+            error = outOfRange(QStringLiteral("brightness"), 1, limits.maxBrightness, *brightness,
+                               onThisBadge);
             return false;
         }
-        result.brightness = *brightness;
+        result.brightness = static_cast<int>(*brightness);
     }
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         const auto& given = messages[static_cast<std::size_t>(slot)];
         // Every upload writes all six records: a slot too small for even an empty one would
         // stop it half-way, so such a badge takes nothing.
         if (descriptor.slotSize(slot) < SlotRecord::HeadSize) {
-            error = QStringLiteral("%1: the badge's slot of %2 bytes cannot hold a message")
-                        .arg(messageName(slot))
-                        .arg(descriptor.slotSize(slot));
+            error = QStringLiteral("%1: the badge's slot of %2 cannot hold a message")
+                        .arg(messageName(slot), counted(descriptor.slotSize(slot), "byte"));
             return false;
         }
         if (!given)
             continue;
         BadgeContent::Message& message = result.messages[static_cast<std::size_t>(slot)];
         if (given->speed) {
-            if (*given->speed > limits.maxSpeed) {
-                error = QStringLiteral("%1: speed %2 is out of range 1 to %3")
-                            .arg(messageName(slot))
-                            .arg(*given->speed)
-                            .arg(limits.maxSpeed);
+            if (*given->speed < 1 || *given->speed > limits.maxSpeed) {
+                error = prefixed(messageName(slot),
+                                 outOfRange(QStringLiteral("speed"), 1, limits.maxSpeed,
+                                            *given->speed, onThisBadge));
                 return false;
             }
-            message.speed = *given->speed;
+            message.speed = static_cast<int>(*given->speed);
         }
         if (given->mode)
             message.mode = *given->mode;

@@ -13,14 +13,16 @@
 class GlyphSource;
 
 // The message file: the JSON that `glowtag-cli dump` writes and `send` reads. Read strictly:
-// an unknown key, a wrong type, null, a number out of range or a message given twice refuses
-// the whole file, naming the place. What the file leaves out keeps what the badge holds.
+// a file not in UTF-8, a key given twice, an unknown key, a wrong type, null, a number out of
+// range or a message given twice refuses the whole file, naming the place in the file's own
+// words ("message 2", counted from 1). What the file leaves out keeps what the badge holds.
 class MessageFile
 {
 public:
     // One message as the file gives it; a key left out is empty here.
     struct Message {
-        std::optional<int> speed;
+        // Whole numbers as given; the badge's range is checked by applyTo.
+        std::optional<double> speed;
         std::optional<int> mode;
         // Messages 1 to 4: the text. Messages 5 and 6: text drawn with `font`.
         std::optional<QString> text;
@@ -31,11 +33,11 @@ public:
         std::optional<QByteArray> graphic;
     };
 
-    std::optional<int> brightness;
+    std::optional<double> brightness;
     std::array<std::optional<Message>, BadgeDescriptor::SlotCount> messages;
 
     // Reads the structure: keys, types and what needs no badge to check. False with `error`
-    // naming the place, e.g. `messages[0]: unknown key "txt"`.
+    // naming the place, e.g. `message 1: unknown key "txt"`.
     [[nodiscard]] static bool parse(const QByteArray& json, MessageFile& file, QString& error);
 
     // Turns a picture file into the columns of an empty graphic message of `columns` columns;

@@ -131,7 +131,7 @@ void TFormMainFileTest::refusedFileChangesNothing()
                                            R"({"brightness": 7, "messages": [{"txt": "new"}]})");
     QVERIFY(!path.isEmpty());
     QVERIFY(!form.openMessageFileFrom(path));
-    QCOMPARE(form.Status->message(), path + ": messages[0]: unknown key \"txt\"; the keys are "
+    QCOMPARE(form.Status->message(), path + ": message 1: unknown key \"txt\"; the keys are "
                                             "message, speed, mode, text");
     QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
     QCOMPARE(form.SpinEditLum->value(), 2);

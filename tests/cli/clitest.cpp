@@ -274,14 +274,14 @@ void CliTest::refusedInputWritesNothing_data()
                                    << "message 1: 253 characters, the badge holds at most 252";
     QTest::newRow("speed out of range")
         << QByteArray(R"({"messages": [{"message": 3, "speed": 9}]})")
-        << "message 3: speed 9 is out of range 1 to 8";
+        << "message 3: speed must be 1 to 8 on this badge, not 9";
     QTest::newRow("speed beyond every whole number")
         << QByteArray(R"({"messages": [{"message": 3, "speed": 1e60}]})")
-        << "messages[0]: speed 1e+60 is out of range 1 to 256";
+        << "message 3: speed must be 1 to 8 on this badge, not 1e+60";
     QTest::newRow("brightness out of range")
-        << QByteArray(R"({"brightness": 9})") << "brightness 9 is out of range 1 to 8";
+        << QByteArray(R"({"brightness": 9})") << "brightness must be 1 to 8 on this badge, not 9";
     QTest::newRow("unknown mode") << QByteArray(R"({"messages": [{"mode": "spin"}]})")
-                                  << "messages[0]: unknown mode \"spin\"";
+                                  << "message 1: unknown mode \"spin\"";
     // Typos and wrong types that once wiped the badge.
     QTest::newRow("key in the wrong case")
         << QByteArray(R"({"Messages": [{"text": "new"}]})") << "unknown key \"Messages\"";
@@ -290,22 +290,27 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("messages null")
         << QByteArray(R"({"messages": null})") << "\"messages\" must be an array, not null";
     QTest::newRow("misspelt key") << QByteArray(R"({"messages": [{"txt": "new"}]})")
-                                  << "messages[0]: unknown key \"txt\"";
+                                  << "message 1: unknown key \"txt\"";
     QTest::newRow("text a number") << QByteArray(R"({"messages": [{"text": 7}]})")
-                                   << "messages[0]: \"text\" must be a string, not 7";
+                                   << "message 1: \"text\" must be a string, not 7";
     QTest::newRow("image on message 1") << QByteArray(R"({"messages": [{"image": "a.png"}]})")
-                                        << "messages[0]: \"image\" is only for messages 5 and 6";
-    QTest::newRow("speed a string")
-        << QByteArray(R"({"messages": [{"speed": "3"}]})")
-        << "messages[0]: \"speed\" must be a whole number, not a string";
+                                        << "message 1: \"image\" is only for messages 5 and 6";
+    QTest::newRow("speed a string") << QByteArray(R"({"messages": [{"speed": "3"}]})")
+                                    << "message 1: \"speed\" must be a whole number, not a string";
     QTest::newRow("mode a number") << QByteArray(R"({"messages": [{"mode": 3}]})")
-                                   << "messages[0]: \"mode\" must be a string, not 3";
+                                   << "message 1: \"mode\" must be a string, not 3";
     QTest::newRow("message given twice")
         << QByteArray(R"({"messages": [{"message": 2}, {"message": 2}]})")
-        << "messages[1]: message 2 is given twice";
+        << "entry 2 of \"messages\": message 2 is given twice";
     QTest::newRow("graphic too wide") << QByteArray(R"({"messages": [{"message": 6, "text": ")" +
                                                     QByteArray(200, 'W') + R"("}]})")
                                       << "the text is wider than the 508 columns the badge holds";
+    QTest::newRow("messages given twice")
+        << QByteArray(
+               R"({"messages": [{"message": 1, "text": "one"}], "messages": [{"message": 2, "text": "two"}]})")
+        << "\"messages\" is given twice";
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6)
+                            << "the file is not UTF-8 (it looks like UTF-16); save it as UTF-8";
     QTest::newRow("malformed JSON") << QByteArray("{\n  \"messages\": [\n") << "line 3, column 1";
 }
 
@@ -345,7 +350,7 @@ void CliTest::limitsAreTheWindows()
     const CliRun tooHigh =
         fixture.run({QStringLiteral("send"), QStringLiteral("-")}, R"({"brightness": 300})");
     QCOMPARE(tooHigh.exitCode, 2);
-    QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness 300 is out of range 1 to 256")),
+    QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness must be 1 to 256 on this badge, not 300")),
              qPrintable(tooHigh.err));
     QVERIFY(tooHigh.log.isEmpty());
     const CliRun highest = fixture.run({QStringLiteral("send"), QStringLiteral("-")},

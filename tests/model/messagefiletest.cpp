@@ -69,44 +69,57 @@ void MessageFileTest::refused_data()
     QTest::newRow("messages null")
         << QByteArray("{\"messages\": null}") << "\"messages\" must be an array, not null";
     QTest::newRow("misspelt key") << QByteArray("{\"messages\": [{\"txt\": \"new\"}]}")
-                                  << "messages[0]: unknown key \"txt\"";
+                                  << "message 1: unknown key \"txt\"";
     QTest::newRow("text a number") << QByteArray("{\"messages\": [{\"text\": 7}]}")
-                                   << "messages[0]: \"text\" must be a string, not 7";
-    QTest::newRow("speed a string")
-        << QByteArray("{\"messages\": [{\"speed\": \"3\"}]}")
-        << "messages[0]: \"speed\" must be a whole number, not a string";
+                                   << "message 1: \"text\" must be a string, not 7";
+    QTest::newRow("speed a string") << QByteArray("{\"messages\": [{\"speed\": \"3\"}]}")
+                                    << "message 1: \"speed\" must be a whole number, not a string";
     QTest::newRow("speed a fraction") << QByteArray("{\"messages\": [{\"speed\": 2.5}]}")
-                                      << "messages[0]: \"speed\" must be a whole number, not 2.5";
+                                      << "message 1: \"speed\" must be a whole number, not 2.5";
     QTest::newRow("mode a number") << QByteArray("{\"messages\": [{\"mode\": 3}]}")
-                                   << "messages[0]: \"mode\" must be a string, not 3";
+                                   << "message 1: \"mode\" must be a string, not 3";
     QTest::newRow("unknown mode") << QByteArray("{\"messages\": [{\"mode\": \"spin\"}]}")
-                                  << "messages[0]: unknown mode \"spin\"";
+                                  << "message 1: unknown mode \"spin\"";
     QTest::newRow("entry null") << QByteArray("{\"messages\": [null]}")
-                                << "messages[0]: must be an object, not null";
+                                << "entry 1 of \"messages\": must be an object, not null";
     QTest::newRow("message twice")
         << QByteArray("{\"messages\": [{\"message\": 2}, {\"message\": 2}]}")
-        << "messages[1]: message 2 is given twice";
-    QTest::newRow("message 7") << QByteArray("{\"messages\": [{\"message\": 7}]}")
-                               << "messages[0]: message 7 is out of range 1 to 6";
+        << "entry 2 of \"messages\": message 2 is given twice";
+    QTest::newRow("message 7")
+        << QByteArray("{\"messages\": [{\"message\": 7}]}")
+        << "entry 1 of \"messages\": there is no message 7; the messages are 1 to 6";
     QTest::newRow("image on message 1") << QByteArray("{\"messages\": [{\"image\": \"a.png\"}]}")
-                                        << "messages[0]: \"image\" is only for messages 5 and 6";
+                                        << "message 1: \"image\" is only for messages 5 and 6";
     QTest::newRow("graphic on message 4")
         << QByteArray("{\"messages\": [{\"message\": 4, \"graphic\": []}]}")
-        << "messages[0]: \"graphic\" is only for messages 5 and 6";
+        << "message 4: \"graphic\" is only for messages 5 and 6";
     QTest::newRow("two contents")
         << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"a\", \"image\": \"a.png\"}]}")
-        << "messages[0]: give one of \"text\", \"image\" and \"graphic\", not more";
+        << "message 5: give one of \"text\", \"image\" and \"graphic\", not more";
     QTest::newRow("six rows") << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
                                             "[\"#\",\"#\",\"#\",\"#\",\"#\",\"#\"]}]}")
-                              << "messages[0]: \"graphic\" must be an array of 7 strings";
+                              << "message 6: \"graphic\" must be an array of 7 strings";
     QTest::newRow("row of another length")
         << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
                       "[\"#\",\"#\",\"##\",\"#\",\"#\",\"#\",\"#\"]}]}")
-        << "messages[0], graphic row 3: 2 columns, but row 1 has 1";
-    QTest::newRow("brightness 300")
-        << QByteArray("{\"brightness\": 300}") << "brightness 300 is out of range 1 to 256";
-    QTest::newRow("brightness huge")
-        << QByteArray("{\"brightness\": 1e300}") << "brightness 1e+300 is out of range 1 to 256";
+        << "message 6, graphic row 3: 2 columns, but row 1 has 1";
+    QTest::newRow("headerFlags 300")
+        << QByteArray("{\"headerFlags\": 300}") << "headerFlags must be 0 to 255, not 300";
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6)
+                            << "the file is not UTF-8 (it looks like UTF-16)";
+    QTest::newRow("Latin-1") << QByteArray("{\n\"messages\": [{\"text\": \"caf\xE9\"}]}")
+                             << "line 2, column 27: the file is not UTF-8";
+    QTest::newRow("key twice at the top") << QByteArray("{\"brightness\": 2, \"brightness\": 3}")
+                                          << "\"brightness\" is given twice (line 1, column 19)";
+    QTest::newRow("messages twice")
+        << QByteArray("{\"messages\": [{\"text\": \"a\"}],\n \"messages\": [{\"text\": \"b\"}]}")
+        << "\"messages\" is given twice (line 2, column 2)";
+    QTest::newRow("text twice")
+        << QByteArray("{\"messages\": [{}, {\"text\": \"first\", \"text\": \"second\"}]}")
+        << "message 2: \"text\" is given twice";
+    QTest::newRow("key twice, once escaped")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"a\", \"t\\u0065xt\": \"b\"}]}")
+        << "message 5: \"text\" is given twice";
 }
 
 void MessageFileTest::refused()
@@ -124,10 +137,15 @@ void MessageFileTest::refusedByTheBadge_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("speed above the badge's") << QByteArray("{\"messages\": [{\"speed\": 9}]}")
-                                             << "message 1: speed 9 is out of range 1 to 8";
+    QTest::newRow("speed 0") << QByteArray("{\"messages\": [{\"speed\": 0}]}")
+                             << "message 1: speed must be 1 to 8 on this badge, not 0";
+    QTest::newRow("brightness huge") << QByteArray("{\"brightness\": 1e300}")
+                                     << "brightness must be 1 to 8 on this badge, not 1e+300";
+    QTest::newRow("speed above the badge's")
+        << QByteArray("{\"messages\": [{\"speed\": 9}]}")
+        << "message 1: speed must be 1 to 8 on this badge, not 9";
     QTest::newRow("brightness above the badge's")
-        << QByteArray("{\"brightness\": 9}") << "brightness 9 is out of range 1 to 8";
+        << QByteArray("{\"brightness\": 9}") << "brightness must be 1 to 8 on this badge, not 9";
     QTest::newRow("character not in the page")
         << QByteArray("{\"messages\": [{\"message\": 2, \"text\": \"ab\xE2\x82\xAC\"}]}")
         << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
