@@ -3,6 +3,7 @@
 #include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "commandline.h"
+#include "counted.h"
 #include "thiddevice.h"
 
 #include <QCoreApplication>
@@ -170,13 +171,12 @@ QString CliBadge::badgesThere(const QList<HidDeviceInfo>& devices)
 
 QString CliBadge::summary(const BadgeDescriptor& descriptor)
 {
-    return QStringLiteral("ISO-8859-%1, speed 1 to %2, brightness 1 to %3, %4 text slots of %5 "
-                          "bytes, %6 graphic slots of %7 bytes")
+    return QStringLiteral("ISO-8859-%1, speed 1 to %2, brightness 1 to %3, %4 of %5, %6 of %7")
         .arg(descriptor.CodePageIndex)
         .arg(descriptor.MaxSpeed)
         .arg(descriptor.MaxBrightness)
-        .arg(descriptor.TextSlotCount)
-        .arg(descriptor.TextSlotSize)
-        .arg(descriptor.GraphicSlotCount)
-        .arg(descriptor.GraphicSlotSize);
+        .arg(counted(descriptor.TextSlotCount, "text slot"),
+             counted(descriptor.TextSlotSize, "byte"),
+             counted(descriptor.GraphicSlotCount, "graphic slot"),
+             counted(descriptor.GraphicSlotSize, "byte"));
 }

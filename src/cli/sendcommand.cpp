@@ -4,6 +4,7 @@
 #include "badgewriter.h"
 #include "clibadge.h"
 #include "commandline.h"
+#include "counted.h"
 #include "glyphsource.h"
 #include "hidrawbackend.h"
 #include "inputfile.h"
@@ -53,9 +54,8 @@ ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes,
 {
     const BadgeDescriptor& descriptor = badge.descriptor();
     if (bytes.size() != descriptor.memoryEnd()) {
-        CommandLine::fail(QStringLiteral("%1: %2 bytes, but this badge's memory has %3")
-                              .arg(input)
-                              .arg(bytes.size())
+        CommandLine::fail(QStringLiteral("%1: %2, but this badge's memory has %3")
+                              .arg(input, counted(bytes.size(), "byte"))
                               .arg(descriptor.memoryEnd()));
         return ExitCode::BadInput;
     }

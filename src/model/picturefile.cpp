@@ -1,6 +1,7 @@
 #include "picturefile.h"
 
 #include "columnline.h"
+#include "counted.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
 
@@ -191,12 +192,13 @@ QString cutNote(const QString& name, const QSize& size, int freeColumns)
     QString note =
         QStringLiteral("%1 is %2 x %3 pixels; only").arg(name).arg(size.width()).arg(size.height());
     if (wide)
-        note += QStringLiteral(" its left %1 columns").arg(std::max(freeColumns, 0));
+        note += QStringLiteral(" its left %1").arg(counted(std::max(freeColumns, 0), "column"));
     if (wide && tall)
         note += QStringLiteral(" and");
     if (tall)
         note += QStringLiteral(" its top %1 rows").arg(LedColumn::Rows);
-    return note + QStringLiteral(" are used");
+    const bool one = !tall && freeColumns == 1;
+    return note + (one ? QStringLiteral(" is used") : QStringLiteral(" are used"));
 }
 } // namespace
 
