@@ -3,6 +3,8 @@
 #include "builtinfont.h"
 #include "tfontcontroller.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 GlyphSource::GlyphSource(const QString& folder)
@@ -12,9 +14,10 @@ GlyphSource::GlyphSource(const QString& folder)
     const bool hasCustom = std::any_of(fonts.begin(), fonts.end(), [](const QString& name) {
         return TFontController::isCustomName(name);
     });
-    const QString custom = QStringLiteral("Custom");
-    if (!hasCustom && this->folder.isUsable(custom))
-        fonts.append(custom);
+    // "Custom" is always there: until the window first makes its file, it is what the window
+    // would make, a copy of the built-in font.
+    if (!hasCustom)
+        fonts.append(QStringLiteral("Custom"));
 }
 
 bool GlyphSource::select(const QString& name, QString& error)
@@ -34,6 +37,18 @@ bool GlyphSource::select(const QString& name, QString& error)
         font = bytes;
         selectedName = *found;
         return true;
+    }
+    // A "Custom" file that is there but cannot be read holds the user's glyphs: no stand-in.
+    if (found != fonts.end() && TFontController::isCustomName(*found) &&
+        !QFileInfo::exists(folder.fontPath(*found))) {
+        font = BuiltInFont::bytes();
+        selectedName = *found;
+        return true;
+    }
+    if (found != fonts.end()) {
+        error = QStringLiteral("the font \"%1\" cannot be read from %2")
+                    .arg(*found, folder.fontPath(*found));
+        return false;
     }
     error = QStringLiteral("no font \"%1\"; the fonts are %2")
                 .arg(name, fonts.join(QStringLiteral(", ")));

@@ -13,7 +13,8 @@ class GlyphSource
 public:
     explicit GlyphSource(const QString& folder = FontFolder::defaultPath());
 
-    // "Default", then the listed fonts that can be used, and "Custom" when only its file is there.
+    // "Default", then the listed fonts, and "Custom" when the list lacks it: its file, or the
+    // built-in glyphs the window would first write there while there is no such file.
     const QStringList& names() const { return fonts; }
     // Makes font `name` the one glyphs come from ("Custom" in any case of a to z); false with
     // `error` naming the fonts there are.

@@ -168,7 +168,7 @@ void MessageFileTest::refusedByTheBadge_data()
         << "message 6, character 3: '\U0001F600' is not in the font \"Default\"";
     QTest::newRow("unknown font")
         << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"a\", \"font\": \"Big\"}]}")
-        << "message 6: no font \"Big\"; the fonts are Default";
+        << "message 6: no font \"Big\"; the fonts are Default, Custom";
     QTest::newRow("picture that cannot be read")
         << QByteArray("{\"messages\": [{\"message\": 5, \"image\": \"a.png\"}]}")
         << "message 5: no pictures here";
