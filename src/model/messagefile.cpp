@@ -500,6 +500,28 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
     return messages.isUndefined() || parseMessages(messages, file, error);
 }
 
+void MessageFile::takeFrom(const MessageFile& over)
+{
+    if (over.brightness)
+        brightness = over.brightness;
+    for (std::size_t slot = 0; slot < messages.size(); ++slot) {
+        const auto& given = over.messages[slot];
+        if (!given)
+            continue;
+        Message& message = messages[slot] ? *messages[slot] : messages[slot].emplace();
+        if (given->speed)
+            message.speed = given->speed;
+        if (given->mode)
+            message.mode = given->mode;
+        if (given->text || given->image || given->graphic) {
+            message.text = given->text;
+            message.font = given->font;
+            message.image = given->image;
+            message.graphic = given->graphic;
+        }
+    }
+}
+
 unsigned MessageFile::keptSlots() const
 {
     unsigned kept = 0;

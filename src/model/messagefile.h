@@ -45,6 +45,10 @@ public:
     using PictureLoader = std::function<bool(const QString& path, int columns, QByteArray& result,
                                              QString& warning, QString& error)>;
 
+    // Puts what `over` gives into this file, key by key: its brightness, and each key of each
+    // message it gives, its content ("text", "image" or "graphic") replacing this one's.
+    void takeFrom(const MessageFile& over);
+
     // Bit k set for each slot k whose record the file does not give whole: those must be read
     // from the badge first, so that what the file leaves out is written back unchanged.
     unsigned keptSlots() const;

@@ -24,6 +24,7 @@ bool OpenedMessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& de
 {
     if (parsed.applyTo(content, descriptor, fonts, loadPicture, warnings, error))
         return true;
-    error = QStringLiteral("%1: %2").arg(path, error);
+    if (!path.isEmpty())
+        error = QStringLiteral("%1: %2").arg(path, error);
     return false;
 }

@@ -17,8 +17,12 @@ public:
     [[nodiscard]] bool open(const QString& path, QString& error);
 
     const MessageFile& file() const { return parsed; }
+    // Puts what `over` gives into the file (see MessageFile::takeFrom); with no file opened,
+    // `over` is all there is.
+    void takeFrom(const MessageFile& over) { parsed.takeFrom(over); }
 
-    // MessageFile::applyTo with the file's own pictures; `error` names the file.
+    // MessageFile::applyTo with the file's own pictures; `error` names the file, if one was
+    // opened.
     [[nodiscard]] bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
                                GlyphSource& fonts, QStringList& warnings, QString& error) const;
 
