@@ -10,6 +10,8 @@ namespace
 {
 // Standard error is one per process, and so is the line a progress bar leaves open on it.
 bool lineOpen = false;
+// --quiet holds for the whole run.
+bool quietRun = false;
 
 // Control characters would end the line, move the cursor or cut the message: they are shown as
 // JSON writes them.
@@ -46,6 +48,7 @@ CommandLine::CommandLine(const QString& description, const QString& positional,
                                      QString::fromLatin1(ExitCodeHelp));
     parser.addHelpOption();
     parser.addOption(version);
+    parser.addOption(quiet);
     if (!positional.isEmpty())
         parser.addPositionalArgument(positional, positionalHelp);
 }
@@ -77,6 +80,7 @@ bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
         code = printOut(help.toLocal8Bit()) ? ExitCode::Done : ExitCode::WriteFailed;
         return false;
     }
+    quietRun = parser.isSet(quiet);
     if (parser.isSet(version)) {
         code = printVersion() ? ExitCode::Done : ExitCode::WriteFailed;
         return false;
@@ -90,6 +94,17 @@ void CommandLine::fail(const QString& message)
     const QByteArray line = QStringLiteral("glowtag-cli: %1\n").arg(escaped(message)).toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
+}
+
+void CommandLine::note(const QString& message)
+{
+    if (!quietRun)
+        fail(message);
+}
+
+bool CommandLine::isQuiet()
+{
+    return quietRun;
 }
 
 void CommandLine::lineLeftOpen()

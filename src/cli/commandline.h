@@ -22,6 +22,9 @@ public:
 
     QCommandLineOption version{QStringLiteral("version"),
                                QStringLiteral("Displays version information.")};
+    QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
+                             QStringLiteral("Write errors only: no progress, notices or "
+                                            "warnings.")};
 
     // Parses; false when the caller should exit with `code` (help or version shown, or bad
     // usage).
@@ -32,6 +35,10 @@ public:
     // One line on standard error, on a line of its own, written whole: control characters
     // (a NUL among them) are shown escaped.
     static void fail(const QString& message);
+    // A notice or a warning that stops nothing, written as fail writes it unless --quiet.
+    static void note(const QString& message);
+    // Whether --quiet was given: progress is not shown either.
+    static bool isQuiet();
     // A progress bar has left the cursor in the middle of a line: the next message, or endLine,
     // ends that line first.
     static void lineLeftOpen();

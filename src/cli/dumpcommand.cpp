@@ -1,6 +1,5 @@
 #include "dumpcommand.h"
 
-#include "badgediagnosis.h"
 #include "badgereader.h"
 #include "clibadge.h"
 #include "commandline.h"
@@ -47,14 +46,17 @@ ExitCode DumpCommand::run(const QStringList& arguments)
             return ExitCode::BadgeFailed;
         }
     } else {
-        if (!badge.readBack(BadgeContent{}, BadgeReader::AllSlots, show)) {
-            CommandLine::fail(badge.path() +
-                              (badge.outcome().signatureMissing
-                                   ? QStringLiteral(": ") + BadgeDiagnosis::blankMemory()
-                                   : QStringLiteral(": reading the badge failed")));
+        const bool read = badge.readBack(BadgeContent{}, BadgeReader::AllSlots, show);
+        if (!read && !badge.outcome().signatureMissing) {
+            CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
             return ExitCode::BadgeFailed;
         }
-        result = MessageFile::write(badge.outcome().content, badge.descriptor());
+        // A badge never programmed is no failure: the file says what the window shows of it.
+        if (!read)
+            CommandLine::note(badge.path() + QStringLiteral(": blank badge (its memory holds no "
+                                                            "messages); writing empty messages"));
+        result =
+            MessageFile::write(read ? badge.outcome().content : BadgeContent{}, badge.descriptor());
     }
     const QString target =
         command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);

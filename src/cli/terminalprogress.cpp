@@ -12,7 +12,7 @@ constexpr int barWidth = 30;
 }
 
 TerminalProgress::TerminalProgress(const QString& what)
-    : what(what), terminal(isatty(STDERR_FILENO) == 1)
+    : what(what), terminal(isatty(STDERR_FILENO) == 1 && !CommandLine::isQuiet())
 {
 }
 
