@@ -104,6 +104,11 @@ bool CliBadge::upload(const BadgeContent& content, const Progress& progress)
     return waitShowing([&] { return session.startUpload(content); }, progress);
 }
 
+bool CliBadge::run(const BadgeSession::Job& job)
+{
+    return waitShowing([&] { return session.start(job); }, [](int, int) {});
+}
+
 bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& progress)
 {
     // Without a context object the notice comes straight from the worker.

@@ -26,8 +26,8 @@ public:
     ExitCode open(const QString& devicePath);
 
     // Runs `job` on the held badge's channel and returns its result. Its callbacks run on the
-    // worker while this thread waits.
-    [[nodiscard]] bool run(const BadgeSession::Job& job) { return session.run(job); }
+    // worker while this thread waits, handling its events (a termination signal among them).
+    [[nodiscard]] bool run(const BadgeSession::Job& job);
 
     using Progress = std::function<void(int done, int total)>;
     // The session's readback and upload, waited for while this thread handles its events (a

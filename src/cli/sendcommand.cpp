@@ -1,22 +1,18 @@
 #include "sendcommand.h"
 
-#include "badgediagnosis.h"
 #include "badgewriter.h"
+#include "caughtsignals.h"
 #include "clibadge.h"
 #include "commandline.h"
-#include "counted.h"
 #include "glyphsource.h"
 #include "hidrawbackend.h"
 #include "inputfile.h"
 #include "messagefile.h"
 #include "openedmessagefile.h"
+#include "optionmessages.h"
+#include "rawsend.h"
 #include "terminalprogress.h"
-#include "terminationsignals.h"
 #include "uploadreport.h"
-
-#include <QCoreApplication>
-
-#include <csignal>
 
 #include <vector>
 
@@ -49,55 +45,10 @@ bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& writ
     return true;
 }
 
-ExitCode sendRaw(CliBadge& badge, const QString& input, const QByteArray& bytes, bool check,
-                 const BadgeWriter::Progress& show)
-{
-    const BadgeDescriptor& descriptor = badge.descriptor();
-    if (bytes.size() != descriptor.memoryEnd()) {
-        CommandLine::fail(QStringLiteral("%1: %2, but this badge's memory has %3")
-                              .arg(input, counted(bytes.size(), "byte"))
-                              .arg(descriptor.memoryEnd()));
-        return ExitCode::BadInput;
-    }
-    if (!badge.writeImage(bytes, show)) {
-        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed"));
-        return ExitCode::BadgeFailed;
-    }
-    QByteArray image;
-    if (check && !badge.readImage(image, [](int, int) {})) {
-        CommandLine::fail(QStringLiteral("verify: reading the badge back failed"));
-        return ExitCode::BadgeFailed;
-    }
-    if (check && image != bytes) {
-        CommandLine::fail(QStringLiteral("verify: the badge's memory differs from %1").arg(input));
-        return ExitCode::BadgeFailed;
-    }
-    return ExitCode::Done;
-}
-
-// The termination signals caught while send runs: the first one's number, and how many came.
-struct CaughtSignals {
-    int first = 0;
-    int count = 0;
-
-    // Also takes a signal that is still on its way.
-    bool any()
-    {
-        QCoreApplication::processEvents();
-        return first != 0;
-    }
-    QString name() const
-    {
-        return first == SIGINT    ? QStringLiteral("SIGINT")
-               : first == SIGTERM ? QStringLiteral("SIGTERM")
-                                  : QStringLiteral("SIGHUP");
-    }
-};
-
 ExitCode stoppedBeforeWriting(CaughtSignals& caught)
 {
     CommandLine::fail(QStringLiteral("stopped by %1; nothing was written").arg(caught.name()));
-    return signalExit(caught.first);
+    return caught.exitCode();
 }
 
 // What the badge holds of what the file leaves out: the header always, for its flags, and the
@@ -118,9 +69,88 @@ ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& conten
         CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
         return ExitCode::BadgeFailed;
     }
-    CommandLine::fail(QStringLiteral("%1: warning: %2; programming it as blank")
-                          .arg(badge.path(), BadgeDiagnosis::blankMemory()));
+    CommandLine::note(badge.path() + QStringLiteral(": blank badge: writing it whole"));
     content = BadgeContent{};
+    return ExitCode::Done;
+}
+
+// Puts the file (and the messages of the command line) into `content`, checked against the badge.
+ExitCode applied(const OpenedMessageFile& opened, const BadgeDescriptor& descriptor,
+                 GlyphSource& fonts, BadgeContent& content, const QString& input, bool warn)
+{
+    QStringList warnings;
+    QString error;
+    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
+        CommandLine::fail(error);
+        return ExitCode::BadInput;
+    }
+    for (const QString& warning : warnings) {
+        if (warn)
+            CommandLine::note(QStringLiteral("%1: warning: %2").arg(input, warning));
+    }
+    return ExitCode::Done;
+}
+
+ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QString& input,
+                      bool check, CaughtSignals& caught)
+{
+    const BadgeDescriptor& descriptor = badge.descriptor();
+    GlyphSource fonts;
+    // Checked against the badge before anything is read or written.
+    BadgeContent content;
+    ExitCode code = applied(opened, descriptor, fonts, content, input, true);
+    if (code != ExitCode::Done)
+        return code;
+    code = readKept(badge, opened.file(), content, caught);
+    if (code != ExitCode::Done)
+        return code;
+    // Put in again over what was read: a picture or font that became unreadable meanwhile stops
+    // the send before anything is written.
+    code = applied(opened, descriptor, fonts, content, input, false);
+    if (code != ExitCode::Done)
+        return code;
+    if (caught.any())
+        return stoppedBeforeWriting(caught);
+
+    TerminalProgress progress(QStringLiteral("writing"));
+    if (!badge.upload(content, [&progress](int done, int total) { progress.show(done, total); })) {
+        // A second signal ends the upload between transfers; a failing write may cut the record
+        // under way.
+        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count() < 2);
+        if (caught.any()) {
+            CommandLine::fail(
+                QStringLiteral("%1: stopped by %2; %3").arg(badge.path(), caught.name(), left));
+            return caught.exitCode();
+        }
+        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed; ") + left);
+        return ExitCode::BadgeFailed;
+    }
+    const QString what = input.isEmpty() ? QStringLiteral("the messages given") : input;
+    if (caught.any()) {
+        CommandLine::fail(
+            QStringLiteral("%1: stopped by %2 once the upload had ended; the badge holds %3%4")
+                .arg(badge.path(), caught.name(), what,
+                     check ? QStringLiteral(", not verified") : QString()));
+        return caught.exitCode();
+    }
+    if (!check)
+        return ExitCode::Done;
+    QString error;
+    const bool verified = badge.run([&](ReportChannel& channel) {
+        return verify(channel, BadgeWriter::records(content, descriptor), error);
+    });
+    if (caught.any()) {
+        CommandLine::fail(
+            QStringLiteral("%1: stopped by %2 while verifying; the badge holds %3, not verified")
+                .arg(badge.path(), caught.name(), what));
+        return caught.exitCode();
+    }
+    if (!verified) {
+        CommandLine::fail(badge.path() + QStringLiteral(": ") + error);
+        return ExitCode::BadgeFailed;
+    }
+    CommandLine::note(badge.path() +
+                      QStringLiteral(": verified: every byte written reads back the same"));
     return ExitCode::Done;
 }
 } // namespace
@@ -128,106 +158,60 @@ ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& conten
 ExitCode SendCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral("Programs the badge from FILE, a message file as `dump` "
-                                       "writes it. Only what the file names changes; the rest "
-                                       "keeps what the badge holds. Nothing is written unless "
-                                       "all of it fits the badge."),
+                                       "writes it, and from --text, --speed and --mode, which "
+                                       "go over what FILE gives (FILE may then be left out). "
+                                       "Only what they name changes; the rest keeps what the "
+                                       "badge holds. Nothing is written unless all of it fits "
+                                       "the badge."),
                         QStringLiteral("FILE"),
                         QStringLiteral("The JSON file, or - for "
                                        "standard input."));
     const QCommandLineOption check(QStringLiteral("verify"),
-                                   QStringLiteral("Read back everything written and compare."));
+                                   QStringLiteral("Read back everything written and compare, "
+                                                  "then say so."));
     const QCommandLineOption raw(QStringLiteral("raw"),
                                  QStringLiteral("Write this memory image, taken with `dump "
                                                 "--raw`, instead of FILE."),
                                  QStringLiteral("file"));
-    command.parser.addOptions({command.device, check, raw});
+    const OptionMessages given;
+    command.parser.addOptions({command.device, check, raw, given.text, given.speed, given.mode});
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
     const QStringList files = command.parser.positionalArguments();
     const bool isRaw = command.parser.isSet(raw);
-    if (files.size() != (isRaw ? 0 : 1)) {
-        CommandLine::fail(isRaw ? QStringLiteral("send --raw takes no FILE")
-                                : QStringLiteral("send needs one FILE (- for standard input)"));
+    const bool hasOptions = given.given(command.parser);
+    if (isRaw && (!files.isEmpty() || hasOptions)) {
+        CommandLine::fail(QStringLiteral("send --raw takes no FILE, --text, --speed or --mode"));
         return ExitCode::BadInput;
     }
-    const QString input = isRaw ? command.parser.value(raw) : files.first();
+    if (files.size() > 1 || (!isRaw && !hasOptions && files.isEmpty())) {
+        CommandLine::fail(QStringLiteral("send needs one FILE (- for standard input) or --text, "
+                                         "--speed or --mode; try glowtag-cli send --help"));
+        return ExitCode::BadInput;
+    }
+    const QString input = isRaw ? command.parser.value(raw) : files.value(0);
     QByteArray image;
     OpenedMessageFile opened;
+    MessageFile options;
     QString error;
-    if (isRaw ? !InputFile::read(input, image, error) : !opened.open(input, error)) {
+    if (isRaw ? !InputFile::read(input, image, error)
+              : (!input.isEmpty() && !opened.open(input, error)) ||
+                    !given.read(command.parser, options, error)) {
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
+    opened.takeFrom(options);
 
     HidrawBackend backend;
     CliBadge badge(backend);
     // Before the first write a signal ends send with nothing written. Once writing has begun, the
     // upload is let finish; a second signal ends it after the message under way.
-    TerminationSignals termination;
-    CaughtSignals caught;
-    QObject::connect(&termination, &TerminationSignals::received, [&](int signalNumber) {
-        if (caught.count++ == 0)
-            caught.first = signalNumber;
-        badge.requestStop();
-    });
+    CaughtSignals caught([&badge] { badge.requestStop(); });
     code = badge.open(command.wantedDevice());
     if (code != ExitCode::Done)
         return code;
-    const BadgeDescriptor& descriptor = badge.descriptor();
-    TerminalProgress progress(QStringLiteral("writing"));
-    const auto show = [&progress](int done, int total) { progress.show(done, total); };
     if (isRaw)
-        return sendRaw(badge, input, image, command.parser.isSet(check), show);
-
-    GlyphSource fonts;
-    // Checked against the badge before anything is read or written.
-    BadgeContent content;
-    QStringList warnings;
-    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
-        CommandLine::fail(error);
-        return ExitCode::BadInput;
-    }
-    for (const QString& warning : warnings)
-        CommandLine::fail(QStringLiteral("%1: warning: %2").arg(input, warning));
-    code = readKept(badge, opened.file(), content, caught);
-    if (code != ExitCode::Done)
-        return code;
-    // Put in again over what was read: a picture or font that became unreadable meanwhile stops
-    // the send before anything is written.
-    warnings.clear();
-    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
-        CommandLine::fail(error);
-        return ExitCode::BadInput;
-    }
-    if (caught.any())
-        return stoppedBeforeWriting(caught);
-
-    if (!badge.upload(content, show)) {
-        // A second signal ends the upload between transfers; a failing write may cut the record
-        // under way.
-        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count < 2);
-        if (caught.any()) {
-            CommandLine::fail(
-                QStringLiteral("%1: stopped by %2; %3").arg(badge.path(), caught.name(), left));
-            return signalExit(caught.first);
-        }
-        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed; ") + left);
-        return ExitCode::BadgeFailed;
-    }
-    if (caught.any()) {
-        CommandLine::fail(
-            QStringLiteral(
-                "%1: stopped by %2 once the upload had ended; the badge holds the file%3")
-                .arg(badge.path(), caught.name(),
-                     command.parser.isSet(check) ? QStringLiteral(", not verified") : QString()));
-        return signalExit(caught.first);
-    }
-    if (command.parser.isSet(check) && !badge.run([&](ReportChannel& channel) {
-            return verify(channel, BadgeWriter::records(content, descriptor), error);
-        })) {
-        CommandLine::fail(badge.path() + QStringLiteral(": ") + error);
-        return ExitCode::BadgeFailed;
-    }
-    return ExitCode::Done;
+        return RawSend::run(badge, input, image, command.parser.isSet(check), caught);
+    return sendMessages(badge, opened, input, command.parser.isSet(check), caught);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exitcode.h"
+#include "terminationsignals.h"
+
+#include <QString>
+
+#include <functional>
+
+// The termination signals (SIGINT, SIGTERM, SIGHUP) that come while a command runs: the first
+// one's number and how many came. Each one asks `stop` to end the job under way, but while the
+// badge is being written the first one only ends the command once the writing has ended, so
+// that no badge is left half-written by one Ctrl-C.
+class CaughtSignals
+{
+public:
+    explicit CaughtSignals(std::function<void()> stop);
+
+    // Between these, the first signal lets a job of the caller's that writes go on. The session's
+    // upload needs neither: it counts the stop requests itself.
+    void beginWriting() { writing = true; }
+    void endWriting() { writing = false; }
+
+    // Whether a signal came; takes one that is still on its way too.
+    bool any();
+    int count() const { return received; }
+    // The first one's name, "SIGINT".
+    QString name() const;
+    // The exit code it gives: 128 plus its number.
+    ExitCode exitCode() const { return signalExit(first); }
+
+private:
+    TerminationSignals termination;
+    std::function<void()> stop;
+    bool writing = false;
+    int first = 0;
+    int received = 0;
+};
