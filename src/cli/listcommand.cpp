@@ -2,20 +2,73 @@
 
 #include "badgedescriptor.h"
 #include "badgediagnosis.h"
+#include "badgelimits.h"
 #include "clibadge.h"
 #include "commandline.h"
 #include "deviceprobe.h"
 #include "hidrawbackend.h"
 #include "outputfile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdio>
+
+namespace
+{
+// The state as a script compares it: stable words, not the sentence a person reads.
+QString stateName(BadgeDiagnosis::State state)
+{
+    switch (state) {
+    case BadgeDiagnosis::State::Ready:
+        return QStringLiteral("ready");
+    case BadgeDiagnosis::State::NotABadge:
+        return QStringLiteral("not a badge");
+    case BadgeDiagnosis::State::NotUsable:
+        return QStringLiteral("not usable");
+    case BadgeDiagnosis::State::NoAccess:
+        return QStringLiteral("no access");
+    case BadgeDiagnosis::State::CannotOpen:
+        break;
+    }
+    return QStringLiteral("cannot be opened");
+}
+
+// One device for `list --json`: node, state, why not, and what its descriptor says.
+QJsonObject deviceObject(const DeviceProbe& probe, const BadgeDiagnosis& diagnosis)
+{
+    QJsonObject device{{QStringLiteral("node"), probe.device.path},
+                       {QStringLiteral("state"), stateName(diagnosis.state)}};
+    if (diagnosis.state != BadgeDiagnosis::State::Ready)
+        device.insert(QStringLiteral("problem"), diagnosis.problem);
+    if (!probe.descriptorProblem.isEmpty())
+        return device;
+    const BadgeDescriptor& descriptor = probe.descriptor;
+    const BadgeLimits limits = BadgeLimits::of(descriptor);
+    device.insert(QStringLiteral("codePage"),
+                  QStringLiteral("ISO-8859-%1").arg(descriptor.CodePageIndex));
+    device.insert(QStringLiteral("maxSpeed"), limits.maxSpeed);
+    device.insert(QStringLiteral("maxBrightness"), limits.maxBrightness);
+    device.insert(QStringLiteral("textLength"), limits.textLength);
+    device.insert(QStringLiteral("graphicColumns"), limits.graphicColumns);
+    return device;
+}
+} // namespace
 
 ExitCode ListCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral(
         "Lists every device with the badge's USB identifiers (04d9:e002): its node, what its "
         "descriptor says, and \"ready\" or why it cannot be used."));
-    command.parser.addOption(command.device);
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("Write a JSON array instead, one object per device: \"node\", \"state\" "
+                       "(\"ready\", \"not a badge\", \"not usable\", \"no access\", \"cannot be "
+                       "opened\"), \"problem\" unless ready, and from its descriptor "
+                       "\"codePage\", \"maxSpeed\", \"maxBrightness\", \"textLength\" and "
+                       "\"graphicColumns\"."));
+    command.parser.addOptions({command.device, json});
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
@@ -24,27 +77,31 @@ ExitCode ListCommand::run(const QStringList& arguments)
     HidrawBackend backend;
     bool ready = false;
     bool denied = false;
-    bool listed = false;
+    QJsonArray devices;
     for (const HidDeviceInfo& info : backend.enumerate()) {
         if (!BadgeDescriptor::hasBadgeUsbIds(info) || (!wanted.isEmpty() && info.path != wanted))
             continue;
         const DeviceProbe probe = DeviceProbe::of(backend, info);
         const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(probe);
         const ExitCode state = CliBadge::exitCodeFor(diagnosis.state);
-        QString line = info.path + QStringLiteral(": ");
-        if (probe.descriptorProblem.isEmpty())
-            line += CliBadge::summary(probe.descriptor) + QStringLiteral(": ");
-        std::printf("%s\n", qPrintable(line + diagnosis.problem));
-        listed = true;
+        devices.append(deviceObject(probe, diagnosis));
+        if (!command.parser.isSet(json)) {
+            QString line = info.path + QStringLiteral(": ");
+            if (probe.descriptorProblem.isEmpty())
+                line += CliBadge::summary(probe.descriptor) + QStringLiteral(": ");
+            std::printf("%s\n", qPrintable(line + diagnosis.problem));
+        }
         ready = ready || state == ExitCode::Done;
         denied = denied || state == ExitCode::NoAccess;
     }
+    if (command.parser.isSet(json))
+        std::fputs(QJsonDocument(devices).toJson().constData(), stdout);
     QString error;
     if (!OutputFile::flushStandardOutput(error)) {
         CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
         return ExitCode::WriteFailed;
     }
-    if (!listed)
+    if (devices.isEmpty())
         CommandLine::fail(wanted.isEmpty() ? QStringLiteral("no badge is plugged in")
                                            : wanted + QStringLiteral(": no such device; ") +
                                                  CliBadge::badgesThere(backend.enumerate()));
