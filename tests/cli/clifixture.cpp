@@ -128,8 +128,10 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) +
                            QStringLiteral(":verify_asan_link_order=0"));
-    // Font files and the font list go to the temporary folder, not the tester's own.
+    // Font files and the font list go to the temporary folder, not the tester's own, and the
+    // home folder is one that does not exist yet, as on a fresh account.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("HOME"), filePath(QStringLiteral("home")));
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(dir.path());
     process->start(program, arguments);

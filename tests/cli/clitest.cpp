@@ -215,22 +215,6 @@ void CliTest::sendChangesOnlyWhatTheFileNames()
     QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
 }
 
-void CliTest::blankBadgeIsProgrammedAsBlank()
-{
-    CliFixture fixture;
-    fixture.addBadge().memory = QByteArray(2056, '\x33');
-    const CliRun run = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
-                                   R"({"messages": [{"message": 2, "text": "x"}]})");
-    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QVERIFY2(run.err.contains(QStringLiteral("warning: the badge's memory holds no messages")),
-             qPrintable(run.err));
-    const QByteArray memory = run.memory.value(node);
-    // Brightness 1, flags 0, and every message left out empty at speed 1 in "move".
-    QCOMPARE(memory.left(12), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12));
-    QCOMPARE(memory.mid(264, 5), QByteArray("\x01\x00\x00\x00x", 5));
-    QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
-}
-
 void CliTest::verifyCatchesADroppedWrite()
 {
     CliFixture fixture;
@@ -350,8 +334,9 @@ void CliTest::limitsAreTheWindows()
     const CliRun tooHigh =
         fixture.run({QStringLiteral("send"), QStringLiteral("-")}, R"({"brightness": 300})");
     QCOMPARE(tooHigh.exitCode, 2);
-    QVERIFY2(tooHigh.err.contains(QStringLiteral("brightness must be 1 to 256 on this badge, not 300")),
-             qPrintable(tooHigh.err));
+    QVERIFY2(
+        tooHigh.err.contains(QStringLiteral("brightness must be 1 to 256 on this badge, not 300")),
+        qPrintable(tooHigh.err));
     QVERIFY(tooHigh.log.isEmpty());
     const CliRun highest = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
                                        R"({"brightness": 256, "messages": [{"speed": 256}]})");
@@ -670,22 +655,29 @@ void CliTest::pictureUnreadableAfterTheCheckWritesNothing()
 void CliTest::signalsDuringSend_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::addColumn<bool>("whileWriting");
+    QTest::addColumn<QString>("phase");
     QTest::addColumn<int>("signalCount");
-    QTest::newRow("SIGINT while reading") << SIGINT << false << 1;
-    QTest::newRow("SIGTERM while reading") << SIGTERM << false << 1;
-    QTest::newRow("SIGHUP while reading") << SIGHUP << false << 1;
-    QTest::newRow("SIGINT while writing") << SIGINT << true << 1;
-    QTest::newRow("SIGTERM while writing") << SIGTERM << true << 1;
-    QTest::newRow("SIGHUP while writing") << SIGHUP << true << 1;
-    QTest::newRow("SIGTERM twice while writing") << SIGTERM << true << 2;
+    // Each phase with a message file, and writing a raw image.
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("SIGINT while reading") << SIGINT << "reading" << 1 << false;
+    QTest::newRow("SIGTERM while reading") << SIGTERM << "reading" << 1 << false;
+    QTest::newRow("SIGHUP while reading") << SIGHUP << "reading" << 1 << false;
+    QTest::newRow("SIGINT while writing") << SIGINT << "writing" << 1 << false;
+    QTest::newRow("SIGTERM while writing") << SIGTERM << "writing" << 1 << false;
+    QTest::newRow("SIGHUP while writing") << SIGHUP << "writing" << 1 << false;
+    QTest::newRow("SIGTERM twice while writing") << SIGTERM << "writing" << 2 << false;
+    QTest::newRow("SIGINT while verifying") << SIGINT << "verifying" << 1 << false;
+    QTest::newRow("SIGINT while writing raw") << SIGINT << "writing" << 1 << true;
+    QTest::newRow("SIGINT twice while writing raw") << SIGINT << "writing" << 2 << true;
+    QTest::newRow("SIGHUP while verifying raw") << SIGHUP << "verifying" << 1 << true;
 }
 
 void CliTest::signalsDuringSend()
 {
     QFETCH(int, signalNumber);
-    QFETCH(bool, whileWriting);
+    QFETCH(QString, phase);
     QFETCH(int, signalCount);
+    QFETCH(bool, raw);
     const QByteArray file = R"({"brightness": 5, "messages": [
         {"message": 1, "text": "The first message, long enough for several reports"},
         {"message": 2, "text": "The second message, long enough for several reports"},
@@ -706,13 +698,32 @@ void CliTest::signalsDuringSend()
     badge.answerDelayMs = 300;
     badge.writeIntervalUs = 20000;
     QVERIFY(fixture.writeFile(QStringLiteral("m.json"), file));
-    fixture.start({"send", "m.json"});
-    const QString awaited =
-        whileWriting ? QStringLiteral(" 00 55 AA 02 ") : QStringLiteral(" 00 55 AA 01 ");
+    QVERIFY(fixture.writeFile(QStringLiteral("m.bin"), clean.memory.value(node).left(2056)));
+    QStringList arguments =
+        raw ? QStringList{"send", "--raw", "m.bin"} : QStringList{"send", "m.json"};
+    if (phase == QLatin1String("verifying"))
+        arguments << QStringLiteral("--verify");
+    fixture.start(arguments);
+    const QString read = QStringLiteral(" 00 55 AA 01 ");
+    const QString write = QStringLiteral(" 00 55 AA 02 ");
+    // Reading: the first read command; writing: the first write; verifying: a read after all
+    // seven records have been written.
+    const auto reached = [&](const QStringList& log) {
+        int writes = 0;
+        for (const QString& line : log) {
+            writes += line.contains(write) ? 1 : 0;
+            if (phase == QLatin1String("reading") && line.contains(read))
+                return true;
+            if (phase == QLatin1String("writing") && writes > 0)
+                return true;
+            if (writes == 1 + BadgeDescriptor::SlotCount && line.contains(read))
+                return true;
+        }
+        return false;
+    };
     QElapsedTimer clock;
     clock.start();
-    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(awaited) &&
-           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+    while (!reached(fixture.logSoFar()) && clock.elapsed() < CliFixture::DefaultTimeLimitMs)
         QThread::msleep(2);
     for (int sent = 0; sent < signalCount; ++sent) {
         // A signal sent while the same one is still pending would merge with it.
@@ -721,27 +732,29 @@ void CliTest::signalsDuringSend()
         fixture.signal(signalNumber);
     }
     const CliRun run = fixture.finish();
-    QCOMPARE(run.exitCode, 128 + signalNumber);
+    QVERIFY2(run.exitCode == 128 + signalNumber, qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
 
     const QByteArray before = knownImage() + QByteArray(2056 - knownImage().size(), '\0');
     const QByteArray memory = run.memory.value(node);
-    if (!whileWriting) {
+    if (phase == QLatin1String("reading")) {
         QVERIFY2(run.err.contains(QStringLiteral("nothing was written")), qPrintable(run.err));
-        QVERIFY(!run.log.join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")));
+        QVERIFY(!run.log.join(QLatin1Char('\n')).contains(write));
         QCOMPARE(memory.left(before.size()), before);
         return;
     }
     if (signalCount == 1) {
-        QVERIFY2(run.err.contains(QStringLiteral("once the upload had ended")),
+        QVERIFY2(run.err.contains(phase == QLatin1String("verifying")
+                                      ? QStringLiteral("while verifying; the badge holds")
+                                      : QStringLiteral(" had ended; the badge holds")),
                  qPrintable(run.err));
         QCOMPARE(memory, clean.memory.value(node));
         return;
     }
     // Ended between transfers: each transfer begun is whole, the rest holds what it held.
-    const int begun =
-        static_cast<int>(std::count_if(run.log.begin(), run.log.end(), [](const QString& line) {
-            return line.contains(QStringLiteral(" 00 55 AA 02 "));
-        }));
+    const int begun = static_cast<int>(
+        std::count_if(run.log.begin(), run.log.end(),
+                      [&write](const QString& line) { return line.contains(write); }));
     QVERIFY(begun < 1 + BadgeDescriptor::SlotCount);
     QVERIFY2(run.err.contains(UploadReport::left(begun, false)), qPrintable(run.err));
     const BadgeDescriptor map = BadgeDescriptor::fromSerialNumber(CliFixture::standardSerial());

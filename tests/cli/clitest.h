@@ -14,7 +14,6 @@ private slots:
     void sendThenDumpGivesTheSameJson();
     void randomBadgesRoundTrip();
     void sendChangesOnlyWhatTheFileNames();
-    void blankBadgeIsProgrammedAsBlank();
     void verifyCatchesADroppedWrite();
     void verifyCatchesAChangedByte();
     void refusedInputWritesNothing_data();

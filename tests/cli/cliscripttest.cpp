@@ -1,0 +1,318 @@
+#include "cliscripttest.h"
+
+#include "badgecontent.h"
+#include "builtinfont.h"
+#include "clifixture.h"
+#include "columnline.h"
+#include "fontfolder.h"
+#include "messagefile.h"
+#include "simulatedbadge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <vector>
+
+namespace
+{
+const QString node = QStringLiteral("/dev/hidraw7");
+
+QJsonObject dumped(CliFixture& fixture)
+{
+    const CliRun dump = fixture.run({QStringLiteral("dump")});
+    return QJsonDocument::fromJson(dump.out.toUtf8()).object();
+}
+
+QJsonObject messageOf(const QJsonObject& badge, int number)
+{
+    return badge.value(QStringLiteral("messages")).toArray().at(number - 1).toObject();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The indented blocks of a Markdown text, and the .nf blocks of a manual page, as lines.
+QStringList exampleLines(const QString& text, bool manualPage)
+{
+    QStringList lines;
+    bool inBlock = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (manualPage) {
+            if (line == QLatin1String(".nf") || line == QLatin1String(".fi")) {
+                inBlock = line == QLatin1String(".nf");
+                continue;
+            }
+            line.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        } else {
+            inBlock = line.startsWith(QLatin1String("    "));
+        }
+        if (inBlock)
+            lines << line.trimmed();
+    }
+    return lines;
+}
+
+// Each glowtag-cli command of shell lines such as "while glowtag-cli wait; do ...; done".
+QList<QStringList> commandsOf(const QStringList& lines)
+{
+    QList<QStringList> commands;
+    for (const QString& line : lines) {
+        const QString code = line.section(QLatin1Char('#'), 0, 0);
+        for (QString part : code.split(QRegularExpression(QStringLiteral("[;|&]")))) {
+            part = part.trimmed();
+            for (const char* keyword : {"while ", "do ", "done"})
+                if (part.startsWith(QLatin1String(keyword)))
+                    part = part.mid(static_cast<int>(qstrlen(keyword))).trimmed();
+            // A synopsis with its optional parts is no command to run.
+            if (part.startsWith(QLatin1String("glowtag-cli ")) && !part.contains(QLatin1Char('[')))
+                commands << QProcess::splitCommand(part).mid(1);
+        }
+    }
+    return commands;
+}
+} // namespace
+
+void CliScriptTest::optionMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // What message 1 or 2 holds afterwards, or the error.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text, speed and mode")
+        << QStringList{"--text", "1=Hello", "--speed", "1=3", "--mode", "1=scroll up"} << 0
+        << "Hello|3|scroll up";
+    QTest::newRow("quotes and commas as they are")
+        << QStringList{"--text", "1=ACME, \"Inc.\""} << 0 << "ACME, \"Inc.\"|1|move";
+    QTest::newRow("over a file") << QStringList{"m.json", "--text", "1=Other"} << 0
+                                 << "Other|7|flash";
+    QTest::newRow("no such message") << QStringList{"--text", "7=x"} << 2
+                                     << "--text takes N=TEXT with N from 1 to 6, not \"7=x\"";
+    QTest::newRow("no number") << QStringList{"--speed", "fast"} << 2
+                               << "--speed takes N=SPEED with N from 1 to 6, not \"fast\"";
+    QTest::newRow("speed not a number")
+        << QStringList{"--speed", "1=x"} << 2 << "--speed 1=x: \"x\" is not a whole number";
+    QTest::newRow("speed beyond the badge's")
+        << QStringList{"--speed", "1=9"} << 2
+        << "message 1: speed must be 1 to 8 on this badge, not 9";
+    QTest::newRow("unknown mode") << QStringList{"--mode", "1=spin"} << 2
+                                  << "message 1: unknown mode \"spin\"";
+    QTest::newRow("a character the page lacks")
+        << QStringList{"--text", "2=5 \u20AC"} << 2
+        << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
+    QTest::newRow("a character the font lacks")
+        << QStringList{"--text", "5=\u20AC"} << 2
+        << "message 5, character 1: '\u20AC' is not in the font \"Default\"";
+    QTest::newRow("one message twice") << QStringList{"--text", "1=a", "--text", "1=b"} << 2
+                                       << "--text is given twice for message 1";
+    QTest::newRow("neither file nor option")
+        << QStringList{"--verify"} << 2 << "send needs one FILE (- for standard input) or --text";
+}
+
+void CliScriptTest::optionMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+    CliFixture fixture;
+    fixture.addBadge();
+    QVERIFY(fixture.writeFile(
+        QStringLiteral("m.json"),
+        R"({"messages": [{"message": 1, "speed": 7, "mode": "flash", "text": "File"}]})"));
+    const CliRun run = fixture.run(QStringList{QStringLiteral("send")} + arguments);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+        QVERIFY(run.log.isEmpty());
+        return;
+    }
+    const QJsonObject message = messageOf(dumped(fixture), 1);
+    QCOMPARE(QStringList({message.value(QStringLiteral("text")).toString(),
+                          QString::number(message.value(QStringLiteral("speed")).toInt()),
+                          message.value(QStringLiteral("mode")).toString()})
+                 .join(QLatin1Char('|')),
+             expected);
+}
+
+void CliScriptTest::quietLeavesOnlyErrors()
+{
+    CliFixture fixture;
+    // Blank, so that send has a notice to give.
+    fixture.addBadge();
+    const QStringList send{"send", "--text", "1=Hi", "--verify"};
+    const CliRun told = fixture.run(send);
+    QVERIFY2(told.exitCode == 0, qPrintable(told.err));
+    QCOMPARE(told.err, QStringLiteral("glowtag-cli: %1: blank badge: writing it whole\n"
+                                      "glowtag-cli: %1: verified: every byte written reads back "
+                                      "the same\n")
+                           .arg(node));
+    const CliRun quiet = fixture.run(send + QStringList{"--quiet"});
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.err, QString());
+    // Errors still come.
+    const CliRun refused = fixture.run({"send", "-q", "--text", "1=\u20AC"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.err.contains(QStringLiteral("is not in ISO-8859-1")));
+}
+
+void CliScriptTest::listJson()
+{
+    CliFixture fixture;
+    fixture.addBadge();
+    fixture.addBadge(QStringLiteral("/dev/hidraw8")).open = ScenarioBadge::Open::Denied;
+    fixture.addBadge(QStringLiteral("/dev/hidraw9"), QStringLiteral("junk"));
+    const CliRun run = fixture.run({"list", "--json"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray devices = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QCOMPARE(devices.size(), 3);
+    const QJsonObject ready = devices.at(0).toObject();
+    QCOMPARE(ready, (QJsonObject{{"node", node},
+                                 {"state", "ready"},
+                                 {"codePage", "ISO-8859-1"},
+                                 {"maxSpeed", 8},
+                                 {"maxBrightness", 8},
+                                 {"textLength", 252},
+                                 {"graphicColumns", 508}}));
+    QCOMPARE(devices.at(1).toObject().value("state").toString(), QStringLiteral("no access"));
+    QVERIFY(devices.at(1).toObject().value("problem").toString().contains("udev rule"));
+    const QJsonObject junk = devices.at(2).toObject();
+    QCOMPARE(junk.value("state").toString(), QStringLiteral("not a badge"));
+    QVERIFY(!junk.contains("codePage"));
+
+    CliFixture none;
+    const CliRun empty = none.run({"list", "--json"});
+    QCOMPARE(empty.exitCode, 3);
+    QCOMPARE(QJsonDocument::fromJson(empty.out.toUtf8()).array(), QJsonArray());
+}
+
+void CliScriptTest::blankBadge()
+{
+    CliFixture fixture;
+    fixture.addBadge().memory = QByteArray(2056, '\x33');
+    const CliRun dump = fixture.run({"dump"});
+    QVERIFY2(dump.exitCode == 0, qPrintable(dump.err));
+    QCOMPARE(dump.err, QStringLiteral("glowtag-cli: %1: blank badge (its memory holds no "
+                                      "messages); writing empty messages\n")
+                           .arg(node));
+    const BadgeDescriptor descriptor =
+        BadgeDescriptor::fromSerialNumber(CliFixture::standardSerial());
+    QCOMPARE(dump.out.toUtf8(), MessageFile::write(BadgeContent{}, descriptor));
+    QVERIFY(dump.log.join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 01 ")));
+    QVERIFY(!dump.log.join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")));
+
+    const CliRun send = fixture.run({QStringLiteral("send"), QStringLiteral("-")},
+                                    R"({"messages": [{"message": 2, "text": "x"}]})");
+    QVERIFY2(send.exitCode == 0, qPrintable(send.err));
+    QCOMPARE(send.err,
+             QStringLiteral("glowtag-cli: %1: blank badge: writing it whole\n").arg(node));
+    const QByteArray memory = send.memory.value(node);
+    // Brightness 1, flags 0, and every message left out empty at speed 1 in "move".
+    QCOMPARE(memory.left(12), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12));
+    QCOMPARE(memory.mid(264, 5), QByteArray("\x01\x00\x00\x00x", 5));
+    QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
+    // A badge programmed once is no longer blank.
+    QCOMPARE(fixture.run({"send", "--text", "1=y"}).err, QString());
+}
+
+void CliScriptTest::customFontWithoutAFontFolder()
+{
+    CliFixture fixture;
+    fixture.addBadge();
+    const CliRun run = fixture.run({"send", "-"},
+                                   R"({"messages": [{"message": 5, "text": "Hi!", "font": "Custom"},
+                                                    {"message": 6, "text": "Hi!"}]})");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    // Drawn as the window's first Custom.fnt draws it: the built-in glyphs.
+    const QJsonObject badge = dumped(fixture);
+    QCOMPARE(messageOf(badge, 5).value(QStringLiteral("graphic")),
+             messageOf(badge, 6).value(QStringLiteral("graphic")));
+    QVERIFY(
+        !messageOf(badge, 5).value(QStringLiteral("graphic")).toArray().at(0).toString().isEmpty());
+    // Only read: no folder is made.
+    QVERIFY(!QDir(fixture.filePath(QStringLiteral("data"))).exists());
+    QVERIFY(!QDir(fixture.filePath(QStringLiteral("home"))).exists());
+}
+
+void CliScriptTest::documentedExamples()
+{
+    const QString readme = readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/README.md"));
+    const QString manual = readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/data/glowtag-cli.1.in"));
+    QVERIFY(!readme.isEmpty() && !manual.isEmpty());
+    // The message files the documents show: each block that is a JSON object.
+    QList<QByteArray> files;
+    QList<QStringList> commands;
+    for (const auto& [text, isManual] : {std::pair{readme, false}, std::pair{manual, true}}) {
+        QStringList block;
+        const QStringList lines = exampleLines(text, isManual);
+        commands += commandsOf(lines);
+        // Braces counted from a line that begins one to where they close.
+        int depth = 0;
+        for (const QString& line : lines) {
+            if (depth == 0 && !line.startsWith(QLatin1Char('{')))
+                continue;
+            block << line;
+            depth += static_cast<int>(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
+            if (depth == 0) {
+                files << block.join(QLatin1Char('\n')).toUtf8();
+                block.clear();
+            }
+        }
+    }
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(commands.size() >= 6, qPrintable(QString::number(commands.size())));
+
+    for (const QByteArray& file : files) {
+        CliFixture fixture;
+        fixture.addBadge();
+        QImage logo(16, 16, QImage::Format_RGB32);
+        logo.fill(Qt::black);
+        QVERIFY(logo.save(fixture.filePath(QStringLiteral("logo.png"))));
+        QVERIFY(fixture.writeFile(QStringLiteral("msgs.json"), file));
+        for (const QStringList& command : commands) {
+            const bool gone = command.contains(QStringLiteral("--gone"));
+            fixture.badge().goneAfterMs = gone ? 300 : -1;
+            const CliRun run = fixture.run(command);
+            QVERIFY2(run.exitCode == 0,
+                     qPrintable(command.join(QLatin1Char(' ')) + QStringLiteral(": ") + run.err));
+        }
+        QVERIFY(!QDir(fixture.filePath(QStringLiteral("data"))).exists());
+    }
+}
+
+void CliScriptTest::completionKnowsEveryOption()
+{
+    const QString completion =
+        readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/data/glowtag-cli.bash-completion"));
+    QVERIFY(!completion.isEmpty());
+    CliFixture fixture;
+    const QRegularExpression longOption(QStringLiteral("--[a-z][a-z-]*"));
+    for (const char* command : {"list", "dump", "send", "wait"}) {
+        const CliRun help = fixture.run({QLatin1String(command), QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        // The line of this command's own options.
+        const QString line =
+            completion.section(QStringLiteral("%1) options+=\"").arg(QLatin1String(command)), 1, 1)
+                .section(QLatin1Char('"'), 0, 0) +
+            QStringLiteral(" --device --quiet --help --version --help-all");
+        for (const QString& option : help.out.split(QLatin1Char('\n'))) {
+            const QString trimmed = option.trimmed();
+            if (!trimmed.startsWith(QLatin1Char('-')))
+                continue;
+            auto matches = longOption.globalMatch(trimmed.section(QStringLiteral("  "), 0, 0));
+            while (matches.hasNext()) {
+                const QString name = matches.next().captured();
+                QVERIFY2(line.split(QLatin1Char(' ')).contains(name),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(command), name)));
+            }
+        }
+    }
+}
