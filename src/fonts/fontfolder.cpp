@@ -77,6 +77,11 @@ int FontFolder::glyphIndex(const FontBytes& font, char16_t unit)
     return FallbackSlot;
 }
 
+bool FontFolder::hasGlyph(const FontBytes& font, char16_t unit)
+{
+    return glyphIndex(font, unit) != FallbackSlot && glyph(font, unit).drawnWidth() > 0;
+}
+
 GlyphRecord FontFolder::glyph(const FontBytes& font, char16_t unit)
 {
     return GlyphRecord::fromBytes(font.data() + glyphIndex(font, unit) * GlyphRecord::Size);

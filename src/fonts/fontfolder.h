@@ -43,6 +43,9 @@ public:
     // The glyph that `font` draws for `unit`: the slot of the same number below 256, an extra
     // slot whose code is `unit`, else the fallback glyph in slot 0.
     static int glyphIndex(const FontBytes& font, char16_t unit);
+    // Whether `font` has a glyph of its own for `unit` that draws something; any other unit gets
+    // the fallback glyph, which would silently draw nothing.
+    static bool hasGlyph(const FontBytes& font, char16_t unit);
     static GlyphRecord glyph(const FontBytes& font, char16_t unit);
 
 private:

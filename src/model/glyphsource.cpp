@@ -62,6 +62,5 @@ GlyphRecord GlyphSource::glyph(char16_t unit) const
 
 bool GlyphSource::hasGlyph(char16_t unit) const
 {
-    return FontFolder::glyphIndex(font, unit) != FontFolder::FallbackSlot &&
-           glyph(unit).drawnWidth() > 0;
+    return FontFolder::hasGlyph(font, unit);
 }

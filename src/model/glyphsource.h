@@ -20,8 +20,7 @@ public:
     // `error` naming the fonts there are.
     [[nodiscard]] bool select(const QString& name, QString& error);
     GlyphRecord glyph(char16_t unit) const;
-    // Whether the selected font has a glyph of its own for `unit` that draws something; any other
-    // unit gets the fallback glyph, which would silently draw nothing.
+    // Whether the selected font can draw `unit` (see FontFolder::hasGlyph).
     bool hasGlyph(char16_t unit) const;
     // The selected font's name as listed.
     const QString& selected() const { return selectedName; }
