@@ -37,6 +37,10 @@ public:
     char16_t ByteToChar(std::uint8_t b) const;
     int GlyphIndex(char16_t ch) const;
     bool GetGlyph(char16_t ch, GlyphRecord& glyph) const;
+    // Whether the active font can draw `ch` (see FontFolder::hasGlyph).
+    bool HasGlyph(char16_t ch) const { return FontFolder::hasGlyph(Glyphs, ch); }
+    // The active font's name as listed.
+    QString currentName() const { return FontNames.value(CurrentFont); }
     // Takes Width (at most GlyphRecord::MaxWidth) and Columns, only while "Custom" is active.
     bool SetGlyph(char16_t ch, const GlyphRecord& glyph);
     // Saves "Custom" when it is active, then makes font `index` active. False when font `index`

@@ -3,6 +3,7 @@
 #include "badgelimits.h"
 #include "columnline.h"
 #include "counted.h"
+#include "drawntext.h"
 #include "glyphsource.h"
 #include "isocodepage.h"
 #include "jsonduplicatekey.h"
@@ -362,19 +363,16 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
     std::int32_t length = 0;
     ColumnLine line(buffer.data(), length, capacity);
-    const QString text = MessageText::normalized(*message.text);
-    // A character the font has no glyph for would draw nothing, and the message would be stored
-    // without it.
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (fonts.hasGlyph(text[index].unicode()))
-            continue;
-        const bool pair = text[index].isHighSurrogate() && index + 1 < text.size();
-        error = QStringLiteral("%1, character %2: '%3' is not in the font \"%4\"")
+    const DrawnText::Kept kept =
+        DrawnText::kept(*message.text, [&fonts](char16_t unit) { return fonts.hasGlyph(unit); });
+    if (kept.firstMissing >= 0) {
+        error = QStringLiteral("%1, character %2: %3")
                     .arg(messageName(slot))
-                    .arg(index + 1)
-                    .arg(text.mid(index, pair ? 2 : 1), fonts.selected());
+                    .arg(kept.firstMissing + 1)
+                    .arg(DrawnText::missingWords(kept.missing.mid(0, 1), fonts.selected()));
         return false;
     }
+    const QString& text = kept.text;
     const int drawn = line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
     if (drawn < text.size()) {
         error = QStringLiteral("%1, character %2: the text is wider than the %3 the badge holds")

@@ -166,6 +166,12 @@ void MessageFileTest::refusedByTheBadge_data()
     QTest::newRow("drawn emoji")
         << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"Hi\xF0\x9F\x98\x80\"}]}")
         << "message 6, character 3: '\U0001F600' is not in the font \"Default\"";
+    QTest::newRow("drawn Cyrillic")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"\xD0\x9F\xD1\x80\"}]}")
+        << "message 5, character 1: '\u041F' is not in the font \"Default\"";
+    QTest::newRow("drawn A macron")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"\xC4\x80\"}]}")
+        << "message 5, character 1: '\u0100' is not in the font \"Default\"";
     QTest::newRow("unknown font")
         << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"a\", \"font\": \"Big\"}]}")
         << "message 6: no font \"Big\"; the fonts are Default, Custom";

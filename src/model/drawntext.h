@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Text drawn into a graphic message with an LED font, as typing, pasting and the message file's
+// "text" draw it: composed first, as every text is, and checked against the font, since a
+// character the font has no glyph for would draw nothing.
+class DrawnText
+{
+public:
+    using GlyphTest = std::function<bool(char16_t unit)>;
+
+    // The text composed, without the characters the font cannot draw, and those characters in
+    // the order they came, each once.
+    struct Kept {
+        QString text;
+        QStringList missing;
+        // The index into the composed text of the first character left out; -1 when none was.
+        int firstMissing = -1;
+    };
+    static Kept kept(const QString& text, const GlyphTest& hasGlyph);
+
+    // "'€' is not in the font "Default"", with "and" between several characters.
+    static QString missingWords(const QStringList& missing, const QString& font);
+};
