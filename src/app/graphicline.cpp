@@ -2,6 +2,7 @@
 
 #include "columnline.h"
 #include "drawgrid.h"
+#include "drawntext.h"
 #include "glyphrecord.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
@@ -36,15 +37,18 @@ int GraphicLine::capacity() const
     return std::clamp(grid->colCount(), 0, bufferSize);
 }
 
-void GraphicLine::type(const QString& text, const TFontController* font)
+QStringList GraphicLine::type(const QString& text, const TFontController* font)
 {
     if (!font)
-        return;
-    ColumnLine(columns, length, capacity()).type(text, [font](char16_t unit) {
+        return {};
+    const DrawnText::Kept kept =
+        DrawnText::kept(text, [font](char16_t unit) { return font->HasGlyph(unit); });
+    ColumnLine(columns, length, capacity()).type(kept.text, [font](char16_t unit) {
         GlyphRecord glyph;
         font->GetGlyph(unit, glyph);
         return glyph;
     });
+    return kept.missing;
 }
 
 void GraphicLine::backspace()

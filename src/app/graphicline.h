@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,9 +22,10 @@ public:
                 QLineEdit* keyEdit);
 
     int capacity() const;
-    // Draws `text` with the font's glyphs, each followed by a blank column when there is room;
-    // stops at the first glyph that does not fit.
-    void type(const QString& text, const TFontController* font);
+    // Draws `text`, composed, with the font's glyphs, each followed by a blank column when there
+    // is room; stops at the first glyph that does not fit. Characters the font cannot draw are
+    // left out: returns them, each once.
+    QStringList type(const QString& text, const TFontController* font);
     void backspace();
     void clear();
     // Appends the picture cut to the free columns and the top 7 rows; black pixels light.

@@ -10,6 +10,7 @@
 #include "columnline.h"
 #include "compactcontrolstyle.h"
 #include "drawgrid.h"
+#include "drawntext.h"
 #include "dropfilter.h"
 #include "formmainlayout.h"
 #include "glyphsource.h"
@@ -597,9 +598,20 @@ void TFormMain::typeInto(GraphicLine& line)
     // tests build the window so) nothing could be drawn, and the text waits.
     if (typed.isEmpty() || !FormFonts)
         return;
-    line.type(typed, FormFonts->FontController.get());
+    drawText(line, typed);
+}
+
+void TFormMain::drawText(GraphicLine& line, const QString& text)
+{
+    const TFontController* font = FormFonts ? FormFonts->FontController.get() : nullptr;
+    const QStringList missing = line.type(text, font);
     line.keyEdit()->clear();
     line.showEnd();
+    // A character that draws nothing is named, never dropped unsaid.
+    if (!missing.isEmpty())
+        Status->showNote(QStringLiteral("message %1: %2: left out")
+                             .arg(&line == Line1.get() ? 5 : 6)
+                             .arg(DrawnText::missingWords(missing, font->currentName())));
 }
 
 void TFormMain::TntEdit5KeyPress(QChar key)
@@ -717,9 +729,7 @@ void TFormMain::PasteTextClick()
     if (!line || !data || !data->hasText())
         return;
     // Drawn as if typed, but not cut to the edit's maximum length.
-    line->type(data->text(), FormFonts ? FormFonts->FontController.get() : nullptr);
-    line->keyEdit()->clear();
-    line->showEnd();
+    drawText(*line, data->text());
 }
 
 void TFormMain::PasteBitmapClick()

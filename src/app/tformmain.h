@@ -214,6 +214,9 @@ private:
     // The line whose preview holds the point where the context menu opened; nullptr for none.
     GraphicLine* popupTarget() const;
     void typeInto(GraphicLine& line);
+    // Draws `text` into `line` with the active LED font; the status line names what it cannot
+    // draw.
+    void drawText(GraphicLine& line, const QString& text);
     void keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift);
     void editGraphic(GraphicLine& line);
     void pasteBitmap(GraphicLine& line);

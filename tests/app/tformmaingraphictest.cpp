@@ -6,6 +6,7 @@
 #include "keyedit.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
+#include "statusline.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -75,6 +76,18 @@ void putOnClipboard(const QImage& image, const QString& text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+// Types `text` character by character, as a keyboard layout that has them would; keyClicks
+// takes only ASCII.
+void typeText(QWidget* edit, const QString& text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const int units = text[index].isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(index, units),
+                            Qt::NoModifier);
+        index += units - 1;
+    }
+}
+
 // Ends the next modal dialog with `result` once it is shown; `shown` tells whether it was.
 void answerDialog(QDialog& dialog, int result, bool& shown)
 {
@@ -136,6 +149,49 @@ void TFormMainGraphicTest::typingStopsAtTheCapacity()
         QCOMPARE(program.line1().left(5), glyphA);
     QVERIFY(form.TntEdit5->text().isEmpty());
     QCOMPARE(form.Graphic2Len, 0);
+}
+
+void TFormMainGraphicTest::charactersTheFontLacksAreNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    // What is drawn: the same as typing this.
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("note");
+    const QString font = QStringLiteral(" not in the font \"Default\": left out");
+    QTest::newRow("euro typed") << "A\u20AC" << false << "A"
+                                << "message 5: '\u20AC' is" + font;
+    QTest::newRow("A macron pasted") << "\u01001" << true << "1"
+                                     << "message 5: '\u0100' is" + font;
+    QTest::newRow("emoji pasted") << "A\U0001F600A" << true << "AA"
+                                  << "message 5: '\U0001F600' is" + font;
+    QTest::newRow("each character once") << "\u20ACA\u20AC\u0100" << true << "A"
+                                         << "message 5: '\u20AC' and '\u0100' are" + font;
+    QTest::newRow("decomposed e acute pasted") << "e\u0301" << true << "\u00E9" << QString();
+}
+
+void TFormMainGraphicTest::charactersTheFontLacksAreNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, note);
+    Program program;
+    TFormMain& form = program.form;
+    const QString before = form.Status->message();
+    form.PopupPoint = overPreview(form.DrawGrid1);
+    if (pasted) {
+        putOnClipboard({}, text);
+        form.PasteTextClick();
+    } else {
+        typeText(form.TntEdit5, text);
+    }
+    const QByteArray drawn = program.line1();
+    QCOMPARE(form.Status->message(), note.isEmpty() ? before : note);
+    form.ClearContentClick();
+    typeText(form.TntEdit5, kept);
+    QCOMPARE(drawn, program.line1());
+    QVERIFY(!drawn.isEmpty());
 }
 
 void TFormMainGraphicTest::backspaceRemovesOneColumnPerPress()

@@ -11,6 +11,8 @@ private slots:
     void typedTextIsSentWithoutTrailingBlank();
     void typingStopsAtTheCapacity_data();
     void typingStopsAtTheCapacity();
+    void charactersTheFontLacksAreNamed_data();
+    void charactersTheFontLacksAreNamed();
     void backspaceRemovesOneColumnPerPress();
     void keysOpenEditorAndPaste_data();
     void keysOpenEditorAndPaste();
