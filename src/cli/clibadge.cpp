@@ -2,6 +2,7 @@
 
 #include "badgediagnosis.h"
 #include "badgelimits.h"
+#include "badgewriter.h"
 #include "commandline.h"
 #include "counted.h"
 #include "thiddevice.h"
@@ -126,6 +127,36 @@ bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& p
     }
     QObject::disconnect(shown);
     return succeeded;
+}
+
+bool CliBadge::verify(const BadgeContent& content, QString& error)
+{
+    const std::vector<BadgeWriter::Record> written = BadgeWriter::records(content, descriptor());
+    return run([&written, &error](ReportChannel& channel) {
+        for (const BadgeWriter::Record& piece : written) {
+            QByteArray read(piece.bytes.size(), '\0');
+            if (!channel.ReadMemory(reinterpret_cast<std::uint8_t*>(read.data()),
+                                    static_cast<std::uint16_t>(read.size()),
+                                    static_cast<std::uint16_t>(piece.address))) {
+                error = QStringLiteral("verify: reading %1 back failed").arg(piece.what);
+                return false;
+            }
+            for (int i = 0; i < read.size(); ++i) {
+                if (read[i] != piece.bytes[i]) {
+                    error =
+                        QStringLiteral("verify: %1 differs at byte %2 (address %3): wrote "
+                                       "0x%4, read 0x%5")
+                            .arg(piece.what)
+                            .arg(i + 1)
+                            .arg(piece.address + i)
+                            .arg(static_cast<std::uint8_t>(piece.bytes[i]), 2, 16, QLatin1Char('0'))
+                            .arg(static_cast<std::uint8_t>(read[i]), 2, 16, QLatin1Char('0'));
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
 }
 
 bool CliBadge::readImage(QByteArray& image, const Progress& progress)

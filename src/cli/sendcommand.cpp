@@ -1,6 +1,5 @@
 #include "sendcommand.h"
 
-#include "badgewriter.h"
 #include "caughtsignals.h"
 #include "clibadge.h"
 #include "commandline.h"
@@ -14,37 +13,8 @@
 #include "terminalprogress.h"
 #include "uploadreport.h"
 
-#include <vector>
-
 namespace
 {
-// Reads every written record back; false with `error` at the first byte that differs.
-bool verify(ReportChannel& channel, const std::vector<BadgeWriter::Record>& written, QString& error)
-{
-    for (const BadgeWriter::Record& piece : written) {
-        QByteArray read(piece.bytes.size(), '\0');
-        if (!channel.ReadMemory(reinterpret_cast<std::uint8_t*>(read.data()),
-                                static_cast<std::uint16_t>(read.size()),
-                                static_cast<std::uint16_t>(piece.address))) {
-            error = QStringLiteral("verify: reading %1 back failed").arg(piece.what);
-            return false;
-        }
-        for (int i = 0; i < read.size(); ++i) {
-            if (read[i] != piece.bytes[i]) {
-                error = QStringLiteral("verify: %1 differs at byte %2 (address %3): wrote 0x%4, "
-                                       "read 0x%5")
-                            .arg(piece.what)
-                            .arg(i + 1)
-                            .arg(piece.address + i)
-                            .arg(static_cast<std::uint8_t>(piece.bytes[i]), 2, 16, QLatin1Char('0'))
-                            .arg(static_cast<std::uint8_t>(read[i]), 2, 16, QLatin1Char('0'));
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 ExitCode stoppedBeforeWriting(CaughtSignals& caught)
 {
     CommandLine::fail(QStringLiteral("stopped by %1; nothing was written").arg(caught.name()));
@@ -136,9 +106,7 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
     if (!check)
         return ExitCode::Done;
     QString error;
-    const bool verified = badge.run([&](ReportChannel& channel) {
-        return verify(channel, BadgeWriter::records(content, descriptor), error);
-    });
+    const bool verified = badge.verify(content, error);
     if (caught.any()) {
         CommandLine::fail(
             QStringLiteral("%1: stopped by %2 while verifying; the badge holds %3, not verified")
