@@ -228,6 +228,8 @@ bool CliFixture::writeScenario(QString& error)
             device.insert("appearAfterMs", one.appearAfterMs);
         if (one.goneAfterMs >= 0)
             device.insert("goneAfterMs", one.goneAfterMs);
+        if (one.backAfterMs >= 0)
+            device.insert("backAfterMs", one.backAfterMs);
         devices.append(device);
     }
     const QJsonObject scenario{

@@ -45,6 +45,8 @@ struct ScenarioBadge {
     // Present only from this long after the program starts hidapi, until goneAfterMs.
     int appearAfterMs = -1;
     int goneAfterMs = -1;
+    // Plugged in again this long after the start, once gone; -1: never.
+    int backAfterMs = -1;
 };
 
 // What one run left behind.

@@ -262,6 +262,8 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
             valid = toInt(value, 0, INT_MAX, device->appearAfterMs);
         } else if (key == QLatin1String("goneAfterMs")) {
             valid = toInt(value, 0, INT_MAX, device->goneAfterMs);
+        } else if (key == QLatin1String("backAfterMs")) {
+            valid = toInt(value, 0, INT_MAX, device->backAfterMs);
         } else {
             valid = false;
         }
@@ -299,6 +301,8 @@ void FakeScenario::start()
             changes.push_back({device->appearAfterMs, device->badge, true});
         if (device->goneAfterMs >= 0)
             changes.push_back({device->goneAfterMs, device->badge, false});
+        if (device->backAfterMs >= 0)
+            changes.push_back({device->backAfterMs, device->badge, true});
     }
     if (changes.empty())
         return;

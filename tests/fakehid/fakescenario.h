@@ -32,6 +32,8 @@ public:
         int dropWritesFrom = -1;
         int appearAfterMs = -1;
         int goneAfterMs = -1;
+        // Plugged in once more this long after the start; -1: never.
+        int backAfterMs = -1;
         // Output reports written so far; guarded by the scenario's log mutex.
         int writes = 0;
     };
