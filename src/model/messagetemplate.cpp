@@ -1,0 +1,129 @@
+#include "messagetemplate.h"
+
+#include "messagetext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace
+{
+// A text cut into literal pieces and placeholders; false with `error` at an unclosed brace.
+struct Piece {
+    QString text;
+    bool isColumn = false;
+};
+
+bool piecesOf(const QString& text, std::vector<Piece>& pieces, QString& error)
+{
+    QString literal;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        const bool doubled = at + 1 < text.size() && text[at + 1] == character;
+        if ((character == u'{' || character == u'}') && doubled) {
+            literal += character;
+            ++at;
+            continue;
+        }
+        if (character != u'{') {
+            literal += character;
+            continue;
+        }
+        const qsizetype end = text.indexOf(u'}', at + 1);
+        if (end < 0) {
+            error = QStringLiteral("'{' at character %1 is not closed; write {{ for a brace")
+                        .arg(at + 1);
+            return false;
+        }
+        pieces.push_back({literal, false});
+        literal.clear();
+        pieces.push_back({text.mid(at + 1, end - at - 1), true});
+        at = end;
+    }
+    pieces.push_back({literal, false});
+    return true;
+}
+
+// The "messages" entries, each with its slot: from "message" or its place, as the file reads it.
+int slotOf(const QJsonObject& entry, int index)
+{
+    const QJsonValue number = entry.value(QStringLiteral("message"));
+    return (number.isDouble() ? number.toInt() : index + 1) - 1;
+}
+} // namespace
+
+bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
+                            MessageTemplate& result, QString& error)
+{
+    // The structure first, as a message file; placeholders are text like any other.
+    MessageFile file;
+    if (!MessageFile::parse(json, file, error))
+        return false;
+    result = MessageTemplate{};
+    result.document = QJsonDocument::fromJson(json).object();
+    result.columns = columns;
+    const QJsonArray messages = result.document.value(QStringLiteral("messages")).toArray();
+    for (int index = 0; index < messages.size(); ++index) {
+        const QJsonObject entry = messages.at(index).toObject();
+        const QJsonValue text = entry.value(QStringLiteral("text"));
+        if (!text.isString())
+            continue;
+        std::vector<Piece> pieces;
+        const QString where = QStringLiteral("message %1").arg(slotOf(entry, index) + 1);
+        if (!piecesOf(text.toString(), pieces, error)) {
+            error = QStringLiteral("%1: %2").arg(where, error);
+            return false;
+        }
+        for (const Piece& piece : pieces) {
+            if (!piece.isColumn)
+                continue;
+            if (!columns.contains(piece.text)) {
+                error = QStringLiteral("%1: no column \"%2\"; the columns are %3")
+                            .arg(where, piece.text, columns.join(QStringLiteral(", ")));
+                return false;
+            }
+            if (!result.used.contains(piece.text))
+                result.used << piece.text;
+        }
+    }
+    return true;
+}
+
+unsigned MessageTemplate::namedSlots() const
+{
+    unsigned named = 0;
+    const QJsonArray messages = document.value(QStringLiteral("messages")).toArray();
+    for (int index = 0; index < messages.size(); ++index)
+        named |= 1u << slotOf(messages.at(index).toObject(), index);
+    return named;
+}
+
+bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& error) const
+{
+    filled = Filled{};
+    QJsonObject result = document;
+    QJsonArray messages = result.value(QStringLiteral("messages")).toArray();
+    for (int index = 0; index < messages.size(); ++index) {
+        QJsonObject entry = messages.at(index).toObject();
+        const QJsonValue text = entry.value(QStringLiteral("text"));
+        if (!text.isString())
+            continue;
+        std::vector<Piece> pieces;
+        // Checked when the template was read.
+        static_cast<void>(piecesOf(text.toString(), pieces, error));
+        QString composed;
+        auto& spans = filled.spans[static_cast<std::size_t>(slotOf(entry, index))];
+        for (const Piece& piece : pieces) {
+            const QString value = MessageText::normalized(
+                piece.isColumn ? row.value(columns.indexOf(piece.text)) : piece.text);
+            if (piece.isColumn)
+                spans.push_back({static_cast<int>(composed.size()), static_cast<int>(value.size()),
+                                 piece.text});
+            composed += value;
+        }
+        entry.insert(QStringLiteral("text"), composed);
+        messages.replace(index, entry);
+    }
+    result.insert(QStringLiteral("messages"), messages);
+    return MessageFile::parse(QJsonDocument(result).toJson(QJsonDocument::Compact), filled.file,
+                              error);
+}

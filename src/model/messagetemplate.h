@@ -1,0 +1,49 @@
+#pragma once
+
+#include "messagefile.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// A message file whose "text" values hold `{column}` placeholders, filled from one row of a
+// table at a time (`{{` and `}}` stand for a brace). Everything else is read as the message
+// file reads it.
+class MessageTemplate
+{
+public:
+    // Where a column's value landed in a filled text, counted in UTF-16 units.
+    struct Span {
+        int start = 0;
+        int length = 0;
+        QString column;
+    };
+    // One row's message file, and the spans in each message's text.
+    struct Filled {
+        MessageFile file;
+        std::array<std::vector<Span>, BadgeDescriptor::SlotCount> spans;
+    };
+
+    // Reads the template and checks every placeholder against `columns`; false with `error`
+    // naming the message and the placeholder, or the message file's own error.
+    [[nodiscard]] static bool parse(const QByteArray& json, const QStringList& columns,
+                                    MessageTemplate& result, QString& error);
+
+    // The columns the placeholders name, in the order they first come.
+    const QStringList& usedColumns() const { return used; }
+    // The slots the template gives a message for.
+    unsigned namedSlots() const;
+
+    // The template filled with `row`, whose fields stand in the order of `columns`. Each value is
+    // composed (NFC) first, so that the spans hold in the text the rules check.
+    [[nodiscard]] bool fill(const QStringList& row, Filled& filled, QString& error) const;
+
+private:
+    QJsonObject document;
+    QStringList columns;
+    QStringList used;
+};
