@@ -25,6 +25,11 @@ public:
     // empty. On failure the reason goes to standard error in one line.
     ExitCode open(const QString& devicePath);
 
+    // Lets the held badge go, so that another can be opened.
+    void close() { session.checkIn(); }
+    // The devices there are, and their arrivals and departures.
+    THidController& controller() { return session.controller(); }
+
     // Runs `job` on the held badge's channel and returns its result. Its callbacks run on the
     // worker while this thread waits, handling its events (a termination signal among them).
     [[nodiscard]] bool run(const BadgeSession::Job& job);

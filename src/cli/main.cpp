@@ -1,3 +1,4 @@
+#include "batchcommand.h"
 #include "commandline.h"
 #include "dumpcommand.h"
 #include "listcommand.h"
@@ -18,7 +19,8 @@ constexpr char usage[] =
     "  list   every device with the badge's USB identifiers, and whether it can be used\n"
     "  dump   read the whole badge back and write it as JSON (or --raw bytes)\n"
     "  send   program the badge from a JSON file (or a --raw memory image)\n"
-    "  wait   block until a badge is plugged in (or --gone)\n\n"
+    "  wait   block until a badge is plugged in (or --gone)\n"
+    "  batch  program one badge per row of a CSV file, for name badges at an event\n\n"
     "`glowtag-cli COMMAND --help` tells more; --version names the release. ";
 } // namespace
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
         code = SendCommand::run(commandArguments);
     else if (name == QLatin1String("wait"))
         code = WaitCommand::run(commandArguments);
+    else if (name == QLatin1String("batch"))
+        code = BatchCommand::run(commandArguments);
     else
         CommandLine::fail(
             QStringLiteral("unknown command \"%1\"; try glowtag-cli --help").arg(name));

@@ -1,0 +1,223 @@
+#include "batchcommand.h"
+
+#include "badgedescriptor.h"
+#include "batchlog.h"
+#include "batchrows.h"
+#include "batchrun.h"
+#include "caughtsignals.h"
+#include "clibadge.h"
+#include "commandline.h"
+#include "counted.h"
+#include "glyphsource.h"
+#include "hidrawbackend.h"
+#include "inputfile.h"
+#include "isocodepage.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMap>
+
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+namespace
+{
+// The usual badge of a code page, for checking rows with no badge at hand: the limits of the
+// badges sold with this tool.
+BadgeDescriptor usualBadge(int codePage)
+{
+    BadgeDescriptor descriptor;
+    descriptor.Signature = BadgeDescriptor::SignatureValue;
+    descriptor.CodePageIndex = static_cast<std::uint16_t>(codePage);
+    descriptor.MaxSpeed = 8;
+    descriptor.MaxBrightness = 8;
+    descriptor.TextSlotCount = BadgeDescriptor::TextSlots;
+    descriptor.TextSlotSize = 256;
+    descriptor.GraphicSlotCount = BadgeDescriptor::GraphicSlots;
+    descriptor.GraphicSlotSize = 512;
+    return descriptor;
+}
+
+// The descriptor of the first badge plugged in (of `wanted`, when set); false when a signal came
+// first.
+bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
+                BadgeDescriptor& descriptor)
+{
+    bool told = false;
+    while (!caught.any()) {
+        QCoreApplication::processEvents();
+        for (THidDevice* device : badge.controller().devices()) {
+            if ((wanted.isEmpty() || device->path() == wanted) &&
+                BadgeDescriptor::isBadgeDevice(*device)) {
+                descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+                return true;
+            }
+        }
+        if (!told)
+            CommandLine::note(QStringLiteral("plug in the first badge; its code page and limits "
+                                             "check the rows"));
+        told = true;
+        QEventLoop loop;
+        QObject::connect(&badge.controller(), &THidController::OnArrival, &loop, &QEventLoop::quit);
+        waiting = &loop;
+        loop.exec();
+        waiting = nullptr;
+    }
+    return false;
+}
+
+// Asks the person at the terminal; false for anything but yes.
+bool goOnWithout(int refused)
+{
+    std::fprintf(stderr, "glowtag-cli: go on without the %s? [y/N] ",
+                 qPrintable(counted(refused, "refused row")));
+    std::fflush(stderr);
+    std::string answer;
+    std::getline(std::cin, answer);
+    return answer == "y" || answer == "Y" || answer == "yes";
+}
+} // namespace
+
+ExitCode BatchCommand::run(const QStringList& arguments)
+{
+    CommandLine command(
+        QStringLiteral("Programs one badge per row of PEOPLE.csv, for name badges: waits for a "
+                       "badge, writes TEMPLATE with the row's {column} placeholders filled (every "
+                       "message the template leaves out cleared), verifies it, says \"take the "
+                       "badge away\" and waits for the next one. Every row is checked first; a "
+                       "badge pulled mid-upload gives its row to the next; a badge that already "
+                       "holds a row done is left as it is. SIGINT or SIGTERM finishes the badge "
+                       "being written, then exits; a second one stops at once."),
+        QStringLiteral("TEMPLATE"),
+        QStringLiteral("A message file whose \"text\" values may hold {column} ({{ and }} for a "
+                       "brace)."));
+    command.parser.addPositionalArgument(QStringLiteral("PEOPLE.csv"),
+                                         QStringLiteral("The rows, with a header of column names "
+                                                        "(RFC 4180, UTF-8)."));
+    const QCommandLineOption logOption(
+        QStringLiteral("log"),
+        QStringLiteral("Append one JSON line per event to this file, and skip the rows it holds "
+                       "as done: run again with the same log to resume."),
+        QStringLiteral("file"));
+    const QCommandLineOption skipRefused(
+        QStringLiteral("skip-refused"),
+        QStringLiteral("Go on without the rows the badge cannot take (asked on a terminal)."));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        QStringLiteral("Write a badge even when it already holds a row done."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Write the log lines to standard output too."));
+    const QCommandLineOption dryRun(
+        QStringLiteral("dry-run"),
+        QStringLiteral("Check every row, write nothing (with --codepage, no badge is needed)."));
+    const QCommandLineOption codePage(
+        QStringLiteral("codepage"),
+        QStringLiteral("Check the rows against the usual badge of ISO-8859-N, 1 to 15, instead "
+                       "of the first badge plugged in."),
+        QStringLiteral("N"));
+    command.parser.addOptions(
+        {command.device, logOption, skipRefused, overwrite, json, dryRun, codePage});
+    ExitCode code = ExitCode::Done;
+    if (!command.parse(arguments, code))
+        return code;
+    const QStringList files = command.parser.positionalArguments();
+    if (files.size() != 2) {
+        CommandLine::fail(QStringLiteral("batch needs TEMPLATE and PEOPLE.csv; try glowtag-cli "
+                                         "batch --help"));
+        return ExitCode::BadInput;
+    }
+    bool numeric = true;
+    const int page =
+        command.parser.isSet(codePage) ? command.parser.value(codePage).toInt(&numeric) : 0;
+    if (command.parser.isSet(codePage) &&
+        (!numeric || page < IsoCodePage::FirstPart || page > IsoCodePage::LastPart)) {
+        CommandLine::fail(QStringLiteral("--codepage must be 1 to 15, not \"%1\"")
+                              .arg(command.parser.value(codePage)));
+        return ExitCode::BadInput;
+    }
+    QByteArray templateJson;
+    QByteArray csv;
+    QString error;
+    BatchRows rows;
+    BatchLog log;
+    if (!InputFile::read(files[0], templateJson, error) || !InputFile::read(files[1], csv, error) ||
+        !rows.read(templateJson, files[0], csv, files[1], error) ||
+        !log.open(command.parser.value(logOption), command.parser.isSet(json), error)) {
+        CommandLine::fail(error);
+        return ExitCode::BadInput;
+    }
+
+    HidrawBackend backend;
+    CliBadge badge(backend);
+    BatchRun* running = nullptr;
+    QEventLoop* waiting = nullptr;
+    CaughtSignals caught([&badge, &running, &waiting] {
+        badge.requestStop();
+        if (running)
+            running->interrupt();
+        if (waiting)
+            waiting->quit();
+    });
+    BadgeDescriptor descriptor = usualBadge(page);
+    if (page == 0 && !firstBadge(badge, command.wantedDevice(), caught, waiting, descriptor))
+        return caught.exitCode();
+
+    // Every row before the first badge is written.
+    GlyphSource fonts;
+    std::deque<int> queue;
+    int refused = 0;
+    for (int row = 1; row <= rows.count(); ++row) {
+        BadgeContent content;
+        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error)) {
+            if (!log.doneBefore().contains(row))
+                queue.push_back(row);
+            continue;
+        }
+        ++refused;
+        CommandLine::fail(QStringLiteral("%1: %2").arg(rows.title(row), error));
+        if (!command.parser.isSet(dryRun)) {
+            QString logError;
+            QJsonObject event{{QStringLiteral("row"), row},
+                              {QStringLiteral("fields"), rows.fieldsOf(row)},
+                              {QStringLiteral("result"), QStringLiteral("refused")},
+                              {QStringLiteral("detail"), error}};
+            if (!log.write(event, logError)) {
+                CommandLine::fail(logError);
+                return ExitCode::WriteFailed;
+            }
+        }
+    }
+    if (command.parser.isSet(dryRun)) {
+        CommandLine::note(QStringLiteral("batch: %1 of %2 can be written, %3 refused")
+                              .arg(rows.count() - refused)
+                              .arg(counted(rows.count(), "row"))
+                              .arg(refused));
+        return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
+    }
+    if (refused > 0 && !command.parser.isSet(skipRefused)) {
+        const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
+        if (!terminal || !goOnWithout(refused)) {
+            CommandLine::fail(QStringLiteral("nothing was written; mend the rows, or give "
+                                             "--skip-refused to go on without them"));
+            return ExitCode::BadInput;
+        }
+    }
+    if (!log.doneBefore().isEmpty())
+        CommandLine::note(queue.empty() ? QStringLiteral("every row is done already (see the log)")
+                                        : QStringLiteral("resuming: %1 done before; next is %2")
+                                              .arg(counted(log.doneBefore().size(), "row"),
+                                                   rows.title(queue.front())));
+
+    BatchRun run(rows, log, badge, fonts, caught,
+                 {command.parser.isSet(overwrite), command.wantedDevice()});
+    running = &run;
+    code = run.run(queue, log.doneBefore());
+    running = nullptr;
+    return code;
+}

@@ -1,0 +1,95 @@
+#include "batchrows.h"
+
+#include "drawntext.h"
+#include "glyphsource.h"
+#include "isocodepage.h"
+#include "messagetext.h"
+#include "picturefile.h"
+
+bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
+                     const QByteArray& csv, const QString& csvName, QString& error)
+{
+    if (!CsvTable::parse(csv, table, error)) {
+        error = QStringLiteral("%1: %2").arg(csvName, error);
+        return false;
+    }
+    if (!MessageTemplate::parse(templateJson, table.header, messages, error)) {
+        error = QStringLiteral("%1: %2").arg(templateName, error);
+        return false;
+    }
+    loadPicture = PictureFile::loaderFor(templateName);
+    return true;
+}
+
+QString BatchRows::nameOf(int row) const
+{
+    MessageTemplate::Filled filled;
+    QString error;
+    if (!messages.fill(table.rows.value(row - 1), filled, error))
+        return {};
+    for (std::size_t slot = 0; slot < filled.spans.size(); ++slot) {
+        if (!filled.spans[slot].empty() && filled.file.messages[slot])
+            return filled.file.messages[slot]->text.value_or(QString());
+    }
+    return {};
+}
+
+QString BatchRows::title(int row) const
+{
+    const QString name = nameOf(row);
+    return name.isEmpty() ? QStringLiteral("row %1").arg(row)
+                          : QStringLiteral("row %1 (%2)").arg(row).arg(name);
+}
+
+QJsonObject BatchRows::fieldsOf(int row) const
+{
+    QJsonObject fields;
+    for (const QString& column : messages.usedColumns())
+        fields.insert(column, table.rows.value(row - 1).value(table.column(column)));
+    return fields;
+}
+
+bool BatchRows::content(int row, const BadgeDescriptor& descriptor, GlyphSource& fonts,
+                        const BadgeContent& held, BadgeContent& result, QString& error) const
+{
+    MessageTemplate::Filled filled;
+    if (!messages.fill(table.rows.value(row - 1), filled, error))
+        return false;
+    // Whole: nothing of what the badge held before is left in a message.
+    BadgeContent whole = held;
+    whole.messages = {};
+    QStringList warnings;
+    if (filled.file.applyTo(whole, descriptor, fonts, loadPicture, warnings, error)) {
+        result = whole;
+        return true;
+    }
+    const QString column = refusedColumn(filled, descriptor, fonts);
+    if (!column.isEmpty())
+        error += QStringLiteral(" (column \"%1\")").arg(column);
+    return false;
+}
+
+QString BatchRows::refusedColumn(const MessageTemplate::Filled& filled,
+                                 const BadgeDescriptor& descriptor, GlyphSource& fonts) const
+{
+    const IsoCodePage page(descriptor.CodePageIndex);
+    const MessageText rules(page);
+    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
+        const auto& message = filled.file.messages[static_cast<std::size_t>(slot)];
+        if (!message || !message->text)
+            continue;
+        int refused = -1;
+        QString unused;
+        if (slot < BadgeDescriptor::TextSlots)
+            refused = rules.firstRefused(MessageText::normalized(*message->text));
+        else if (fonts.select(message->font.value_or(QStringLiteral("Default")), unused))
+            refused = DrawnText::kept(*message->text, [&fonts](char16_t unit) {
+                          return fonts.hasGlyph(unit);
+                      }).firstMissing;
+        for (const MessageTemplate::Span& span : filled.spans[static_cast<std::size_t>(slot)]) {
+            if (refused >= span.start && refused < span.start + span.length)
+                return span.column;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "badgecontent.h"
+#include "csvtable.h"
+#include "messagetemplate.h"
+
+#include <QJsonObject>
+#include <QString>
+
+class GlyphSource;
+
+// The rows of `glowtag-cli batch`: each row of the table filled into the template, and what a
+// badge is to hold for it. Rows count from 1, the header not counted.
+class BatchRows
+{
+public:
+    // Reads the table and the template; false with `error` naming the file and the place.
+    [[nodiscard]] bool read(const QByteArray& templateJson, const QString& templateName,
+                            const QByteArray& csv, const QString& csvName, QString& error);
+
+    int count() const { return static_cast<int>(table.rows.size()); }
+    // What a person calls the row: its first text that a placeholder fills, such as "Ada
+    // Lovelace"; empty when the template has none.
+    QString nameOf(int row) const;
+    // "row 17 (Ada Lovelace)".
+    QString title(int row) const;
+    // The values of the columns the template uses, for the log.
+    QJsonObject fieldsOf(int row) const;
+
+    // What the badge is to hold for `row`, whole: the template's messages filled, every message
+    // it does not name cleared, its brightness (or `held`'s when it gives none), and `held`'s
+    // header flags. False with `error` saying why, with the column a refused character came from.
+    [[nodiscard]] bool content(int row, const BadgeDescriptor& descriptor, GlyphSource& fonts,
+                               const BadgeContent& held, BadgeContent& result,
+                               QString& error) const;
+
+private:
+    // The column whose value holds the first character the rules refuse; empty when none does.
+    QString refusedColumn(const MessageTemplate::Filled& filled, const BadgeDescriptor& descriptor,
+                          GlyphSource& fonts) const;
+
+    CsvTable table;
+    MessageTemplate messages;
+    // Pictures are found beside the template.
+    MessageFile::PictureLoader loadPicture;
+};

@@ -1,0 +1,211 @@
+#include "batchrun.h"
+
+#include "badgereader.h"
+#include "batchlog.h"
+#include "batchrows.h"
+#include "caughtsignals.h"
+#include "clibadge.h"
+#include "commandline.h"
+#include "terminalprogress.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+#include "uploadreport.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace
+{
+bool sameMessages(const BadgeContent& one, const BadgeContent& other)
+{
+    return std::equal(one.messages.begin(), one.messages.end(), other.messages.begin(),
+                      [](const BadgeContent::Message& a, const BadgeContent::Message& b) {
+                          return a.speed == b.speed && a.mode == b.mode && a.payload == b.payload;
+                      });
+}
+} // namespace
+
+BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
+                   CaughtSignals& caught, const Options& options)
+    : rows(rows), events(log), badge(badge), fonts(fonts), caught(caught), options(options)
+{
+    QObject::connect(&badge.controller(), &THidController::OnDeviceUnplug,
+                     [this](THidDevice* device) {
+                         waitingToGo.remove(device->path());
+                         if (waiting)
+                             waiting->quit();
+                     });
+    QObject::connect(&badge.controller(), &THidController::OnArrival, [this](THidDevice*) {
+        if (waiting)
+            waiting->quit();
+    });
+}
+
+void BatchRun::interrupt()
+{
+    if (waiting)
+        waiting->quit();
+}
+
+ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
+{
+    queue = std::move(rowsToDo);
+    done = doneBefore;
+    const int total = static_cast<int>(queue.size());
+    while (!queue.empty() && !caught.any() && !logFailed) {
+        const QString path = nextBadge();
+        if (path.isEmpty()) {
+            waitForABadge();
+            continue;
+        }
+        if (program(path) == Result::Stopped)
+            break;
+    }
+    const int left = static_cast<int>(queue.size());
+    CommandLine::note(QStringLiteral("batch: %1 of %2 rows done in this run, %3 left")
+                          .arg(total - left)
+                          .arg(total)
+                          .arg(left));
+    if (logFailed)
+        return ExitCode::WriteFailed;
+    if (caught.any())
+        return caught.exitCode();
+    return ExitCode::Done;
+}
+
+QString BatchRun::nextBadge()
+{
+    // The controller lists the present devices from the event loop.
+    QCoreApplication::processEvents();
+    for (THidDevice* device : badge.controller().devices()) {
+        const QString path = device->path();
+        if (!waitingToGo.contains(path) && (options.device.isEmpty() || path == options.device) &&
+            BadgeDescriptor::isBadgeDevice(*device))
+            return path;
+    }
+    return {};
+}
+
+void BatchRun::waitForABadge()
+{
+    QEventLoop loop;
+    waiting = &loop;
+    loop.exec();
+    waiting = nullptr;
+}
+
+BatchRun::Result BatchRun::program(const QString& path)
+{
+    if (badge.open(path) != ExitCode::Done) {
+        // Said why; it keeps its place until it is unplugged.
+        letGo(path);
+        return Result::Kept;
+    }
+    const int row = queue.front();
+    const QString title = rows.title(row);
+    BadgeContent held;
+    {
+        TerminalProgress progress(path + QStringLiteral(": reading"));
+        const bool read =
+            badge.readBack(BadgeContent{}, BadgeReader::AllSlots,
+                           [&progress](int step, int all) { progress.show(step, all); });
+        held = read ? badge.outcome().content : BadgeContent{};
+        if (caught.any()) {
+            letGo(path);
+            return Result::Stopped;
+        }
+        if (!read && !badge.outcome().signatureMissing) {
+            CommandLine::fail(path + QStringLiteral(": reading the badge failed; unplug it and "
+                                                    "plug it in again"));
+            letGo(path);
+            return Result::Kept;
+        }
+    }
+    const BadgeDescriptor descriptor = badge.descriptor();
+    if (const int holds = options.overwrite ? 0 : rowHeld(held, descriptor)) {
+        CommandLine::note(QStringLiteral("%1: this badge already holds %2: take it away")
+                              .arg(path, rows.title(holds)));
+        log(holds, path, QStringLiteral("skipped"), QStringLiteral("the badge already holds it"));
+        letGo(path);
+        return Result::Kept;
+    }
+    BadgeContent content;
+    QString error;
+    if (!rows.content(row, descriptor, fonts, held, content, error)) {
+        CommandLine::fail(QStringLiteral("%1: %2 cannot go on this badge: %3; take it away")
+                              .arg(path, title, error));
+        letGo(path);
+        return Result::Kept;
+    }
+    bool written = false;
+    {
+        TerminalProgress progress(QStringLiteral("%1: writing %2").arg(path, title));
+        written =
+            badge.upload(content, [&progress](int step, int all) { progress.show(step, all); });
+    }
+    if (!written) {
+        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count() < 2);
+        CommandLine::fail(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
+                              .arg(path, title, left));
+        log(row, path, QStringLiteral("half-written"), left);
+        letGo(path);
+        return caught.any() ? Result::Stopped : Result::Kept;
+    }
+    const bool verified = badge.verify(content, error);
+    // A signal during the check leaves the badge written whole, but not verified.
+    if (!verified && !caught.any()) {
+        CommandLine::fail(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
+                              .arg(path, title, error));
+        log(row, path, QStringLiteral("half-written"), error);
+        letGo(path);
+        return Result::Kept;
+    }
+    queue.pop_front();
+    done.insert(row);
+    log(row, path, QStringLiteral("done"),
+        verified ? QString() : QStringLiteral("written whole, not verified"));
+    CommandLine::note(
+        QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(queue.size()));
+    letGo(path);
+    return caught.any() ? Result::Stopped : Result::Done;
+}
+
+int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor)
+{
+    for (const int row : done) {
+        BadgeContent content;
+        QString error;
+        if (rows.content(row, descriptor, fonts, held, content, error) &&
+            sameMessages(content, held))
+            return row;
+    }
+    return 0;
+}
+
+void BatchRun::log(int row, const QString& path, const QString& result, const QString& detail)
+{
+    QJsonObject event{{QStringLiteral("row"), row},
+                      {QStringLiteral("fields"), rows.fieldsOf(row)},
+                      {QStringLiteral("device"), path},
+                      {QStringLiteral("result"), result}};
+    if (!detail.isEmpty())
+        event.insert(QStringLiteral("detail"), detail);
+    QString error;
+    if (!events.write(event, error)) {
+        CommandLine::fail(error);
+        logFailed = true;
+    }
+}
+
+void BatchRun::letGo(const QString& path)
+{
+    badge.close();
+    QCoreApplication::processEvents();
+    const auto devices = badge.controller().devices();
+    if (std::any_of(devices.begin(), devices.end(),
+                    [&path](THidDevice* device) { return device->path() == path; }))
+        waitingToGo.insert(path);
+}
