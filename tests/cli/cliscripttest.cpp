@@ -295,7 +295,7 @@ void CliScriptTest::completionKnowsEveryOption()
     QVERIFY(!completion.isEmpty());
     CliFixture fixture;
     const QRegularExpression longOption(QStringLiteral("--[a-z][a-z-]*"));
-    for (const char* command : {"list", "dump", "send", "wait"}) {
+    for (const char* command : {"list", "dump", "send", "wait", "batch"}) {
         const CliRun help = fixture.run({QLatin1String(command), QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         // The line of this command's own options.
