@@ -4,6 +4,7 @@
 #include "builtinfont.h"
 #include "clifixture.h"
 #include "columnline.h"
+#include "csvtable.h"
 #include "fontfolder.h"
 #include "messagefile.h"
 #include "simulatedbadge.h"
@@ -41,10 +42,11 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The indented blocks of a Markdown text, and the .nf blocks of a manual page, as lines.
-QStringList exampleLines(const QString& text, bool manualPage)
+// The indented blocks of a Markdown text, and the .nf blocks of a manual page, line by line.
+QList<QStringList> exampleBlocks(const QString& text, bool manualPage)
 {
-    QStringList lines;
+    QList<QStringList> blocks;
+    QStringList block;
     bool inBlock = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (manualPage) {
@@ -56,10 +58,16 @@ QStringList exampleLines(const QString& text, bool manualPage)
         } else {
             inBlock = line.startsWith(QLatin1String("    "));
         }
-        if (inBlock)
-            lines << line.trimmed();
+        if (inBlock && !line.trimmed().isEmpty()) {
+            block << line.trimmed();
+        } else if (!block.isEmpty()) {
+            blocks << block;
+            block.clear();
+        }
     }
-    return lines;
+    if (!block.isEmpty())
+        blocks << block;
+    return blocks;
 }
 
 // Each glowtag-cli command of shell lines such as "while glowtag-cli wait; do ...; done".
@@ -247,28 +255,39 @@ void CliScriptTest::documentedExamples()
     const QString readme = readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/README.md"));
     const QString manual = readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/data/glowtag-cli.1.in"));
     QVERIFY(!readme.isEmpty() && !manual.isEmpty());
-    // The message files the documents show: each block that is a JSON object.
+    // A block that begins "# people.csv" is that file; the others hold commands and message
+    // files, each a JSON object.
+    const QRegularExpression label(QStringLiteral("^# (\\S+\\.\\S+)$"));
+    QHash<QString, QByteArray> named;
     QList<QByteArray> files;
     QList<QStringList> commands;
     for (const auto& [text, isManual] : {std::pair{readme, false}, std::pair{manual, true}}) {
-        QStringList block;
-        const QStringList lines = exampleLines(text, isManual);
-        commands += commandsOf(lines);
-        // Braces counted from a line that begins one to where they close.
-        int depth = 0;
-        for (const QString& line : lines) {
-            if (depth == 0 && !line.startsWith(QLatin1Char('{')))
+        for (const QStringList& lines : exampleBlocks(text, isManual)) {
+            const QRegularExpressionMatch file = label.match(lines.constFirst());
+            if (file.hasMatch()) {
+                named.insert(file.captured(1),
+                             lines.mid(1).join(QLatin1Char('\n')).toUtf8() + '\n');
                 continue;
-            block << line;
-            depth += static_cast<int>(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
-            if (depth == 0) {
-                files << block.join(QLatin1Char('\n')).toUtf8();
-                block.clear();
+            }
+            commands += commandsOf(lines);
+            // Braces counted from a line that begins one to where they close.
+            QStringList block;
+            int depth = 0;
+            for (const QString& line : lines) {
+                if (depth == 0 && !line.startsWith(QLatin1Char('{')))
+                    continue;
+                block << line;
+                depth +=
+                    static_cast<int>(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
+                if (depth == 0) {
+                    files << block.join(QLatin1Char('\n')).toUtf8();
+                    block.clear();
+                }
             }
         }
     }
     QCOMPARE(files.size(), 2);
-    QVERIFY2(commands.size() >= 6, qPrintable(QString::number(commands.size())));
+    QVERIFY2(commands.size() >= 8, qPrintable(QString::number(commands.size())));
 
     for (const QByteArray& file : files) {
         CliFixture fixture;
@@ -277,12 +296,34 @@ void CliScriptTest::documentedExamples()
         logo.fill(Qt::black);
         QVERIFY(logo.save(fixture.filePath(QStringLiteral("logo.png"))));
         QVERIFY(fixture.writeFile(QStringLiteral("msgs.json"), file));
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            // A log shown as an example would make the run resume with every row done.
+            if (!it.key().endsWith(QLatin1String(".log")))
+                QVERIFY(fixture.writeFile(it.key(), it.value()));
+        }
+        QSet<QString> added;
         for (const QStringList& command : commands) {
             const bool gone = command.contains(QStringLiteral("--gone"));
             fixture.badge().goneAfterMs = gone ? 300 : -1;
+            // A badge for each row of a batch beside the one there is, plugged one after another.
+            CsvTable people;
+            QString error;
+            const bool batch = command.constFirst() == QLatin1String("batch") &&
+                               CsvTable::parse(named.value(command.value(2)), people, error);
+            QStringList desk;
+            for (int row = 2; batch && row <= people.rows.size(); ++row) {
+                desk << QStringLiteral("/dev/hidraw%1").arg(20 + row);
+                if (!added.contains(desk.constLast()))
+                    fixture.addBadge(desk.constLast());
+                added.insert(desk.constLast());
+                fixture.badge(desk.constLast()).appearAfterMs = 300 * row;
+            }
             const CliRun run = fixture.run(command);
             QVERIFY2(run.exitCode == 0,
                      qPrintable(command.join(QLatin1Char(' ')) + QStringLiteral(": ") + run.err));
+            // Gone again for the commands after it.
+            for (const QString& node : desk)
+                fixture.badge(node).appearAfterMs = 1000000;
         }
         QVERIFY(!QDir(fixture.filePath(QStringLiteral("data"))).exists());
     }
