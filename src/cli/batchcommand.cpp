@@ -215,7 +215,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                                                    rows.title(queue.front())));
 
     BatchRun run(rows, log, badge, fonts, caught,
-                 {command.parser.isSet(overwrite), command.wantedDevice()});
+                 {command.parser.isSet(overwrite), command.wantedDevice(), refused});
     running = &run;
     code = run.run(queue, log.doneBefore());
     running = nullptr;

@@ -91,6 +91,7 @@ QString BatchRun::nextBadge()
 
 void BatchRun::waitForABadge()
 {
+    CommandLine::note(QStringLiteral("plug in a badge for %1").arg(rows.title(queue.front())));
     QEventLoop loop;
     waiting = &loop;
     loop.exec();
@@ -108,7 +109,7 @@ BatchRun::Result BatchRun::program(const QString& path)
     const QString title = rows.title(row);
     BadgeContent held;
     {
-        TerminalProgress progress(path + QStringLiteral(": reading"));
+        TerminalProgress progress(status(path, QStringLiteral("reading")));
         const bool read =
             badge.readBack(BadgeContent{}, BadgeReader::AllSlots,
                            [&progress](int step, int all) { progress.show(step, all); });
@@ -142,7 +143,7 @@ BatchRun::Result BatchRun::program(const QString& path)
     }
     bool written = false;
     {
-        TerminalProgress progress(QStringLiteral("%1: writing %2").arg(path, title));
+        TerminalProgress progress(status(path, QStringLiteral("writing ") + title));
         written =
             badge.upload(content, [&progress](int step, int all) { progress.show(step, all); });
     }
@@ -165,12 +166,22 @@ BatchRun::Result BatchRun::program(const QString& path)
     }
     queue.pop_front();
     done.insert(row);
+    ++doneHere;
     log(row, path, QStringLiteral("done"),
         verified ? QString() : QStringLiteral("written whole, not verified"));
     CommandLine::note(
         QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(queue.size()));
     letGo(path);
     return caught.any() ? Result::Stopped : Result::Done;
+}
+
+QString BatchRun::status(const QString& path, const QString& doing) const
+{
+    return QStringLiteral("%1 done, %2 left, %3 refused; %4 %5")
+        .arg(doneHere)
+        .arg(queue.size())
+        .arg(options.refused)
+        .arg(path, doing);
 }
 
 int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor)

@@ -27,6 +27,8 @@ public:
         bool overwrite = false;
         // Only this node, when set.
         QString device;
+        // Rows left out for the badge cannot take them, for the status line.
+        int refused = 0;
     };
 
     BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
@@ -43,6 +45,8 @@ private:
     // The row of `done` whose messages `held` holds; 0 when none.
     int rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor);
     void waitForABadge();
+    // "12 done, 288 left, 2 refused; /dev/hidraw7 writing row 13 (Ada Lovelace)".
+    QString status(const QString& path, const QString& doing) const;
     QString nextBadge();
     void log(int row, const QString& path, const QString& result, const QString& detail = {});
     // The badge goes on its place until it is taken away, if it is still there.
@@ -56,6 +60,7 @@ private:
     Options options;
     std::deque<int> queue;
     QSet<int> done;
+    int doneHere = 0;
     // Badges dealt with that are still plugged in: none of them gets another row.
     QSet<QString> waitingToGo;
     QEventLoop* waiting = nullptr;
