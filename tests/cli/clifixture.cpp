@@ -19,6 +19,7 @@ namespace
 const QString scenarioName = QStringLiteral("scenario.json");
 const QString logName = QStringLiteral("fake-log.txt");
 const QString memoryOutName = QStringLiteral("fake-memory");
+const QString timesName = QStringLiteral("fake-times");
 
 QString nodeName(const QString& path)
 {
@@ -117,6 +118,7 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
         return;
     }
     QFile::remove(filePath(logName));
+    QFile::remove(filePath(timesName));
     QDir(filePath(memoryOutName)).removeRecursively();
 
     process = std::make_unique<QProcess>();
@@ -148,6 +150,14 @@ void CliFixture::signal(int signalNumber)
 {
     if (process && process->state() == QProcess::Running)
         ::kill(static_cast<pid_t>(process->processId()), signalNumber);
+}
+
+QStringList CliFixture::times() const
+{
+    QFile stamps(filePath(timesName));
+    if (!stamps.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(stamps.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList CliFixture::logSoFar() const
@@ -232,8 +242,9 @@ bool CliFixture::writeScenario(QString& error)
             device.insert("backAfterMs", one.backAfterMs);
         devices.append(device);
     }
-    const QJsonObject scenario{
-        {"devices", devices}, {"log", logName}, {"memoryOut", memoryOutName}};
+    QJsonObject scenario{{"devices", devices}, {"log", logName}, {"memoryOut", memoryOutName}};
+    if (timesKept)
+        scenario.insert("times", timesName);
     if (!writeFile(scenarioName, QJsonDocument(scenario).toJson())) {
         error = filePath(scenarioName);
         return false;

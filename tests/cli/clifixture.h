@@ -91,6 +91,10 @@ public:
     void setMemory(const QString& path, const QByteArray& memory);
 
     void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
+    // Has the simulated badges stamp what they see (FakeScenario::stamp), for timing.
+    void keepTimes() { timesKept = true; }
+    // The stamps of the last run: "<microseconds since the epoch> <event> <path>".
+    QStringList times() const;
 
     // The temporary folder, for files the program reads or writes.
     QString filePath(const QString& name) const;
@@ -118,6 +122,7 @@ private:
     QTemporaryDir dir;
     std::deque<ScenarioBadge> badges;
     int timeLimitMs = DefaultTimeLimitMs;
+    bool timesKept = false;
     // The run under way, between start and finish.
     std::unique_ptr<QProcess> process;
     // Why the run under way could not start; empty when it did.

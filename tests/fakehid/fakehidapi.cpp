@@ -121,6 +121,7 @@ int hid_read_timeout(hid_device* handle, unsigned char* data, size_t length, int
     }
     if (count <= 0)
         return count;
+    FakeScenario::instance().stamp("read", handle->device->badge->info().path);
     std::memcpy(data, buffer + 1, static_cast<std::size_t>(count - 1));
     return count - 1;
 }

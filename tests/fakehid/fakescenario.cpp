@@ -118,9 +118,23 @@ int FakeScenario::write(Device& device, HidConnection& connection, const unsigne
         drop = device.dropWritesFrom >= 0 && device.writes >= device.dropWritesFrom;
         ++device.writes;
     }
+    stamp("write", device.badge->info().path);
     if (drop)
         return device.badge->isPresent() ? static_cast<int>(length) : -1;
     return connection.write(data, static_cast<int>(length));
+}
+
+void FakeScenario::stamp(const char* event, const QString& path)
+{
+    if (!times.isOpen())
+        return;
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    std::lock_guard<std::mutex> lock(logMutex);
+    times.write(QByteArray::number(static_cast<qint64>(now)) + ' ' + event + ' ' +
+                QFile::encodeName(path) + '\n');
+    times.flush();
 }
 
 void FakeScenario::saveMemory()
@@ -176,6 +190,12 @@ bool FakeScenario::load(const QString& fileName, QString& error)
             log.setFileName(resolved(baseDir, it.value().toString()));
             if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
                 error = QStringLiteral("log %1: %2").arg(log.fileName(), log.errorString());
+                return false;
+            }
+        } else if (it.key() == QLatin1String("times") && it.value().isString()) {
+            times.setFileName(resolved(baseDir, it.value().toString()));
+            if (!times.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                error = QStringLiteral("times %1: %2").arg(times.fileName(), times.errorString());
                 return false;
             }
         } else if (it.key() == QLatin1String("memoryOut") && it.value().isString()) {
@@ -314,6 +334,8 @@ void FakeScenario::start()
         for (const Change& change : changes) {
             std::this_thread::sleep_until(started + std::chrono::milliseconds(change.afterMs));
             change.badge->setPresent(change.present);
+            FakeScenario::instance().stamp(change.present ? "present" : "gone",
+                                           change.badge->info().path);
             FakeMonitor::announceChange();
         }
     }).detach();

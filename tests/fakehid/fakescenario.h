@@ -58,6 +58,9 @@ public:
 
     // Writes every badge's memory into the memoryOut folder, if the scenario names one.
     void saveMemory();
+    // Adds "<microseconds since the epoch> <event> <path>" to the scenario's times file, if it
+    // names one: for timing whole programs against what the badges see.
+    void stamp(const char* event, const QString& path);
 
 private:
     bool load(const QString& fileName, QString& error);
@@ -67,5 +70,6 @@ private:
     std::vector<std::unique_ptr<Device>> all;
     std::mutex logMutex;
     QFile log;
+    QFile times;
     QString memoryOut;
 };
