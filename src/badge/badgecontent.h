@@ -18,10 +18,23 @@ struct BadgeContent {
         // Text messages: the code-page bytes. Graphic messages: one column byte per LED column,
         // leftmost first, bit 7 clear.
         QByteArray payload;
+
+        bool operator==(const Message& other) const
+        {
+            return speed == other.speed && mode == other.mode && payload == other.payload;
+        }
+        bool operator!=(const Message& other) const { return !(*this == other); }
     };
 
     // Shown brightness, from 1.
     int brightness = 1;
     std::uint8_t headerFlags = 0;
     std::array<Message, BadgeDescriptor::SlotCount> messages;
+
+    bool operator==(const BadgeContent& other) const
+    {
+        return brightness == other.brightness && headerFlags == other.headerFlags &&
+               messages == other.messages;
+    }
+    bool operator!=(const BadgeContent& other) const { return !(*this == other); }
 };

@@ -17,17 +17,6 @@
 
 #include <algorithm>
 
-namespace
-{
-bool sameMessages(const BadgeContent& one, const BadgeContent& other)
-{
-    return std::equal(one.messages.begin(), one.messages.end(), other.messages.begin(),
-                      [](const BadgeContent::Message& a, const BadgeContent::Message& b) {
-                          return a.speed == b.speed && a.mode == b.mode && a.payload == b.payload;
-                      });
-}
-} // namespace
-
 BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
                    CaughtSignals& caught, const Options& options)
     : rows(rows), events(log), badge(badge), fonts(fonts), caught(caught), options(options)
@@ -190,7 +179,7 @@ int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descripto
         BadgeContent content;
         QString error;
         if (rows.content(row, descriptor, fonts, held, content, error) &&
-            sameMessages(content, held))
+            content.messages == held.messages)
             return row;
     }
     return 0;
