@@ -37,46 +37,81 @@ int GraphicLine::capacity() const
     return std::clamp(grid->colCount(), 0, bufferSize);
 }
 
+ColumnHistory::State GraphicLine::state() const
+{
+    return {QByteArray(reinterpret_cast<const char*>(columns), bufferSize), length};
+}
+
+void GraphicLine::restore(const ColumnHistory::State& saved)
+{
+    std::copy_n(saved.columns.constData(), std::min<qsizetype>(saved.columns.size(), bufferSize),
+                columns);
+    length = saved.length;
+}
+
+template <typename Change> auto GraphicLine::recorded(Change change)
+{
+    const ColumnHistory::State before = state();
+    const auto result = change();
+    if (state() != before) {
+        history.edited(before);
+        if (edited)
+            edited();
+    }
+    return result;
+}
+
 QStringList GraphicLine::type(const QString& text, const TFontController* font)
 {
     if (!font)
         return {};
     const DrawnText::Kept kept =
         DrawnText::kept(text, [font](char16_t unit) { return font->HasGlyph(unit); });
-    ColumnLine(columns, length, capacity()).type(kept.text, [font](char16_t unit) {
-        GlyphRecord glyph;
-        font->GetGlyph(unit, glyph);
-        return glyph;
+    recorded([&] {
+        return ColumnLine(columns, length, capacity()).type(kept.text, [font](char16_t unit) {
+            GlyphRecord glyph;
+            font->GetGlyph(unit, glyph);
+            return glyph;
+        });
     });
     return kept.missing;
 }
 
 void GraphicLine::backspace()
 {
-    ColumnLine(columns, length, capacity()).removeLast();
+    recorded([this] { return ColumnLine(columns, length, capacity()).removeLast(); });
 }
 
 void GraphicLine::clear()
 {
-    ColumnLine(columns, length, capacity()).clear();
+    recorded([this] {
+        ColumnLine(columns, length, capacity()).clear();
+        return true;
+    });
 }
 
 void GraphicLine::paste(const QImage& picture)
 {
-    ColumnLine line(columns, length, capacity());
-    PictureColumns::append(line, picture);
+    recorded([&] {
+        ColumnLine line(columns, length, capacity());
+        return PictureColumns::append(line, picture);
+    });
 }
 
 bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& error)
 {
-    ColumnLine line(columns, length, capacity());
     QByteArray picture;
-    if (!PictureFile::load(path, line.freeColumns(), picture, warning, error))
+    if (!PictureFile::load(path, ColumnLine(columns, length, capacity()).freeColumns(), picture,
+                           warning, error))
         return false;
-    line.appendPicture(static_cast<int>(picture.size()), LedColumn::Rows, [&picture](int x, int y) {
-        return LedColumn::lights(static_cast<std::uint8_t>(picture[x]), y);
+    return recorded([&] {
+        ColumnLine line(columns, length, capacity());
+        line.appendPicture(static_cast<int>(picture.size()), LedColumn::Rows,
+                           [&picture](int x, int y) {
+                               return LedColumn::lights(static_cast<std::uint8_t>(picture[x]), y);
+                           });
+        return true;
     });
-    return true;
 }
 
 void GraphicLine::edit(TFormEdit& editor)
@@ -87,10 +122,36 @@ void GraphicLine::edit(TFormEdit& editor)
     editor.ColumnsLen = length;
     if (editor.exec() != QDialog::Accepted)
         return;
-    std::copy_n(editor.Columns.begin(), std::min<int>(bufferSize, TFormEdit::ColumnsSize), columns);
-    length = std::clamp(editor.ColumnsLen, 0, capacity());
-    clearBit7();
+    recorded([&] {
+        std::copy_n(editor.Columns.begin(), std::min<int>(bufferSize, TFormEdit::ColumnsSize),
+                    columns);
+        length = std::clamp(editor.ColumnsLen, 0, capacity());
+        clearBit7();
+        return true;
+    });
     showEnd();
+}
+
+bool GraphicLine::undo()
+{
+    ColumnHistory::State back;
+    if (!history.undo(state(), back))
+        return false;
+    restore(back);
+    if (edited)
+        edited();
+    return true;
+}
+
+bool GraphicLine::redo()
+{
+    ColumnHistory::State forward;
+    if (!history.redo(state(), forward))
+        return false;
+    restore(forward);
+    if (edited)
+        edited();
+    return true;
 }
 
 void GraphicLine::showEnd()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "columnhistory.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class DrawGrid;
 class QImage;
@@ -49,15 +52,29 @@ public:
     // Whether the preview holds this screen point: its client area's top left, its outer size.
     bool holds(const QPoint& screenPoint) const;
 
+    // Ctrl+Z and Ctrl+Shift+Z: back to before the last edit, and forward again; false when
+    // there is nothing to undo or redo.
+    bool undo();
+    bool redo();
+    // The line was filled from elsewhere (a readback, a message file): no edit to undo.
+    void forgetHistory() { history.clear(); }
+    // Told after each edit that changed the columns.
+    std::function<void()> edited;
+
     DrawGrid* preview() const { return grid; }
     QLineEdit* keyEdit() const { return edit_; }
 
 private:
     void clearBit7();
+    ColumnHistory::State state() const;
+    void restore(const ColumnHistory::State& saved);
+    // Runs `change`, keeping what was there for undo when it changed anything.
+    template <typename Change> auto recorded(Change change);
 
     std::uint8_t* columns;
     int bufferSize;
     std::int32_t& length;
     DrawGrid* grid;
     QLineEdit* edit_;
+    ColumnHistory history;
 };

@@ -14,11 +14,21 @@ void KeyEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool redo = event->matches(QKeySequence::Redo) ||
+                      (event->key() == Qt::Key_Y && held == Qt::ControlModifier);
+    if (event->matches(QKeySequence::Undo) || redo) {
+        if (redo)
+            emit redoPressed();
+        else
+            emit undoPressed();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Backspace)
         emit keyPress(QChar(u'\b'));
     else if (!event->text().isEmpty())
         emit keyPress(event->text().front());
-    // The edit's own handling follows: no key is swallowed.
+    // The edit's own handling follows: only the keys above are kept from it.
     QLineEdit::keyPressEvent(event);
 }
 

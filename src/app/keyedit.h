@@ -17,6 +17,10 @@ signals:
     void keyPress(QChar character);
     // The Menu key or Shift+F10: the keyboard's way to ask for a context menu.
     void menuKeyPressed();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: for the line's own history, never the edit's, whose
+    // undo would type its text again.
+    void undoPressed();
+    void redoPressed();
     void entered();
     void exited();
 
