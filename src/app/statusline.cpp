@@ -85,6 +85,30 @@ void StatusLine::showNote(const QString& note)
     say(note);
 }
 
+void StatusLine::showChanged(const QString& path)
+{
+    say(QStringLiteral("%1: changed since the last Send.").arg(path));
+}
+
+void StatusLine::showDraftKept(const QTime& time)
+{
+    say(QStringLiteral("No badge is plugged in. The unsent edits were kept (%1): Ctrl+Shift+O "
+                       "restores them once a badge is read.")
+            .arg(time.toString(QStringLiteral("HH:mm"))));
+}
+
+void StatusLine::showDraftOffered(const QString& path, const QTime& time)
+{
+    say(QStringLiteral("%1: ready. Unsent edits from %2: Ctrl+Shift+O restores them.")
+            .arg(path, time.toString(QStringLiteral("HH:mm"))));
+}
+
+void StatusLine::showDraftRestored(const QTime& time)
+{
+    say(QStringLiteral("The unsent edits from %1 are back; Send writes them to the badge.")
+            .arg(time.toString(QStringLiteral("HH:mm"))));
+}
+
 void StatusLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

@@ -36,6 +36,13 @@ public:
     void showFileProblem(const QString& problem);
     // A note that does not stop anything, such as a picture that was cut.
     void showNote(const QString& note);
+    // The window differs from what the badge holds.
+    void showChanged(const QString& path);
+    // The badge went with edits unsent, which were kept as a draft at `time`.
+    void showDraftKept(const QTime& time);
+    // A badge was read, and a draft from `time` waits to be restored.
+    void showDraftOffered(const QString& path, const QTime& time);
+    void showDraftRestored(const QTime& time);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

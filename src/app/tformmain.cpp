@@ -30,22 +30,26 @@
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "undoablereplace.h"
+#include "unsentdraft.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
@@ -211,8 +215,11 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
             showDeviceProblems();
         return;
     }
+    // Saved while the badge's descriptor still says what the edits may hold.
+    const bool kept = hasUnsentEdits() && keepUnsentEdits();
     Session->checkIn();
     HidDevice = nullptr;
+    heldKnown = false;
     PanelData->setEnabled(false);
     PanelSend->setEnabled(false);
     // An open dialog ends as cancelled.
@@ -223,10 +230,13 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
     ResetMessages();
     ProgressBar->setValue(0);
     ReadBadge();
+    if (kept && !HidDevice)
+        Status->showDraftKept(unsentDraft().savedAt().time());
 }
 
 void TFormMain::ResetMessages()
 {
+    const QScopedValueRollback<bool> filling(showingContent, true);
     SpinEditLum->setValue(1);
     HeaderFlags = 0;
     const auto edits = textEdits();
@@ -239,6 +249,8 @@ void TFormMain::ResetMessages()
     }
     resetGraphicMessage(SpinEdit5, ComboBoxMode5, *Line1);
     resetGraphicMessage(SpinEdit6, ComboBoxMode6, *Line2);
+    Line1->forgetHistory();
+    Line2->forgetHistory();
 }
 
 bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
@@ -305,6 +317,10 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
         showContent(Session->outcome().content);
         Status->showReady(HidDevice->path(), descriptor.CodePageIndex);
     }
+    rememberHeld();
+    const QDateTime draft = unsentDraft().savedAt();
+    if (draft.isValid())
+        Status->showDraftOffered(HidDevice->path(), draft.time());
     PanelData->setEnabled(true);
     PanelSend->setEnabled(true);
 }
@@ -331,6 +347,7 @@ void TFormMain::applyLimits(const BadgeDescriptor& descriptor)
 
 void TFormMain::showContent(const BadgeContent& content)
 {
+    const QScopedValueRollback<bool> filling(showingContent, true);
     SpinEditLum->setValue(content.brightness);
     HeaderFlags = content.headerFlags;
     const auto edits = textEdits();
@@ -350,6 +367,101 @@ void TFormMain::showContent(const BadgeContent& content)
     }
     showGraphic(content.messages[TextMessages].payload, Graphic1, Graphic1Len, DrawGrid1);
     showGraphic(content.messages[TextMessages + 1].payload, Graphic2, Graphic2Len, DrawGrid2);
+    Line1->forgetHistory();
+    Line2->forgetHistory();
+}
+
+void TFormMain::rememberHeld()
+{
+    heldContent = collectContent();
+    heldKnown = true;
+}
+
+bool TFormMain::hasUnsentEdits()
+{
+    return HidDevice && heldKnown && collectContent() != heldContent;
+}
+
+void TFormMain::contentEdited()
+{
+    if (showingContent || !HidDevice || !heldKnown || Session->busy())
+        return;
+    if (!hasUnsentEdits()) {
+        Status->showReady(HidDevice->path(), Channel->descriptor().CodePageIndex);
+        return;
+    }
+    // A full bar would say the badge holds what the window shows.
+    ProgressBar->setValue(0);
+    Status->showChanged(HidDevice->path());
+}
+
+UnsentDraft TFormMain::unsentDraft() const
+{
+    return UnsentDraft(FormFonts && FormFonts->FontController
+                           ? FormFonts->FontController->FolderPath
+                           : FontFolder::defaultPath());
+}
+
+bool TFormMain::keepUnsentEdits()
+{
+    QString error;
+    if (unsentDraft().save(collectContent(), Channel->descriptor(), error))
+        return true;
+    Status->showFileProblem(QStringLiteral("The unsent edits could not be kept: ") + error);
+    return false;
+}
+
+void TFormMain::restoreUnsentEdits()
+{
+    const UnsentDraft draft = unsentDraft();
+    const QDateTime saved = draft.savedAt();
+    if (!saved.isValid()) {
+        Status->showNote(QStringLiteral("There are no unsent edits to restore."));
+        return;
+    }
+    if (!openMessageFileFrom(draft.path()))
+        return;
+    draft.remove();
+    Status->showDraftRestored(saved.time());
+}
+
+void TFormMain::askBeforeClosing()
+{
+    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Unsent edits"),
+                                     QStringLiteral("The messages were changed since the last "
+                                                    "Send. Send them to the badge, save them as "
+                                                    "a message file, or discard them?"),
+                                     QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("UnsentEditsQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* send = question->addButton(QStringLiteral("&Send"), QMessageBox::AcceptRole);
+    question->addButton(QMessageBox::Save);
+    question->addButton(QMessageBox::Discard);
+    question->addButton(QMessageBox::Cancel);
+    question->setDefaultButton(send);
+    // Answered through a signal, so that no nested event loop runs while the user chooses.
+    connect(question, &QMessageBox::buttonClicked, this, [this, question, send](auto* button) {
+        const QMessageBox::StandardButton answer = question->standardButton(button);
+        if (button == send) {
+            ButtonSendClick();
+            if (Session->uploading())
+                quitWhenIdle();
+        } else if (answer == QMessageBox::Save) {
+            QFileDialog* dialog = fileDialog(QStringLiteral("Save messages"));
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setDefaultSuffix(QStringLiteral("json"));
+            connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+                mayClose = saveMessageFileTo(path);
+                if (mayClose)
+                    close();
+            });
+            dialog->open();
+        } else if (answer == QMessageBox::Discard) {
+            mayClose = true;
+            close();
+        }
+    });
+    question->open();
 }
 
 void TFormMain::showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
@@ -375,6 +487,9 @@ void TFormMain::ButtonSendClick()
 void TFormMain::quitWhenIdle()
 {
     if (!Session->uploading()) {
+        // Nobody is there to ask: the edits are kept for the next start.
+        if (hasUnsentEdits())
+            static_cast<void>(keepUnsentEdits());
         QCoreApplication::quit();
         return;
     }
@@ -385,12 +500,17 @@ void TFormMain::quitWhenIdle()
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (!Session->uploading()) {
-        QWidget::closeEvent(event);
+    if (Session->uploading()) {
+        event->ignore();
+        quitWhenIdle();
         return;
     }
-    event->ignore();
-    quitWhenIdle();
+    if (!mayClose && hasUnsentEdits()) {
+        event->ignore();
+        askBeforeClosing();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TFormMain::uploadEnded(bool sent)
@@ -409,6 +529,9 @@ void TFormMain::uploadEnded(bool sent)
     const QByteArray& sent2 = written.messages[TextMessages + 1].payload;
     std::copy_n(sent1.constData(), sent1.size(), Graphic1.begin());
     std::copy_n(sent2.constData(), sent2.size(), Graphic2.begin());
+    // What a failed upload left is not known: the window stays different from the badge.
+    if (sent)
+        rememberHeld();
     if (quitAfterUpload)
         QCoreApplication::quit();
 }
@@ -468,7 +591,15 @@ void TFormMain::connectTextLines()
 {
     // textChanged also follows setText, so the text the program sets passes the same filter.
     for (QLineEdit* edit : textEdits())
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { TntEditChange(edit); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            TntEditChange(edit);
+            contentEdited();
+        });
+    for (QSpinBox* spin : speedControls())
+        connect(spin, &QSpinBox::valueChanged, this, &TFormMain::contentEdited);
+    for (QComboBox* mode : modeControls())
+        connect(mode, &QComboBox::currentIndexChanged, this, &TFormMain::contentEdited);
+    connect(SpinEditLum, &QSpinBox::valueChanged, this, &TFormMain::contentEdited);
     connect(Image1, &ImageBox::mousePressed, this, &TFormMain::Image1MouseDown);
     connect(Image2, &ImageBox::mousePressed, this, &TFormMain::Image2MouseDown);
     connect(Image3, &ImageBox::mousePressed, this, &TFormMain::Image3MouseDown);
@@ -547,6 +678,18 @@ void TFormMain::connectGraphicLines()
                                           DrawGrid1, TntEdit5);
     Line2 = std::make_unique<GraphicLine>(Graphic2.data(), GraphicBufferSize, Graphic2Len,
                                           DrawGrid2, TntEdit6);
+    for (GraphicLine* line : {Line1.get(), Line2.get()}) {
+        line->edited = [this] { contentEdited(); };
+        KeyEdit* keys = line == Line1.get() ? TntEdit5 : TntEdit6;
+        connect(keys, &KeyEdit::undoPressed, this, [line] {
+            if (line->undo())
+                line->showEnd();
+        });
+        connect(keys, &KeyEdit::redoPressed, this, [line] {
+            if (line->redo())
+                line->showEnd();
+        });
+    }
     connect(TntEdit5, &QLineEdit::textChanged, this, &TFormMain::TntEdit5Change);
     connect(TntEdit6, &QLineEdit::textChanged, this, &TFormMain::TntEdit6Change);
     connect(TntEdit5, &KeyEdit::keyPress, this, &TFormMain::TntEdit5KeyPress);
@@ -575,6 +718,8 @@ void TFormMain::connectGraphicLines()
             &TFormMain::openMessageFile);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &TFormMain::saveMessageFile);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this),
+            &QShortcut::activated, this, &TFormMain::restoreUnsentEdits);
     connect(ClearContent, &QAction::triggered, this, &TFormMain::ClearContentClick);
     connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);
     connect(PasteText, &QAction::triggered, this, &TFormMain::PasteTextClick);

@@ -36,6 +36,7 @@ class StatusLine;
 class TFormEdit;
 class TFormFonts;
 class THidController;
+class UnsentDraft;
 class THidDevice;
 
 // The program's one top-level window: the six messages with their speeds and modes, the
@@ -115,6 +116,11 @@ public:
     void saveMessageFile();
     bool openMessageFileFrom(const QString& path);
     bool saveMessageFileTo(const QString& path);
+    // Ctrl+Shift+O: the edits kept when a badge went, or the program was ended, with none sent,
+    // opened as Ctrl+O opens a file; the draft goes once they are back.
+    void restoreUnsentEdits();
+    // Whether the window's content differs from what the badge last held, read or sent.
+    bool hasUnsentEdits();
 
     // Bytes a text message can take at most.
     static constexpr int TextBufferSize = 2048;
@@ -203,6 +209,13 @@ protected:
 private:
     // Shared by the speed, mode and brightness controls; owned by the window.
     QStyle* CompactStyle = nullptr;
+    // What the badge held when it was last read or sent, as collectContent gives it.
+    BadgeContent heldContent;
+    bool heldKnown = false;
+    // The controls are being filled, not edited.
+    bool showingContent = false;
+    // The question on closing was answered with Discard, or the edits were saved.
+    bool mayClose = false;
 
     void sessionEnded(bool succeeded);
     void showTransferProgress(int done, int total);
@@ -231,6 +244,15 @@ private:
     void showDeviceProblems();
     void showContent(const BadgeContent& content);
     BadgeContent collectContent();
+    // What the badge holds now is what the window shows.
+    void rememberHeld();
+    // After each edit: the status line and the bar tell whether the window differs from the badge.
+    void contentEdited();
+    // The unsent edits saved as a draft in the user's data folder; false when that failed.
+    bool keepUnsentEdits();
+    UnsentDraft unsentDraft() const;
+    // Closing with unsent edits: Send, Save as message file, Discard or Cancel.
+    void askBeforeClosing();
     void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
                      DrawGrid* grid);
     static void paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,

@@ -9,6 +9,7 @@
 #include "tformmainstatustest.h"
 #include "tformmaintest.h"
 #include "tformmaintexttest.h"
+#include "tformmainunsenttest.h"
 
 #include <QApplication>
 
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return runTests<TFormMainTest, TFormMainDeviceTest, TFormMainTextTest, TFormMainBadgeTest,
                     TFormMainGraphicTest, TFormMainFaultTest, TFormMainStatusTest,
-                    TFormMainFileTest, QueuedInputTest, TerminationSignalsTest>(argc, argv);
+                    TFormMainFileTest, TFormMainUnsentTest, QueuedInputTest,
+                    TerminationSignalsTest>(argc, argv);
 }

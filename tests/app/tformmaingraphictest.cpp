@@ -167,7 +167,8 @@ void TFormMainGraphicTest::charactersTheFontLacksAreNamed_data()
                                   << "message 5: '\U0001F600' is" + font;
     QTest::newRow("each character once") << "\u20ACA\u20AC\u0100" << true << "A"
                                          << "message 5: '\u20AC' and '\u0100' are" + font;
-    QTest::newRow("decomposed e acute pasted") << "e\u0301" << true << "\u00E9" << QString();
+    QTest::newRow("decomposed e acute pasted") << "e\u0301" << true << "\u00E9"
+                                               << "/dev/hidraw0: changed since the last Send.";
 }
 
 void TFormMainGraphicTest::charactersTheFontLacksAreNamed()
@@ -178,7 +179,6 @@ void TFormMainGraphicTest::charactersTheFontLacksAreNamed()
     QFETCH(QString, note);
     Program program;
     TFormMain& form = program.form;
-    const QString before = form.Status->message();
     form.PopupPoint = overPreview(form.DrawGrid1);
     if (pasted) {
         putOnClipboard({}, text);
@@ -187,7 +187,7 @@ void TFormMainGraphicTest::charactersTheFontLacksAreNamed()
         typeText(form.TntEdit5, text);
     }
     const QByteArray drawn = program.line1();
-    QCOMPARE(form.Status->message(), note.isEmpty() ? before : note);
+    QCOMPARE(form.Status->message(), note);
     form.ClearContentClick();
     typeText(form.TntEdit5, kept);
     QCOMPARE(drawn, program.line1());

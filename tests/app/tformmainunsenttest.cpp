@@ -1,0 +1,168 @@
+#include "tformmainunsenttest.h"
+
+#include "drawgrid.h"
+#include "keyedit.h"
+#include "simulatedbadge.h"
+#include "statusline.h"
+#include "windowprogram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+// The program's windows with a badge read back whose message 1 is "Hi".
+struct Program : WindowProgram {
+    Program()
+    {
+        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
+                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
+        QByteArray memory("\xAA\x55\x00\x00\x00\x00\x00\x00", 8);
+        memory.append(SimulatedBadge::record(2, 0, 0, "Hi"));
+        badge->setMemory(0, memory);
+        backend.addDevice(badge);
+        form.show();
+    }
+
+    QString draft() const { return QDir(folder.path()).filePath(QStringLiteral("unsent.json")); }
+    QByteArray line1() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
+    }
+
+    std::shared_ptr<SimulatedBadge> badge;
+};
+} // namespace
+
+void TFormMainUnsentTest::unplugKeepsADraftToRestore()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QVERIFY(!form.hasUnsentEdits());
+    form.TntEdit1->end(false);
+    QTest::keyClicks(form.TntEdit1, QStringLiteral(" there"));
+    QVERIFY(form.hasUnsentEdits());
+    QCOMPARE(form.Status->message(), QStringLiteral("/dev/hidraw0: changed since the last Send."));
+
+    program.backend.removeDevice(program.badge);
+    QVERIFY(QFile::exists(program.draft()));
+    QVERIFY2(form.Status->message().contains(QStringLiteral("The unsent edits were kept")),
+             qPrintable(form.Status->message()));
+    QVERIFY(form.TntEdit1->text().isEmpty());
+
+    program.backend.addDevice(program.badge);
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QVERIFY2(form.Status->message().contains(QStringLiteral(": Ctrl+Shift+O restores them.")),
+             qPrintable(form.Status->message()));
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi there"));
+    QVERIFY(!QFile::exists(program.draft()));
+    QVERIFY(form.hasUnsentEdits());
+
+    // Once sent, nothing is unsent.
+    form.ButtonSendClick();
+    program.backend.settle();
+    QVERIFY(!form.hasUnsentEdits());
+    QCOMPARE(program.badge->memory().mid(8 + 4, 8), QByteArray("Hi there"));
+
+    // Ended by a signal, with nobody to ask: the edits are kept.
+    QTest::keyClicks(form.TntEdit2, QStringLiteral("later"));
+    form.quitWhenIdle();
+    QVERIFY(QFile::exists(program.draft()));
+}
+
+void TFormMainUnsentTest::closingAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    // Whether the window is closed afterwards, and the badge holds the edit.
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("Cancel") << "Cancel" << false << false;
+    QTest::newRow("Discard") << "Discard" << true << false;
+    QTest::newRow("Save") << "Save" << true << false;
+    QTest::newRow("Send") << "Send" << false << true;
+}
+
+void TFormMainUnsentTest::closingAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, sent);
+    Program program;
+    TFormMain& form = program.form;
+    form.TntEdit1->end(false);
+    QTest::keyClicks(form.TntEdit1, QStringLiteral("!"));
+    form.close();
+    auto* question = form.findChild<QMessageBox*>(QStringLiteral("UnsentEditsQuestion"));
+    QVERIFY(question);
+    QVERIFY(form.isVisible());
+    const QString saved = QDir(program.folder.path()).filePath(QStringLiteral("kept.json"));
+    if (answer == QLatin1String("Send")) {
+        const auto buttons = question->buttons();
+        const auto send = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* button) {
+            return button->text() == QLatin1String("&Send");
+        });
+        QVERIFY(send != buttons.end());
+        (*send)->click();
+    } else {
+        question
+            ->button(answer == QLatin1String("Cancel") ? QMessageBox::Cancel
+                     : answer == QLatin1String("Save") ? QMessageBox::Save
+                                                       : QMessageBox::Discard)
+            ->click();
+    }
+    if (answer == QLatin1String("Save")) {
+        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("FileDialog"));
+        QVERIFY(dialog);
+        emit dialog->fileSelected(saved);
+        QVERIFY(QFile::exists(saved));
+    }
+    program.backend.settle();
+    QCOMPARE(!form.isVisible(), closed);
+    QCOMPARE(program.badge->memory().mid(8 + 4, 3),
+             sent ? QByteArray("Hi!") : QByteArray("Hi\0", 3));
+}
+
+void TFormMainUnsentTest::undoInAGraphicLine()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("Q"));
+    const QByteArray q = program.line1();
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("1"));
+    const QByteArray q1 = program.line1();
+    QVERIFY(q1.size() > q.size());
+    const auto undo = [&form] { QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [&form] {
+        QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    undo();
+    QCOMPARE(program.line1(), q);
+    undo();
+    QCOMPARE(program.line1(), QByteArray());
+    // Nothing left to undo, and nothing typed again.
+    undo();
+    QCOMPARE(program.line1(), QByteArray());
+    QVERIFY(form.TntEdit5->text().isEmpty());
+    redo();
+    QCOMPARE(program.line1(), q);
+    QTest::keyClick(form.TntEdit5, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(program.line1(), q1);
+
+    // Backspace and Clear are undone alike.
+    QTest::keyClick(form.TntEdit5, Qt::Key_Backspace);
+    undo();
+    QCOMPARE(program.line1(), q1);
+    form.PopupPoint = form.DrawGrid1->viewport()->mapToGlobal(QPoint(2, 2));
+    form.ClearContentClick();
+    QCOMPARE(program.line1(), QByteArray());
+    undo();
+    QCOMPARE(program.line1(), q1);
+    QVERIFY(!form.hasUnsentEdits() || form.Graphic1Len > 0);
+}
