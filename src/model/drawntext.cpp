@@ -1,6 +1,7 @@
 #include "drawntext.h"
 
 #include "messagetext.h"
+#include "notinwords.h"
 
 DrawnText::Kept DrawnText::kept(const QString& given, const GlyphTest& hasGlyph)
 {
@@ -27,13 +28,5 @@ DrawnText::Kept DrawnText::kept(const QString& given, const GlyphTest& hasGlyph)
 
 QString DrawnText::missingWords(const QStringList& missing, const QString& font)
 {
-    QStringList quoted;
-    for (const QString& character : missing)
-        quoted << QStringLiteral("'%1'").arg(character);
-    const QString last = quoted.isEmpty() ? QString() : quoted.takeLast();
-    const QString characters =
-        quoted.isEmpty() ? last
-                         : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    return QStringLiteral("%1 %2 not in the font \"%3\"")
-        .arg(characters, missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), font);
+    return notInWords(missing, QStringLiteral("the font \"%1\"").arg(font));
 }

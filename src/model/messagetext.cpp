@@ -1,6 +1,7 @@
 #include "messagetext.h"
 
 #include "isocodepage.h"
+#include "notinwords.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,10 +37,20 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret) const
         normalized(given.left(std::clamp(caret, 0, static_cast<int>(given.size())))).size());
     const int composedCaret = result.caret;
     for (qsizetype index = 0; index < text.size(); ++index) {
-        if (isEncodable(text[index].unicode()))
+        if (isEncodable(text[index].unicode())) {
             result.text.append(text[index]);
-        else if (index < composedCaret)
+            continue;
+        }
+        if (index < composedCaret)
             --result.caret;
+        // A character beyond the 16-bit range is named whole, once.
+        if (text[index].isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate())
+            continue;
+        const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
+                          text[index + 1].isLowSurrogate();
+        const QString character = text.mid(index, pair ? 2 : 1);
+        if (!result.dropped.contains(character))
+            result.dropped << character;
     }
     result.caret = std::clamp(result.caret, 0, static_cast<int>(result.text.size()));
     result.changed = result.text != given;
@@ -53,6 +64,11 @@ QByteArray MessageText::encode(const QString& text) const
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(text.size()));
     const int count = page.encode(text, bytes.data(), MaxBytes);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), count);
+}
+
+QString MessageText::refusedWords(const QStringList& characters) const
+{
+    return notInWords(characters, QStringLiteral("ISO-8859-%1").arg(page.part()));
 }
 
 QString MessageText::decode(const QByteArray& bytes) const

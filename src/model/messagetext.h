@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class IsoCodePage;
 
@@ -31,12 +32,16 @@ public:
         int caret = 0;
         // The text differs from the one given: marks were composed or characters dropped.
         bool changed = false;
+        // The characters dropped, each once, in the order they came.
+        QStringList dropped;
     };
     Filtered filter(const QString& text, int caret) const;
 
     // The page's bytes of `text`, one per code unit; empty when it needs more than MaxBytes or
     // the page converts nothing.
     QByteArray encode(const QString& text) const;
+    // "'€' is not in ISO-8859-1", with "and" between several characters.
+    QString refusedWords(const QStringList& characters) const;
     QString decode(const QByteArray& bytes) const;
 
 private:

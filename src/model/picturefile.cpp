@@ -244,3 +244,11 @@ MessageFile::PictureLoader PictureFile::loaderFor(const QString& messageFile)
         return load(folder.filePath(path), columns, result, warning, error);
     };
 }
+
+bool PictureFile::isPicture(const QString& path)
+{
+    QImageReader reader(path);
+    // Told by the content: a picture named .json is still a picture.
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}

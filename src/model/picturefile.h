@@ -26,4 +26,6 @@ public:
     // Loads the pictures that message file `messageFile` names by "image": relative to the file's
     // folder, or to the working folder for "-" (standard input).
     static MessageFile::PictureLoader loaderFor(const QString& messageFile);
+    // Whether the file's first bytes make it a picture that can be read, whatever its name.
+    static bool isPicture(const QString& path);
 };
