@@ -23,7 +23,9 @@ bool DropFilter::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (const QMimeData* data = drop->mimeData()) {
+        // Text is the widget's own to take, as typing is.
+        const QMimeData* data = drop->mimeData();
+        if (data && (data->hasUrls() || data->hasImage())) {
             drop->acceptProposedAction();
             dropped(*data);
             return true;

@@ -61,20 +61,20 @@ template <typename Change> auto GraphicLine::recorded(Change change)
     return result;
 }
 
-QStringList GraphicLine::type(const QString& text, const TFontController* font)
+GraphicLine::Typed GraphicLine::type(const QString& text, const TFontController* font)
 {
     if (!font)
         return {};
     const DrawnText::Kept kept =
         DrawnText::kept(text, [font](char16_t unit) { return font->HasGlyph(unit); });
-    recorded([&] {
+    const int drawn = recorded([&] {
         return ColumnLine(columns, length, capacity()).type(kept.text, [font](char16_t unit) {
             GlyphRecord glyph;
             font->GetGlyph(unit, glyph);
             return glyph;
         });
     });
-    return kept.missing;
+    return {kept.missing, drawn < kept.text.size()};
 }
 
 void GraphicLine::backspace()

@@ -25,10 +25,18 @@ public:
                 QLineEdit* keyEdit);
 
     int capacity() const;
+    // What typing left out: the characters the font cannot draw, each once, and whether the line
+    // was full before the text was drawn whole.
+    struct Typed {
+        QStringList missing;
+        bool full = false;
+    };
     // Draws `text`, composed, with the font's glyphs, each followed by a blank column when there
     // is room; stops at the first glyph that does not fit. Characters the font cannot draw are
-    // left out: returns them, each once.
-    QStringList type(const QString& text, const TFontController* font);
+    // left out.
+    Typed type(const QString& text, const TFontController* font);
+    // Columns in use.
+    int used() const { return length; }
     void backspace();
     void clear();
     // Appends the picture cut to the free columns and the top 7 rows; black pixels light.

@@ -20,6 +20,7 @@
 #include "messagefile.h"
 #include "messagetext.h"
 #include "openedmessagefile.h"
+#include "picturefile.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
 #include "screenplacement.h"
@@ -388,11 +389,28 @@ void TFormMain::contentEdited()
         return;
     if (!hasUnsentEdits()) {
         Status->showReady(HidDevice->path(), Channel->descriptor().CodePageIndex);
+        showColumnsInUse();
         return;
     }
     // A full bar would say the badge holds what the window shows.
     ProgressBar->setValue(0);
     Status->showChanged(HidDevice->path());
+    showColumnsInUse();
+}
+
+void TFormMain::showColumnsInUse()
+{
+    GraphicLine* line = TntEdit5->hasFocus()   ? Line1.get()
+                        : TntEdit6->hasFocus() ? Line2.get()
+                                               : nullptr;
+    if (!line || !HidDevice || !heldKnown)
+        return;
+    Status->showNote(
+        QStringLiteral("message %1: %2 of %3 columns%4")
+            .arg(line == Line1.get() ? 5 : 6)
+            .arg(line->used())
+            .arg(line->capacity())
+            .arg(hasUnsentEdits() ? QStringLiteral("; changed since the last Send") : QString()));
 }
 
 UnsentDraft TFormMain::unsentDraft() const
@@ -592,8 +610,8 @@ void TFormMain::connectTextLines()
     // textChanged also follows setText, so the text the program sets passes the same filter.
     for (QLineEdit* edit : textEdits())
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-            TntEditChange(edit);
             contentEdited();
+            TntEditChange(edit);
         });
     for (QSpinBox* spin : speedControls())
         connect(spin, &QSpinBox::valueChanged, this, &TFormMain::contentEdited);
@@ -618,11 +636,17 @@ void TFormMain::TntEditChange(QLineEdit* edit)
     const IsoCodePage* page = activeCodePage(FormFonts);
     if (!page)
         return;
-    const MessageText::Filtered kept =
-        MessageText(*page).filter(edit->text(), edit->cursorPosition());
+    const MessageText rules(*page);
+    const MessageText::Filtered kept = rules.filter(edit->text(), edit->cursorPosition());
     if (!kept.changed)
         return;
     UndoableReplace::apply(edit, kept.text, kept.caret);
+    // Typed, pasted or dropped alike: what is left out is named.
+    const auto edits = textEdits();
+    if (!kept.dropped.isEmpty() && !showingContent)
+        Status->showNote(QStringLiteral("message %1: %2: left out")
+                             .arg(std::find(edits.begin(), edits.end(), edit) - edits.begin() + 1)
+                             .arg(rules.refusedWords(kept.dropped)));
 }
 
 int TFormMain::EncodeText(const QString& text, std::uint8_t* buffer)
@@ -710,6 +734,9 @@ void TFormMain::connectGraphicLines()
             [this] { openPopupMenu(DrawGrid2, Line2->menuPoint()); });
     connect(PopupMenu, &QMenu::aboutToShow, this, &TFormMain::PopupMenuPopup);
     new DropFilter(this, [this](const QMimeData& data) { dropOnWindow(data); });
+    // A file dropped on a text line opens as on the window, instead of typing its address.
+    for (QLineEdit* edit : textEdits())
+        new DropFilter(edit, [this](const QMimeData& data) { dropOnWindow(data); });
     new DropFilter(DrawGrid1->viewport(),
                    [this](const QMimeData& data) { dropOnLine(*Line1, data); });
     new DropFilter(DrawGrid2->viewport(),
@@ -749,14 +776,20 @@ void TFormMain::typeInto(GraphicLine& line)
 void TFormMain::drawText(GraphicLine& line, const QString& text)
 {
     const TFontController* font = FormFonts ? FormFonts->FontController.get() : nullptr;
-    const QStringList missing = line.type(text, font);
+    const GraphicLine::Typed typed = line.type(text, font);
     line.keyEdit()->clear();
     line.showEnd();
-    // A character that draws nothing is named, never dropped unsaid.
-    if (!missing.isEmpty())
+    // What is not drawn is named, never dropped unsaid.
+    const int message = &line == Line1.get() ? 5 : 6;
+    if (!typed.missing.isEmpty())
         Status->showNote(QStringLiteral("message %1: %2: left out")
-                             .arg(&line == Line1.get() ? 5 : 6)
-                             .arg(DrawnText::missingWords(missing, font->currentName())));
+                             .arg(message)
+                             .arg(DrawnText::missingWords(typed.missing, font->currentName())));
+    else if (typed.full)
+        Status->showNote(QStringLiteral("message %1 is full (%2 of %2 columns used): the rest was "
+                                        "left out")
+                             .arg(message)
+                             .arg(line.capacity()));
 }
 
 void TFormMain::TntEdit5KeyPress(QChar key)
@@ -798,11 +831,13 @@ void TFormMain::keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift)
 void TFormMain::TntEdit5Enter()
 {
     Line1->showFocus(true);
+    showColumnsInUse();
 }
 
 void TFormMain::TntEdit6Enter()
 {
     Line2->showFocus(true);
+    showColumnsInUse();
 }
 
 void TFormMain::TntEdit5Exit()
@@ -1007,9 +1042,21 @@ bool TFormMain::saveMessageFileTo(const QString& path)
 
 void TFormMain::dropOnWindow(const QMimeData& data)
 {
+    // A picture has a place only on message 5 or 6; a message file fills the whole window.
     const QList<QUrl> urls = data.urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        openMessageFileFrom(urls.first().toLocalFile());
+    const QString path =
+        !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    if (data.hasImage() || (!path.isEmpty() && PictureFile::isPicture(path))) {
+        Status->showFileProblem(QStringLiteral("%1: a picture goes on message 5 or 6; drop it "
+                                               "there")
+                                    .arg(path.isEmpty() ? QStringLiteral("The picture") : path));
+        return;
+    }
+    if (!path.isEmpty())
+        openMessageFileFrom(path);
+    else if (!urls.isEmpty())
+        Status->showFileProblem(QStringLiteral("%1: only files on this computer can be opened")
+                                    .arg(urls.first().toString()));
 }
 
 void TFormMain::dropOnLine(GraphicLine& line, const QMimeData& data)

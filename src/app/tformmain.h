@@ -253,6 +253,8 @@ private:
     UnsentDraft unsentDraft() const;
     // Closing with unsent edits: Send, Save as message file, Discard or Cancel.
     void askBeforeClosing();
+    // While a graphic line has the focus, the status line counts its columns.
+    void showColumnsInUse();
     void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
                      DrawGrid* grid);
     static void paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,

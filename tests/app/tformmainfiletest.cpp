@@ -167,3 +167,59 @@ void TFormMainFileTest::droppedPictureIsPasted()
     drop(form.DrawGrid1->viewport(), &data);
     QCOMPARE(program.line1(), QByteArray(3, '\x7F') + QByteArray(2, '\x70'));
 }
+
+void TFormMainFileTest::dropOnATextLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Message 4's text afterwards, and the status line.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("message file") << "json"
+                                  << "from the file"
+                                  << "Opened ";
+    QTest::newRow("picture file") << "png"
+                                  << ""
+                                  << "a picture goes on message 5 or 6";
+    QTest::newRow("picture data") << "image"
+                                  << ""
+                                  << "a picture goes on message 5 or 6";
+}
+
+void TFormMainFileTest::dropOnATextLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    Program program;
+    TFormMain& form = program.form;
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
+    if (kind == QLatin1String("json")) {
+        data = filesData(
+            program.writeFile(QStringLiteral("other.json"),
+                              R"({"messages": [{"message": 4, "text": "from the file"}]})"));
+    } else if (kind == QLatin1String("png")) {
+        QVERIFY(picture.save(program.file(QStringLiteral("logo.png"))));
+        data = filesData(program.file(QStringLiteral("logo.png")));
+    } else {
+        data->setImageData(picture);
+    }
+    drop(form.TntEdit4, data.get());
+    // Never the file's address typed as text.
+    QCOMPARE(form.TntEdit4->text(), text);
+    QVERIFY2(form.Status->message().contains(status), qPrintable(form.Status->message()));
+    QCOMPARE(form.Graphic1Len, 0);
+}
+
+void TFormMainFileTest::textLeftOutIsNamed()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.TntEdit3->setFocus();
+    form.TntEdit3->insert(QStringLiteral("Zo\u00EB \u2013 \u20AC5 \u65E5\u672C"));
+    QCOMPARE(form.TntEdit3->text(), QStringLiteral("Zo\u00EB  5 "));
+    QCOMPARE(form.Status->message(),
+             QStringLiteral("message 3: '\u2013', '\u20AC', '\u65E5' and '\u672C' are not in "
+                            "ISO-8859-1: left out"));
+}

@@ -11,4 +11,7 @@ private slots:
     void refusedFileChangesNothing();
     void droppedMessageFileOpens();
     void droppedPictureIsPasted();
+    void dropOnATextLine_data();
+    void dropOnATextLine();
+    void textLeftOutIsNamed();
 };
