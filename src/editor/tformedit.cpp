@@ -6,6 +6,7 @@
 #include "windowfont.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,6 +24,7 @@ constexpr int cellSize = 16;
 constexpr int gridLine = 1;
 constexpr QColor litColour(255, 0, 0);
 constexpr QColor darkColour(0, 0, 0);
+constexpr QColor cursorColour(255, 255, 0);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QRect& geometry)
@@ -69,6 +71,7 @@ TFormEdit::TFormEdit(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
+    DrawGrid->installEventFilter(this);
     setTabOrder(DrawGrid, Button1);
     setTabOrder(Button1, Button2);
 }
@@ -86,12 +89,78 @@ void TFormEdit::FormShow()
 {
     HeldButton = StrokeButton::None;
     DrawGrid->setLeftCol(0);
+    CursorCol = 0;
+    CursorRow = 0;
+    DrawGrid->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DrawGrid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
+        DrawGridKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (watched == DrawGrid &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        DrawGrid->repaintCell(CursorCol, CursorRow);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormEdit::DrawGridKeyDown(int key)
+{
+    const int last = std::max(editableColumns() - 1, 0);
+    int col = CursorCol;
+    int row = CursorRow;
+    switch (key) {
+    case Qt::Key_Left:
+        col = std::max(col - 1, 0);
+        break;
+    case Qt::Key_Right:
+        col = std::min(col + 1, last);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, 0);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, gridRows - 1);
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        break;
+    case Qt::Key_End:
+        // The first free column, where the next dot would lengthen the line.
+        col = std::min(ColumnsLen, last);
+        break;
+    case Qt::Key_Space:
+        if (col < editableColumns())
+            setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
+        return true;
+    default:
+        return false;
+    }
+    const int oldCol = CursorCol;
+    const int oldRow = CursorRow;
+    CursorCol = col;
+    CursorRow = row;
+    // The cursor stays in view.
+    const int visible = std::max(DrawGrid->visibleColCount(), 1);
+    if (col < DrawGrid->leftCol())
+        DrawGrid->setLeftCol(col);
+    else if (col >= DrawGrid->leftCol() + visible)
+        DrawGrid->setLeftCol(col - visible + 1);
+    DrawGrid->repaintCell(oldCol, oldRow);
+    DrawGrid->repaintCell(col, row);
+    return true;
 }
 
 void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
     const bool lit = col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     painter.fillRect(rect, lit ? litColour : darkColour);
+    if (col == CursorCol && row == CursorRow && DrawGrid->hasFocus()) {
+        painter.setPen(cursorColour);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
 }
 
 void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)
@@ -105,9 +174,14 @@ void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)
     int row = 0;
     if (!DrawGrid->cellAt(point, col, row) || col >= editableColumns())
         return;
+    setDot(col, row, HeldButton == StrokeButton::Left);
+}
+
+void TFormEdit::setDot(int col, int row, bool lit)
+{
     // Bit 7 is no row; it stays as the caller handed it in.
     const std::uint8_t bit = LedColumn::rowBit(row);
-    if (HeldButton == StrokeButton::Left)
+    if (lit)
         Columns[col] |= bit;
     else
         Columns[col] &= static_cast<std::uint8_t>(~bit);

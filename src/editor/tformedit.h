@@ -30,6 +30,9 @@ public:
     void DrawGridMouseMove(const QPoint& point);
     void DrawGridMouseUp(Qt::MouseButton button, const QPoint& point);
     void UpdateLength();
+    // The keyboard's way: arrows move the cursor, Space turns its dot on or off, Home and End
+    // go to the line's ends. True when the key was one of these.
+    bool DrawGridKeyDown(int key);
 
     ::DrawGrid* DrawGrid = nullptr;
     QPushButton* Button1 = nullptr;
@@ -37,12 +40,19 @@ public:
     std::array<std::uint8_t, ColumnsSize> Columns{};
     std::int32_t ColumnsLen = 0;
     StrokeButton HeldButton = StrokeButton::None;
+    // The dot the keyboard works on.
+    int CursorCol = 0;
+    int CursorRow = 0;
 
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
+    // The grid's keys come here before it scrolls with them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Columns the grid offers that the buffer holds.
     int editableColumns() const;
+    // Lights or clears the dot at (col, row) and keeps the length right.
+    void setDot(int col, int row, bool lit);
 };

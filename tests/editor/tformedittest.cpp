@@ -1,6 +1,7 @@
 #include "tformedittest.h"
 
 #include "drawgrid.h"
+#include "ledcolumn.h"
 #include "tformedit.h"
 
 #include <QPushButton>
@@ -516,4 +517,34 @@ void TFormEditTest::exitCodes()
     QVERIFY(exposed);
     QCOMPARE(heldColumns(form), QByteArray::fromHex("00 00 40").leftJustified(smallGrid, '\0'));
     QCOMPARE(form.ColumnsLen, 4);
+}
+
+void TFormEditTest::keyboardPaints()
+{
+    TFormEdit form;
+    form.Columns[3] = 0x01;
+    form.ColumnsLen = 5;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.DrawGrid->hasFocus());
+    const auto press = [&form](Qt::Key key) { QTest::keyClick(form.DrawGrid, key); };
+    // Right twice and down once: column 2, row 1; Space lights it, again clears it.
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    QCOMPARE(form.Columns[2], LedColumn::rowBit(1));
+    press(Qt::Key_Space);
+    QCOMPARE(form.Columns[2], std::uint8_t{0});
+    // End goes where the next dot lengthens the line; lighting it does.
+    press(Qt::Key_End);
+    QCOMPARE(form.CursorCol, 5);
+    press(Qt::Key_Space);
+    QCOMPARE(form.ColumnsLen, 7);
+    press(Qt::Key_Home);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(std::pair(form.CursorCol, form.CursorRow), std::pair(0, 0));
+    // The arrows move the cursor, not the view.
+    QCOMPARE(form.DrawGrid->leftCol(), 0);
 }

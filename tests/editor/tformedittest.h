@@ -28,6 +28,7 @@ private slots:
     void dragPaintsOnlyUnderMoves();
     void middleButton_data();
     void middleButton();
+    void keyboardPaints();
     void bit7Kept();
     void showingAgain();
     void centredOverParent();
