@@ -237,7 +237,6 @@ void FormMainLayout::createComponents(TFormMain& form)
         menuItem(form.PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
     form.N2 = form.PopupMenu->addSeparator();
     form.N2->setObjectName(QStringLiteral("N2"));
-    form.N2->setVisible(false);
+    // Shown, unlike the original's hidden item: the font editor is reached from here.
     form.Font = menuItem(form.PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
-    form.Font->setVisible(false);
 }

@@ -337,9 +337,16 @@ void TFormMain::showDeviceProblems()
 void TFormMain::applyLimits(const BadgeDescriptor& descriptor)
 {
     const BadgeLimits limits = BadgeLimits::of(descriptor);
-    for (QSpinBox* speed : speedControls())
+    for (QSpinBox* speed : speedControls()) {
         speed->setMaximum(limits.maxSpeed);
+        speed->setToolTip(QStringLiteral("Speed: 1 (slowest) to %1").arg(limits.maxSpeed));
+    }
+    for (QComboBox* mode : modeControls())
+        mode->setToolTip(QStringLiteral("How the badge shows the message"));
     SpinEditLum->setMaximum(limits.maxBrightness);
+    const QString brightness = QStringLiteral("Brightness: 1 to %1").arg(limits.maxBrightness);
+    SpinEditLum->setToolTip(brightness);
+    TntLabelLum->setToolTip(brightness);
     for (QLineEdit* edit : textEdits())
         edit->setMaxLength(limits.textLength);
     DrawGrid1->setColCount(limits.graphicColumns);
@@ -940,8 +947,10 @@ void TFormMain::EditGraphic2()
 
 void TFormMain::editGraphic(GraphicLine& line)
 {
-    if (FormEdit)
-        line.edit(*FormEdit);
+    if (!FormEdit)
+        return;
+    FormEdit->setWindowTitle(QStringLiteral("Message %1: dots").arg(&line == Line1.get() ? 5 : 6));
+    line.edit(*FormEdit);
 }
 
 void TFormMain::PasteBitmap1()

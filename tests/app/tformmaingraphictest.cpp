@@ -415,6 +415,17 @@ void TFormMainGraphicTest::menuEntriesFollowTheClipboard()
     QCOMPARE(form.Graphic1Len, 0);
 }
 
+void TFormMainGraphicTest::fontEditorFromTheMenu()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(form.Font->isVisible());
+    bool shown = false;
+    answerDialog(program.fonts, QDialog::Rejected, shown);
+    form.Font->trigger();
+    QVERIFY(shown);
+}
+
 void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()
 {
     QTest::addColumn<int>("line");

@@ -26,6 +26,7 @@ private slots:
     void menuActsOnTheLineUnderItsPoint_data();
     void menuActsOnTheLineUnderItsPoint();
     void menuEntriesFollowTheClipboard();
+    void fontEditorFromTheMenu();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();

@@ -330,7 +330,8 @@ void TFormMainTest::popupMenu()
     const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap", "N2", "Font"};
     const QStringList captions{"&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap",
                                "",       "&Font"};
-    const QList<bool> visible{true, true, true, true, false, false};
+    // The font editor is reached from the menu, so its item and separator show.
+    const QList<bool> visible{true, true, true, true, true, true};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions[i]->objectName(), names[i]);
