@@ -58,6 +58,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -324,6 +325,9 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
         Status->showDraftOffered(HidDevice->path(), draft.time());
     PanelData->setEnabled(true);
     PanelSend->setEnabled(true);
+    // A file opened while no badge was there is checked against this one.
+    if (!pendingFile.isEmpty())
+        openMessageFileFrom(std::exchange(pendingFile, QString()));
 }
 
 void TFormMain::showDeviceProblems()
@@ -1005,11 +1009,20 @@ QFileDialog* TFormMain::fileDialog(const QString& caption)
 
 bool TFormMain::openMessageFileFrom(const QString& path)
 {
-    // The badge's limits and code page decide what a file may hold.
+    // The badge's limits and code page decide what a file may hold: without a badge, the file
+    // waits to be checked against the next one read.
     if (!PanelData->isEnabled()) {
-        Status->showFileProblem(
-            QStringLiteral("%1: a message file opens once a badge has been read").arg(path));
-        return false;
+        QString error;
+        OpenedMessageFile readable;
+        if (!readable.open(path, error)) {
+            Status->showFileProblem(error);
+            return false;
+        }
+        pendingFile = path;
+        Status->showNote(QStringLiteral("%1 is opened once a badge has been read, and checked "
+                                        "against it")
+                             .arg(path));
+        return true;
     }
     BadgeContent content = collectContent();
     GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath

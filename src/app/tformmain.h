@@ -111,7 +111,8 @@ public:
 
     // Message files, as glowtag-cli dumps and sends them: Ctrl+O fills every control from one
     // under the same rules as `send` (nothing is sent until Send; a refused file changes
-    // nothing), Ctrl+S saves what Send would write. Both need a badge that has been read.
+    // nothing), Ctrl+S saves what Send would write, once a badge has been read. A file opened
+    // without a badge is checked and applied when one has been read.
     void openMessageFile();
     void saveMessageFile();
     bool openMessageFileFrom(const QString& path);
@@ -216,6 +217,8 @@ private:
     bool showingContent = false;
     // The question on closing was answered with Discard, or the edits were saved.
     bool mayClose = false;
+    // A message file opened with no badge read, to be applied to the next one.
+    QString pendingFile;
 
     void sessionEnded(bool succeeded);
     void showTransferProgress(int done, int total);

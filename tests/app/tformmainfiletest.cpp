@@ -223,3 +223,21 @@ void TFormMainFileTest::textLeftOutIsNamed()
              QStringLiteral("message 3: '\u2013', '\u20AC', '\u65E5' and '\u672C' are not in "
                             "ISO-8859-1: left out"));
 }
+
+void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
+{
+    Program program;
+    TFormMain& form = program.form;
+    program.backend.removeDevice(program.badge);
+    const QString path = program.writeFile(QStringLiteral("later.json"),
+                                           R"({"messages": [{"message": 3, "text": "later"}]})");
+    QVERIFY(form.openMessageFileFrom(path));
+    QVERIFY(form.TntEdit3->text().isEmpty());
+    QVERIFY2(form.Status->message().contains(QStringLiteral("once a badge has been read")),
+             qPrintable(form.Status->message()));
+    // Read, then checked against the badge and shown, to be sent.
+    program.backend.addDevice(program.badge);
+    QCOMPARE(form.TntEdit3->text(), QStringLiteral("later"));
+    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QVERIFY(form.hasUnsentEdits());
+}

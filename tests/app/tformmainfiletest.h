@@ -14,4 +14,5 @@ private slots:
     void dropOnATextLine_data();
     void dropOnATextLine();
     void textLeftOutIsNamed();
+    void openedWithoutABadgeWaitsForOne();
 };
