@@ -1,5 +1,8 @@
 #include "caughtsignals.h"
 
+#include "commandline.h"
+#include "uploadreport.h"
+
 #include <QCoreApplication>
 
 #include <csignal>
@@ -25,4 +28,15 @@ QString CaughtSignals::name() const
     return first == SIGINT    ? QStringLiteral("SIGINT")
            : first == SIGTERM ? QStringLiteral("SIGTERM")
                               : QStringLiteral("SIGHUP");
+}
+
+ExitCode CaughtSignals::writingStopped(const QString& path, int recordsWritten)
+{
+    const QString left = UploadReport::left(recordsWritten, received < 2);
+    if (any()) {
+        CommandLine::fail(QStringLiteral("%1: stopped by %2; %3").arg(path, name(), left));
+        return exitCode();
+    }
+    CommandLine::fail(path + QStringLiteral(": writing the badge failed; ") + left);
+    return ExitCode::BadgeFailed;
 }

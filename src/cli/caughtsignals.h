@@ -26,6 +26,10 @@ public:
     int count() const { return received; }
     // The first one's name, "SIGINT".
     QString name() const;
+    // Writing the badge at `path` ended after `recordsWritten` records (the header, then the
+    // slots in order): says on standard error why and what the badge now holds, and gives the
+    // exit code. A second signal ends it between records; a failing write may cut one.
+    ExitCode writingStopped(const QString& path, int recordsWritten);
     // The exit code it gives: 128 plus its number.
     ExitCode exitCode() const { return signalExit(first); }
 

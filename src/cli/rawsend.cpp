@@ -5,7 +5,6 @@
 #include "commandline.h"
 #include "counted.h"
 #include "terminalprogress.h"
-#include "uploadreport.h"
 
 ExitCode RawSend::run(CliBadge& badge, const QString& input, const QByteArray& image, bool check,
                       CaughtSignals& caught)
@@ -32,17 +31,8 @@ ExitCode RawSend::run(CliBadge& badge, const QString& input, const QByteArray& i
         });
         caught.endWriting();
     }
-    if (!written) {
-        // A second signal ends the writing between regions; a failing write may cut one.
-        const QString left = UploadReport::left(regionsWritten, caught.count() < 2);
-        if (caught.any()) {
-            CommandLine::fail(
-                QStringLiteral("%1: stopped by %2; %3").arg(badge.path(), caught.name(), left));
-            return caught.exitCode();
-        }
-        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed; ") + left);
-        return ExitCode::BadgeFailed;
-    }
+    if (!written)
+        return caught.writingStopped(badge.path(), regionsWritten);
     const QString notVerified = check ? QStringLiteral(", not verified") : QString();
     if (caught.any()) {
         CommandLine::fail(QStringLiteral("%1: stopped by %2 once the writing had ended; the badge "

@@ -11,7 +11,6 @@
 #include "optionmessages.h"
 #include "rawsend.h"
 #include "terminalprogress.h"
-#include "uploadreport.h"
 
 namespace
 {
@@ -84,16 +83,7 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
 
     TerminalProgress progress(QStringLiteral("writing"));
     if (!badge.upload(content, [&progress](int done, int total) { progress.show(done, total); })) {
-        // A second signal ends the upload between transfers; a failing write may cut the record
-        // under way.
-        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count() < 2);
-        if (caught.any()) {
-            CommandLine::fail(
-                QStringLiteral("%1: stopped by %2; %3").arg(badge.path(), caught.name(), left));
-            return caught.exitCode();
-        }
-        CommandLine::fail(badge.path() + QStringLiteral(": writing the badge failed; ") + left);
-        return ExitCode::BadgeFailed;
+        return caught.writingStopped(badge.path(), badge.outcome().stepsDone);
     }
     const QString what = input.isEmpty() ? QStringLiteral("the messages given") : input;
     if (caught.any()) {
