@@ -21,5 +21,5 @@ inline constexpr char ExitCodeHelp[] = "Exit codes: 0 done; 1 the badge failed (
                                        "failed, or verify found a difference); 2 bad usage or bad "
                                        "input, nothing written; 3 no usable badge (or wait timed "
                                        "out); 4 no access to the device; 5 "
-                                       "the result could not be written; 129, 130, 143 send was "
-                                       "ended by SIGHUP, SIGINT, SIGTERM.";
+                                       "the result could not be written; 129, 130, 143 send or "
+                                       "batch was ended by SIGHUP, SIGINT, SIGTERM.";
