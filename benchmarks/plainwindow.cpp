@@ -1,6 +1,6 @@
 // The yardstick for the window's start-up: a window of the same size with the same kinds and
-// numbers of controls as the main window, and two hidden dialogs like its editors, without any
-// logic, device access, font store or fonts of its own.
+// numbers of controls as the main window, a menu bar, and two hidden dialogs like its editors,
+// without any logic, device access, font store or fonts of its own.
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,9 +38,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Plain window"));
-    window.setFixedSize(672, 389);
+    // A menu bar like the main window's: four menus of a few items.
+    auto* menuBar = new QMenuBar(&window);
+    menuBar->setNativeMenuBar(false);
+    for (const char* title : {"&File", "&Badge", "F&onts", "&Help"}) {
+        QMenu* menu = menuBar->addMenu(QString::fromLatin1(title));
+        for (int entry = 0; entry < 4; ++entry)
+            menu->addAction(QStringLiteral("Item %1").arg(entry), QKeySequence(Qt::Key_F2 + entry));
+    }
+    menuBar->setGeometry(0, 0, 672, menuBar->sizeHint().height());
+    window.setFixedSize(672, 389 + menuBar->height());
+    auto* client = new QWidget(&window);
+    client->setGeometry(0, menuBar->height(), 672, 389);
 
-    auto* data = new QFrame(&window);
+    auto* data = new QFrame(client);
     data->setGeometry(16, 16, 641, 281);
     data->setFrameStyle(QFrame::Box | QFrame::Sunken);
     for (const auto& [caption, x, width] :
@@ -68,7 +80,7 @@ int main(int argc, char** argv)
                         QStringLiteral("flash"), QStringLiteral("freeze")});
     }
 
-    auto* send = new QFrame(&window);
+    auto* send = new QFrame(client);
     send->setGeometry(16, 312, 641, 60);
     send->setFrameStyle(QFrame::Box | QFrame::Sunken);
     (new QProgressBar(send))->setGeometry(24, 22, 417, 17);

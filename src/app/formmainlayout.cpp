@@ -111,17 +111,20 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
 
 void FormMainLayout::create(TFormMain& form, QStyle* compactStyle)
 {
+    form.ClientArea = placed<QWidget>(&form, QStringLiteral("ClientArea"),
+                                      QRect(0, 0, ClientWidth, ClientHeight));
     createPanelData(form, compactStyle);
     createPanelSend(form, compactStyle);
     // Below the send panel, in the strip the window leaves free; outside both panels, so that
     // it stays readable while they are disabled.
-    form.Status = placed<StatusLine>(&form, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
+    form.Status =
+        placed<StatusLine>(form.ClientArea, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
     createComponents(form);
 }
 
 void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
 {
-    form.PanelData = panel(&form, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
+    form.PanelData = panel(form.ClientArea, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
     form.TntLabelMessages =
         label(form.PanelData, QStringLiteral("TntLabelMessages"), QStringLiteral("Messages"),
               QRect(56, 16, 385, 16), Qt::AlignHCenter);
@@ -208,7 +211,7 @@ void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
 
 void FormMainLayout::createPanelSend(TFormMain& form, QStyle* compactStyle)
 {
-    form.PanelSend = panel(&form, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
+    form.PanelSend = panel(form.ClientArea, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
     form.ProgressBar =
         placed<QProgressBar>(form.PanelSend, QStringLiteral("ProgressBar"), QRect(24, 22, 417, 17));
     form.ProgressBar->setRange(0, progressMaximum);

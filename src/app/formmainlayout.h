@@ -15,8 +15,9 @@ public:
     // pixels, the size Qt sets, for the 8-point face meant and for the faces standing in for it.
     static constexpr int FontPixels = 11;
 
-    // Creates the controls of `form`: its two panels and what they hold, the status line and the
-    // popup menu. `compactStyle` draws the speed, mode and brightness controls.
+    // Creates the controls of `form` in its client area: its two panels and what they hold, the
+    // status line and the popup menu. `compactStyle` draws the speed, mode and brightness
+    // controls.
     static void create(TFormMain& form, QStyle* compactStyle);
 
 private:

@@ -13,6 +13,7 @@
 #include "drawntext.h"
 #include "dropfilter.h"
 #include "formmainlayout.h"
+#include "formmainmenu.h"
 #include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
@@ -34,16 +35,19 @@
 #include "unsentdraft.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -52,7 +56,6 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTime>
 #include <QUrl>
@@ -101,16 +104,20 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     setWindowTitle(QStringLiteral("Glowtag V" GLOWTAG_VERSION));
     setFont(
         WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), FormMainLayout::FontPixels));
-    setFixedSize(FormMainLayout::ClientWidth, FormMainLayout::ClientHeight);
-    // Centred on the desktop without panels and docks; a window larger than the screen (a high
-    // scale on a small screen) keeps its title bar on it.
-    if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        move(ScreenPlacement::centredWithin(size(), desktop->availableGeometry()));
-
     // The speed, mode and brightness controls are too small for the usual buttons and their text.
     CompactStyle = new CompactControlStyle;
     CompactStyle->setParent(this);
     FormMainLayout::create(*this, CompactStyle);
+    FormMainMenu::create(*this);
+    // The menu bar goes above the client area, which keeps its size and its controls' places.
+    const int menuHeight = MenuBar->sizeHint().height();
+    MenuBar->setGeometry(0, 0, FormMainLayout::ClientWidth, menuHeight);
+    ClientArea->move(0, menuHeight);
+    setFixedSize(FormMainLayout::ClientWidth, FormMainLayout::ClientHeight + menuHeight);
+    // Centred on the desktop without panels and docks; a window larger than the screen (a high
+    // scale on a small screen) keeps its title bar on it.
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        move(ScreenPlacement::centredWithin(size(), desktop->availableGeometry()));
     Session = std::make_unique<BadgeSession>(backend);
     HidController = &Session->controller();
     Channel = &Session->channel();
@@ -125,6 +132,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     connect(Session.get(), &BadgeSession::progress, this, &TFormMain::showTransferProgress);
     connect(TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
     connect(Font, &QAction::triggered, this, &TFormMain::FontClick);
+    connectMenuBar();
     FormCreate();
 }
 
@@ -610,6 +618,75 @@ void TFormMain::paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,
     painter.fillRect(rect, lit ? litColumnRow : grid->background());
 }
 
+void TFormMain::connectMenuBar()
+{
+    connect(OpenFile, &QAction::triggered, this, &TFormMain::openMessageFile);
+    connect(SaveFile, &QAction::triggered, this, &TFormMain::saveMessageFile);
+    connect(RestoreEdits, &QAction::triggered, this, &TFormMain::restoreUnsentEdits);
+    connect(QuitProgram, &QAction::triggered, this, &QWidget::close);
+    connect(SendMessages, &QAction::triggered, this, &TFormMain::ButtonSendClick);
+    connect(ReadAgain, &QAction::triggered, this, &TFormMain::readAgain);
+    connect(FontsMenu, &QMenu::aboutToShow, this, &TFormMain::fillFontsMenu);
+    connect(ShowManual, &QAction::triggered, this, &TFormMain::showManual);
+    connect(ShowAbout, &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("About Glowtag"),
+                           QStringLiteral("Glowtag " GLOWTAG_VERSION
+                                          "\n\nPrograms USB LED name badges (04d9:e002): four "
+                                          "texts, two graphics, their speeds, modes and the "
+                                          "brightness."));
+    });
+    fillFontsMenu();
+}
+
+void TFormMain::fillFontsMenu()
+{
+    FontsMenu->clear();
+    QAction* editor = FontsMenu->addAction(QStringLiteral("Font &Editor..."));
+    editor->setObjectName(QStringLiteral("FontEditor"));
+    connect(editor, &QAction::triggered, this, &TFormMain::FontClick);
+    FontsMenu->addSeparator();
+    if (!FormFonts || !FormFonts->FontController)
+        return;
+    const TFontController& store = *FormFonts->FontController;
+    auto* choice = new QActionGroup(FontsMenu);
+    for (int index = 0; index < store.FontNames.size(); ++index) {
+        QAction* font = FontsMenu->addAction(store.FontNames[index]);
+        font->setCheckable(true);
+        font->setChecked(index == store.CurrentFont);
+        choice->addAction(font);
+        // Chosen as in the font editor, which saves "Custom" first.
+        connect(font, &QAction::triggered, this, [this, index] {
+            FormFonts->ComboBoxFont->setCurrentIndex(index);
+            FormFonts->ComboBoxFontChange();
+        });
+    }
+}
+
+void TFormMain::showManual()
+{
+    if (!QDesktopServices::openUrl(QUrl(QStringLiteral("man:glowtag(1)"))))
+        Status->showNote(QStringLiteral("No viewer for manual pages here: run \"man glowtag\" "
+                                        "in a terminal."));
+}
+
+void TFormMain::readAgain()
+{
+    if (!HidDevice || Session->busy())
+        return;
+    // What the window shows now is replaced by what the badge holds.
+    const bool kept = hasUnsentEdits() && keepUnsentEdits();
+    Session->checkIn();
+    HidDevice = nullptr;
+    heldKnown = false;
+    PanelData->setEnabled(false);
+    PanelSend->setEnabled(false);
+    ResetMessages();
+    ProgressBar->setValue(0);
+    ReadBadge();
+    if (kept && !HidDevice)
+        Status->showDraftKept(unsentDraft().savedAt().time());
+}
+
 void TFormMain::FontClick()
 {
     if (FormFonts)
@@ -752,12 +829,6 @@ void TFormMain::connectGraphicLines()
                    [this](const QMimeData& data) { dropOnLine(*Line1, data); });
     new DropFilter(DrawGrid2->viewport(),
                    [this](const QMimeData& data) { dropOnLine(*Line2, data); });
-    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
-            &TFormMain::openMessageFile);
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            &TFormMain::saveMessageFile);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this),
-            &QShortcut::activated, this, &TFormMain::restoreUnsentEdits);
     connect(ClearContent, &QAction::triggered, this, &TFormMain::ClearContentClick);
     connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);
     connect(PasteText, &QAction::triggered, this, &TFormMain::PasteTextClick);

@@ -24,6 +24,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QMimeData;
 class QPainter;
 class QProgressBar;
@@ -122,6 +123,8 @@ public:
     void restoreUnsentEdits();
     // Whether the window's content differs from what the badge last held, read or sent.
     bool hasUnsentEdits();
+    // F5: the held badge read back anew; unsent edits are kept as a draft first.
+    void readAgain();
 
     // Bytes a text message can take at most.
     static constexpr int TextBufferSize = 2048;
@@ -178,6 +181,19 @@ public:
     QPushButton* TntButtonSend = nullptr;
     // What holds now, in words: under the send panel.
     StatusLine* Status = nullptr;
+    // The menu bar above the client area, which holds the controls at their places.
+    QMenuBar* MenuBar = nullptr;
+    QWidget* ClientArea = nullptr;
+    QAction* OpenFile = nullptr;
+    QAction* SaveFile = nullptr;
+    QAction* RestoreEdits = nullptr;
+    QAction* QuitProgram = nullptr;
+    QAction* SendMessages = nullptr;
+    QAction* ReadAgain = nullptr;
+    // The font editor, then the LED fonts typed text is drawn with, one checked.
+    QMenu* FontsMenu = nullptr;
+    QAction* ShowManual = nullptr;
+    QAction* ShowAbout = nullptr;
     QMenu* PopupMenu = nullptr;
     QAction* ClearContent = nullptr;
     QAction* ManualEdit = nullptr;
@@ -258,6 +274,10 @@ private:
     void askBeforeClosing();
     // While a graphic line has the focus, the status line counts its columns.
     void showColumnsInUse();
+    void connectMenuBar();
+    // The Fonts menu as it is now: the font editor, then each LED font, the active one checked.
+    void fillFontsMenu();
+    void showManual();
     void showGraphic(const QByteArray& columns, GraphicBuffer& buffer, std::int32_t& length,
                      DrawGrid* grid);
     static void paintPreviewCell(QPainter& painter, const QRect& rect, bool lit,

@@ -424,6 +424,25 @@ void TFormMainGraphicTest::fontEditorFromTheMenu()
     answerDialog(program.fonts, QDialog::Rejected, shown);
     form.Font->trigger();
     QVERIFY(shown);
+
+    // The Fonts menu opens it too, and chooses the font typed text is drawn with.
+    emit form.FontsMenu->aboutToShow();
+    QStringList fonts;
+    QAction* custom = nullptr;
+    for (QAction* action : form.FontsMenu->actions()) {
+        if (!action->isCheckable())
+            continue;
+        fonts << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+        if (action->text() == QLatin1String("Custom"))
+            custom = action;
+    }
+    QCOMPARE(fonts, (QStringList{"Default*", "Custom"}));
+    custom->trigger();
+    QCOMPARE(program.fonts.FontController->CurrentFont, 1);
+    shown = false;
+    answerDialog(program.fonts, QDialog::Rejected, shown);
+    form.FontsMenu->findChild<QAction*>(QStringLiteral("FontEditor"))->trigger();
+    QVERIFY(shown);
 }
 
 void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()

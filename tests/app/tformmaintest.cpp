@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -49,7 +50,10 @@ void TFormMainTest::windowFrame()
     TFormMain form(backend);
     QCOMPARE(form.windowTitle(), QStringLiteral("Glowtag V" GLOWTAG_VERSION));
     QVERIFY(form.isWindow());
-    QCOMPARE(form.size(), QSize(672, 389));
+    // The client area keeps its size, and its controls their places, below the menu bar.
+    QCOMPARE(form.ClientArea->geometry(), QRect(0, form.MenuBar->height(), 672, 389));
+    QCOMPARE(form.MenuBar->geometry(), QRect(0, 0, 672, form.MenuBar->height()));
+    QCOMPARE(form.size(), QSize(672, 389 + form.MenuBar->height()));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -78,7 +82,7 @@ void TFormMainTest::controls_data()
 
     const QString data = QStringLiteral("PanelData");
     const QString send = QStringLiteral("PanelSend");
-    const QString window = QStringLiteral("FormMain");
+    const QString window = QStringLiteral("ClientArea");
     const auto row = [](const QString& name, const QString& parent, const QRect& geometry,
                         const QString& caption = QString()) {
         QTest::newRow(qPrintable(name)) << name << parent << geometry << caption;
@@ -341,6 +345,26 @@ void TFormMainTest::popupMenu()
     QVERIFY(form.N2->isSeparator());
     QCOMPARE(form.N2, actions[4]);
     QCOMPARE(form.Font, actions[5]);
+}
+
+void TFormMainTest::menuBar()
+{
+    SimulatedBackend backend;
+    TFormMain form(backend);
+    QStringList menus;
+    for (QAction* menu : form.MenuBar->actions()) {
+        QStringList items{menu->text()};
+        for (QAction* entry : menu->menu()->actions()) {
+            if (!entry->isSeparator())
+                items << entry->text() + QLatin1Char('=') + entry->shortcut().toString();
+        }
+        menus << items.join(QLatin1Char('|'));
+    }
+    QCOMPARE(menus, (QStringList{"&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
+                                 "Edits=Ctrl+Shift+O|&Quit=Ctrl+Q",
+                                 "&Badge|&Send\tAlt+S=|&Read Again=F5",
+                                 "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
+    QVERIFY(!form.MenuBar->isNativeMenuBar());
 }
 
 void TFormMainTest::popupMenuOpensOverPreview_data()

@@ -22,6 +22,7 @@ private slots:
     void defaults();
     void previews();
     void popupMenu();
+    void menuBar();
     void popupMenuOpensOverPreview_data();
     void popupMenuOpensOverPreview();
     void resetMessagesRestoresValues();

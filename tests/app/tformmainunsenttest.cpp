@@ -71,6 +71,16 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
     QVERIFY(!form.hasUnsentEdits());
     QCOMPARE(program.badge->memory().mid(8 + 4, 8), QByteArray("Hi there"));
 
+    // F5 reads the badge again, keeping the edits first.
+    QTest::keyClicks(form.TntEdit3, QStringLiteral("again"));
+    QTest::keyClick(&form, Qt::Key_F5);
+    program.backend.settle();
+    QVERIFY(QFile::exists(program.draft()));
+    QVERIFY(form.TntEdit3->text().isEmpty());
+    QVERIFY2(form.Status->message().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+             qPrintable(form.Status->message()));
+    QFile::remove(program.draft());
+
     // Ended by a signal, with nobody to ask: the edits are kept.
     QTest::keyClicks(form.TntEdit2, QStringLiteral("later"));
     form.quitWhenIdle();
