@@ -116,9 +116,10 @@ void FormMainLayout::create(TFormMain& form, QStyle* compactStyle)
     createPanelData(form, compactStyle);
     createPanelSend(form, compactStyle);
     // Below the send panel, in the strip the window leaves free; outside both panels, so that
-    // it stays readable while they are disabled.
-    form.Status =
-        placed<StatusLine>(form.ClientArea, QStringLiteral("StatusLine"), QRect(16, 373, 641, 16));
+    // it stays readable while they are disabled. Its second line lies below the client area, in
+    // a strip of the window's own (see TFormMain).
+    form.Status = placed<StatusLine>(&form, QStringLiteral("StatusLine"),
+                                     QRect(16, 373, 641, StatusLineHeight));
     createComponents(form);
 }
 

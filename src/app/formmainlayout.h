@@ -14,6 +14,8 @@ public:
     // "13 pixels high" as Windows measures a font: ascent plus descent. That is an em of 11
     // pixels, the size Qt sets, for the 8-point face meant and for the faces standing in for it.
     static constexpr int FontPixels = 11;
+    // The status line's first line at its place in the client area, the second below it.
+    static constexpr int StatusLineHeight = 16 * 2;
 
     // Creates the controls of `form` in its client area: its two panels and what they hold, the
     // status line and the popup menu. `compactStyle` draws the speed, mode and brightness

@@ -8,7 +8,9 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("StatusLine"));
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     showNoBadge();
 }
 
@@ -123,7 +125,22 @@ void StatusLine::say(const QString& text)
 
 void StatusLine::fit()
 {
-    const QString fitting = fontMetrics().elidedText(shown, Qt::ElideRight, contentsRect().width());
+    const QRect room = contentsRect();
+    const QFontMetrics metrics = fontMetrics();
+    const auto fits = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 16), Qt::TextWordWrap, text)
+                   .height() <= metrics.lineSpacing() * Lines;
+    };
+    QString fitting = shown;
+    // Cut from the end, a word at a time, until it fits on the lines there are.
+    while (!fitting.isEmpty() && !fits(fitting + QChar(0x2026))) {
+        const qsizetype space = fitting.lastIndexOf(QLatin1Char(' '));
+        fitting.truncate(space > 0 ? space : fitting.size() - 1);
+    }
+    if (fits(shown))
+        fitting = shown;
+    else
+        fitting += QChar(0x2026);
     setText(fitting);
     setToolTip(fitting == shown ? QString() : shown);
 }

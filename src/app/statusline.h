@@ -4,14 +4,18 @@
 
 class QTime;
 
-// One line under the send panel that says what holds: whether a badge is there, being read,
-// ready, or why it cannot be used, and how the last Send went. Text too long for the line is
-// cut with an ellipsis; the whole of it is the tooltip.
+// The line under the send panel that says what holds: whether a badge is there, being read,
+// ready, or why it cannot be used, and how the last Send went. Words that do not fit on one line
+// go on to a second; only what does not fit on two is cut, with an ellipsis, and the whole of it
+// is the tooltip. The text can be selected and copied.
 class StatusLine : public QLabel
 {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget* parent = nullptr);
+
+    // Lines the text may take.
+    static constexpr int Lines = 2;
 
     // The whole text, as last shown.
     const QString& message() const { return shown; }

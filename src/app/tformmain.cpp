@@ -113,7 +113,12 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     const int menuHeight = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, FormMainLayout::ClientWidth, menuHeight);
     ClientArea->move(0, menuHeight);
-    setFixedSize(FormMainLayout::ClientWidth, FormMainLayout::ClientHeight + menuHeight);
+    // The status line's second line goes below the client area.
+    Status->move(Status->x(), Status->y() + menuHeight);
+    Status->raise();
+    const int statusBelow = Status->geometry().bottom() + 1 - (ClientArea->geometry().bottom() + 1);
+    setFixedSize(FormMainLayout::ClientWidth,
+                 FormMainLayout::ClientHeight + menuHeight + std::max(statusBelow, 0));
     // Centred on the desktop without panels and docks; a window larger than the screen (a high
     // scale on a small screen) keeps its title bar on it.
     if (const QScreen* desktop = QGuiApplication::primaryScreen())

@@ -132,3 +132,25 @@ void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
     program.backend.removeDevice(denied);
     QCOMPARE(program.form.Status->message(), QStringLiteral("No badge is plugged in."));
 }
+
+void TFormMainStatusTest::wordsGoOnToASecondLine()
+{
+    StatusLine line;
+    line.setGeometry(0, 0, 641, 32);
+    // The no-access message, which one line cut: whole on two.
+    const QString twoLines = QStringLiteral(
+        "/dev/hidraw0: no read/write access to /dev/hidraw0; install the udev rule "
+        "70-glowtag.rules (the glowtag package does, or \"make udev-rule\" in the source tree), "
+        "then unplug the badge and plug it in again.");
+    line.showNote(twoLines);
+    QCOMPARE(line.text(), twoLines);
+    QVERIFY(line.toolTip().isEmpty());
+    QVERIFY(line.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    // Beyond two lines it is cut at a word, and whole in the tooltip.
+    const QString more = twoLines.repeated(3);
+    line.showNote(more);
+    QVERIFY(line.text().endsWith(QChar(0x2026)));
+    QVERIFY(more.startsWith(line.text().chopped(1)));
+    QCOMPARE(line.toolTip(), more);
+    QCOMPARE(line.message(), more);
+}

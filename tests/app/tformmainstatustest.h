@@ -7,6 +7,7 @@ class TFormMainStatusTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void wordsGoOnToASecondLine();
     void afterDeviceChange_data();
     void afterDeviceChange();
     void readingThenReady();

@@ -7,6 +7,7 @@
 #include "reportchannel.h"
 #include "screenplacement.h"
 #include "simulatedbackend.h"
+#include "statusline.h"
 #include "tformmain.h"
 
 #include <QAction>
@@ -53,7 +54,9 @@ void TFormMainTest::windowFrame()
     // The client area keeps its size, and its controls their places, below the menu bar.
     QCOMPARE(form.ClientArea->geometry(), QRect(0, form.MenuBar->height(), 672, 389));
     QCOMPARE(form.MenuBar->geometry(), QRect(0, 0, 672, form.MenuBar->height()));
-    QCOMPARE(form.size(), QSize(672, 389 + form.MenuBar->height()));
+    // The status line's first line at its place in the client area, its second below it.
+    QCOMPARE(form.Status->geometry(), QRect(16, form.MenuBar->height() + 373, 641, 32));
+    QCOMPARE(form.size(), QSize(672, form.MenuBar->height() + 389 + 16));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
