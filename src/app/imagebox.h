@@ -19,6 +19,9 @@ public:
 
     void setPictureSource(PictureSource source);
     const QPixmap& pixmap() const { return picture; }
+    // The message's number, drawn in the picture's lower right corner; 0 for none.
+    void setNumber(int shown);
+    int number() const { return numberShown; }
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -32,4 +35,5 @@ private:
 
     PictureSource source;
     QPixmap picture;
+    int numberShown = 0;
 };

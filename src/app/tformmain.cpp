@@ -711,6 +711,12 @@ void TFormMain::connectTextLines()
     for (QComboBox* mode : modeControls())
         connect(mode, &QComboBox::currentIndexChanged, this, &TFormMain::contentEdited);
     connect(SpinEditLum, &QSpinBox::valueChanged, this, &TFormMain::contentEdited);
+    // Rows are numbered as every message and the manual speak of them.
+    const std::array<ImageBox*, Messages> icons{Image1, Image2, Image3, Image4, Image5, Image6};
+    for (int message = 0; message < Messages; ++message) {
+        icons[message]->setNumber(message + 1);
+        icons[message]->setToolTip(QStringLiteral("Message %1").arg(message + 1));
+    }
     connect(Image1, &ImageBox::mousePressed, this, &TFormMain::Image1MouseDown);
     connect(Image2, &ImageBox::mousePressed, this, &TFormMain::Image2MouseDown);
     connect(Image3, &ImageBox::mousePressed, this, &TFormMain::Image3MouseDown);
@@ -1121,11 +1127,6 @@ bool TFormMain::openMessageFileFrom(const QString& path)
 
 bool TFormMain::saveMessageFileTo(const QString& path)
 {
-    if (!PanelData->isEnabled()) {
-        Status->showFileProblem(
-            QStringLiteral("%1: messages are saved once a badge has been read").arg(path));
-        return false;
-    }
     QSaveFile file(path);
     const QByteArray bytes = MessageFile::write(collectContent(), Channel->descriptor());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||

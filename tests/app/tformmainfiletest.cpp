@@ -235,6 +235,8 @@ void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
     QVERIFY(form.TntEdit3->text().isEmpty());
     QVERIFY2(form.Status->message().contains(QStringLiteral("once a badge has been read")),
              qPrintable(form.Status->message()));
+    // Saving needs no badge either.
+    QVERIFY(form.saveMessageFileTo(program.file(QStringLiteral("empty.json"))));
     // Read, then checked against the badge and shown, to be sent.
     program.backend.addDevice(program.badge);
     QCOMPARE(form.TntEdit3->text(), QStringLiteral("later"));

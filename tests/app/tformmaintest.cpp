@@ -368,6 +368,11 @@ void TFormMainTest::menuBar()
                                  "&Badge|&Send\tAlt+S=|&Read Again=F5",
                                  "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
     QVERIFY(!form.MenuBar->isNativeMenuBar());
+    // Each row is numbered as the messages are spoken of.
+    const QList<ImageBox*> icons{form.Image1, form.Image2, form.Image3,
+                                 form.Image4, form.Image5, form.Image6};
+    for (int message = 1; message <= 6; ++message)
+        QCOMPARE(icons[message - 1]->number(), message);
 }
 
 void TFormMainTest::popupMenuOpensOverPreview_data()
