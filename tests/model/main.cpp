@@ -1,3 +1,4 @@
+#include "badgeanimationtest.h"
 #include "columnlinetest.h"
 #include "messagefiletest.h"
 #include "messagerulestest.h"
@@ -11,6 +12,6 @@ int main(int argc, char** argv)
 {
     // Pictures are built as QImage, which needs a GUI application but no window.
     QGuiApplication app(argc, argv);
-    return runTests<ColumnLineTest, MessageRulesTest, MessageFileTest, PictureFileTest,
-                    UploadReportTest>(argc, argv);
+    return runTests<BadgeAnimationTest, ColumnLineTest, MessageRulesTest, MessageFileTest,
+                    PictureFileTest, UploadReportTest>(argc, argv);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "badgeanimation.h"
+#include "badgecontent.h"
+
+#include <vector>
+
+class GlyphSource;
+
+// The badge's six messages played in order as the badge shows them, empty ones skipped:
+// messages 5 and 6 exactly as they are stored, messages 1 to 4 drawn with the LED font `fonts`
+// has selected (the badge draws texts with a font of its own, so these are approximate).
+class BadgePreview
+{
+public:
+    // The columns message `slot` shows.
+    static QByteArray columnsOf(const BadgeContent& content, int slot,
+                                const BadgeDescriptor& descriptor, const GlyphSource& fonts);
+    static std::vector<BadgeAnimation::Frame> frames(const BadgeContent& content,
+                                                     const BadgeDescriptor& descriptor,
+                                                     const GlyphSource& fonts, int width);
+};
