@@ -14,6 +14,7 @@
 #include "isocodepage.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "usualbadge.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -28,22 +29,6 @@
 
 namespace
 {
-// The usual badge of a code page, for checking rows with no badge at hand: the limits of the
-// badges sold with this tool.
-BadgeDescriptor usualBadge(int codePage)
-{
-    BadgeDescriptor descriptor;
-    descriptor.Signature = BadgeDescriptor::SignatureValue;
-    descriptor.CodePageIndex = static_cast<std::uint16_t>(codePage);
-    descriptor.MaxSpeed = 8;
-    descriptor.MaxBrightness = 8;
-    descriptor.TextSlotCount = BadgeDescriptor::TextSlots;
-    descriptor.TextSlotSize = 256;
-    descriptor.GraphicSlotCount = BadgeDescriptor::GraphicSlots;
-    descriptor.GraphicSlotSize = 512;
-    return descriptor;
-}
-
 // The descriptor of the first badge plugged in (of `wanted`, when set); false when a signal came
 // first.
 bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
