@@ -3,6 +3,7 @@
 #include "dumpcommand.h"
 #include "listcommand.h"
 #include "outputfile.h"
+#include "previewcommand.h"
 #include "sendcommand.h"
 #include "waitcommand.h"
 
@@ -20,7 +21,8 @@ constexpr char usage[] =
     "  dump   read the whole badge back and write it as JSON (or --raw bytes)\n"
     "  send   program the badge from a JSON file (or a --raw memory image)\n"
     "  wait   block until a badge is plugged in (or --gone)\n"
-    "  batch  program one badge per row of a CSV file, for name badges at an event\n\n"
+    "  batch  program one badge per row of a CSV file, for name badges at an event\n"
+    "  preview  what the badge will show of a message file, as an animated GIF\n\n"
     "`glowtag-cli COMMAND --help` tells more; --version names the release. ";
 } // namespace
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
         code = WaitCommand::run(commandArguments);
     else if (name == QLatin1String("batch"))
         code = BatchCommand::run(commandArguments);
+    else if (name == QLatin1String("preview"))
+        code = PreviewCommand::run(commandArguments);
     else
         CommandLine::fail(
             QStringLiteral("unknown command \"%1\"; try glowtag-cli --help").arg(name));

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -336,7 +337,7 @@ void CliScriptTest::completionKnowsEveryOption()
     QVERIFY(!completion.isEmpty());
     CliFixture fixture;
     const QRegularExpression longOption(QStringLiteral("--[a-z][a-z-]*"));
-    for (const char* command : {"list", "dump", "send", "wait", "batch"}) {
+    for (const char* command : {"list", "dump", "send", "wait", "batch", "preview"}) {
         const CliRun help = fixture.run({QLatin1String(command), QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         // The line of this command's own options.
@@ -356,4 +357,33 @@ void CliScriptTest::completionKnowsEveryOption()
             }
         }
     }
+}
+
+void CliScriptTest::previewGif()
+{
+    CliFixture fixture;
+    const QByteArray file = R"({"brightness": 8, "messages": [{"message": 1, "text": "A"},
+                                {"message": 5, "mode": "freeze", "graphic":
+                                 ["#", "#", "#", "#", "#", "#", "#"]}]})";
+    const CliRun run =
+        fixture.run({"preview", "-", "-o", "badge.gif", "--width", "8", "--codepage", "1"}, file);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QImageReader gif(fixture.filePath(QStringLiteral("badge.gif")));
+    // Message 1 moving through 8 columns (5 wide, so 13 frames), then message 5 held.
+    QCOMPARE(gif.imageCount(), 13 + 1);
+    const QImage first = gif.read();
+    QCOMPARE(first.size(), QSize(8 * 5, 7 * 5));
+    // The first column of the "A" has entered at the right: its top dot dark, the next lit at
+    // the highest brightness.
+    const auto centre = [](int column, int row) { return QPoint(column * 5 + 2, row * 5 + 2); };
+    QCOMPARE(first.pixelColor(centre(7, 0)), QColor(56, 8, 8));
+    QCOMPARE(first.pixelColor(centre(7, 1)), QColor(255, 0, 0));
+    QCOMPARE(first.pixelColor(centre(6, 1)), QColor(56, 8, 8));
+    // Between the dots, the background.
+    QCOMPARE(first.pixelColor(QPoint(4, 4)), QColor(16, 16, 16));
+    QCOMPARE(gif.nextImageDelay(), 200);
+
+    const CliRun refused = fixture.run({"preview", "-", "-o", "x.gif", "--width", "0"}, file);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.err.contains(QStringLiteral("--width must be 1 to 512")));
 }

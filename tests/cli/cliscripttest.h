@@ -17,4 +17,5 @@ private slots:
     void customFontWithoutAFontFolder();
     void documentedExamples();
     void completionKnowsEveryOption();
+    void previewGif();
 };

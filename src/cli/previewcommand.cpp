@@ -1,0 +1,126 @@
+#include "previewcommand.h"
+
+#include "badgepreview.h"
+#include "commandline.h"
+#include "gifanimation.h"
+#include "glyphsource.h"
+#include "hidrawbackend.h"
+#include "isocodepage.h"
+#include "openedmessagefile.h"
+#include "outputfile.h"
+#include "thidcontroller.h"
+#include "thiddevice.h"
+#include "usualbadge.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+namespace
+{
+constexpr int DefaultWidth = 44;
+constexpr int MaxWidth = 512;
+
+// The first badge plugged in tells the code page and limits; without one, the usual badge.
+BadgeDescriptor badgeAtHand(const QString& wanted)
+{
+    HidrawBackend backend;
+    THidController controller(backend);
+    QCoreApplication::processEvents();
+    for (THidDevice* device : controller.devices()) {
+        if ((wanted.isEmpty() || device->path() == wanted) &&
+            BadgeDescriptor::isBadgeDevice(*device))
+            return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+    }
+    return usualBadge(1);
+}
+} // namespace
+
+ExitCode PreviewCommand::run(const QStringList& arguments)
+{
+    CommandLine command(
+        QStringLiteral("Writes what the badge will show of FILE as an animated GIF: the six "
+                       "messages in order, each in its mode and speed, empty ones skipped. Texts "
+                       "are drawn with the Default LED font, as an approximation of the badge's "
+                       "own. No badge is needed: the code page and limits come from --codepage, "
+                       "a plugged badge, or the usual badge of ISO-8859-1."),
+        QStringLiteral("FILE"), QStringLiteral("The message file, or - for standard input."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the GIF to this file."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption width(
+        QStringLiteral("width"),
+        QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the badge "
+                       "does not tell it.")
+            .arg(MaxWidth)
+            .arg(DefaultWidth),
+        QStringLiteral("N"));
+    const QCommandLineOption codePage(QStringLiteral("codepage"),
+                                      QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 "
+                                                     "to 15, would."),
+                                      QStringLiteral("N"));
+    command.parser.addOptions({command.device, output, width, codePage});
+    ExitCode code = ExitCode::Done;
+    if (!command.parse(arguments, code))
+        return code;
+    const QStringList files = command.parser.positionalArguments();
+    if (files.size() != 1) {
+        CommandLine::fail(QStringLiteral("preview needs one FILE; try glowtag-cli preview --help"));
+        return ExitCode::BadInput;
+    }
+    bool numeric = true;
+    const int columns =
+        command.parser.isSet(width) ? command.parser.value(width).toInt(&numeric) : DefaultWidth;
+    if (!numeric || columns < 1 || columns > MaxWidth) {
+        CommandLine::fail(QStringLiteral("--width must be 1 to %1, not \"%2\"")
+                              .arg(MaxWidth)
+                              .arg(command.parser.value(width)));
+        return ExitCode::BadInput;
+    }
+    const int page =
+        command.parser.isSet(codePage) ? command.parser.value(codePage).toInt(&numeric) : 0;
+    if (command.parser.isSet(codePage) &&
+        (!numeric || page < IsoCodePage::FirstPart || page > IsoCodePage::LastPart)) {
+        CommandLine::fail(QStringLiteral("--codepage must be 1 to 15, not \"%1\"")
+                              .arg(command.parser.value(codePage)));
+        return ExitCode::BadInput;
+    }
+    // A GIF is no sight on a terminal.
+    if (!command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1) {
+        CommandLine::fail(QStringLiteral("give -o FILE for the GIF, or send standard output to a "
+                                         "file"));
+        return ExitCode::BadInput;
+    }
+
+    OpenedMessageFile opened;
+    QString error;
+    if (!opened.open(files.first(), error)) {
+        CommandLine::fail(error);
+        return ExitCode::BadInput;
+    }
+    const BadgeDescriptor descriptor =
+        page > 0 ? usualBadge(page) : badgeAtHand(command.wantedDevice());
+    GlyphSource fonts;
+    BadgeContent content;
+    QStringList warnings;
+    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
+        CommandLine::fail(error);
+        return ExitCode::BadInput;
+    }
+    for (const QString& warning : warnings)
+        CommandLine::note(QStringLiteral("%1: warning: %2").arg(files.first(), warning));
+    // The texts are drawn with the Default font, which needs no font folder.
+    QString unused;
+    static_cast<void>(fonts.select(QStringLiteral("Default"), unused));
+    QByteArray gif;
+    if (!GifAnimation::encode(BadgePreview::frames(content, descriptor, fonts, columns), columns,
+                              content.brightness, descriptor.MaxBrightness, gif, error)) {
+        CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
+        return ExitCode::WriteFailed;
+    }
+    if (!OutputFile::write(command.parser.value(output), gif, error)) {
+        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
+        return ExitCode::WriteFailed;
+    }
+    return ExitCode::Done;
+}
