@@ -46,6 +46,11 @@ void FormMainMenu::create(TFormMain& form)
     form.ReadAgain = item(badge, QStringLiteral("ReadAgain"), QStringLiteral("&Read Again"),
                           QKeySequence(Qt::Key_F5));
 
+    QMenu* view = form.MenuBar->addMenu(QStringLiteral("&View"));
+    form.ShowPreview = item(view, QStringLiteral("ShowPreview"), QStringLiteral("Badge &Preview"),
+                            QKeySequence(Qt::Key_F6));
+    form.ShowPreview->setCheckable(true);
+
     form.FontsMenu = form.MenuBar->addMenu(QStringLiteral("F&onts"));
     form.FontsMenu->setObjectName(QStringLiteral("FontsMenu"));
 

@@ -2,7 +2,7 @@
 
 class TFormMain;
 
-// The main window's menu bar above its client area: File, Badge, Fonts and Help, with the
+// The main window's menu bar above its client area: File, Badge, View, Fonts and Help, with the
 // shortcuts the window answers to. The window wires the actions.
 class FormMainMenu
 {

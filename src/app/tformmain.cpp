@@ -6,6 +6,7 @@
 #include "badgedescriptor.h"
 #include "badgediagnosis.h"
 #include "badgelimits.h"
+#include "badgepreview.h"
 #include "badgesession.h"
 #include "columnline.h"
 #include "compactcontrolstyle.h"
@@ -22,6 +23,7 @@
 #include "messagetext.h"
 #include "openedmessagefile.h"
 #include "picturefile.h"
+#include "previewwindow.h"
 #include "queuedinput.h"
 #include "reportchannel.h"
 #include "screenplacement.h"
@@ -33,6 +35,7 @@
 #include "thiddevice.h"
 #include "undoablereplace.h"
 #include "unsentdraft.h"
+#include "usualbadge.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,6 +44,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -56,8 +60,10 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -154,6 +160,59 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
 {
     FormEdit = formEdit;
     FormFonts = formFonts;
+    // The preview comes back as it was left; it is made only when it is shown.
+    if (previewSettings().value(QStringLiteral("open"), false).toBool())
+        QTimer::singleShot(0, this, [this] { setPreviewShown(true); });
+}
+
+QSettings TFormMain::previewSettings() const
+{
+    return QSettings(QDir(FormFonts && FormFonts->FontController
+                              ? FormFonts->FontController->FolderPath
+                              : FontFolder::defaultPath())
+                         .filePath(QStringLiteral("Preview.ini")),
+                     QSettings::IniFormat);
+}
+
+void TFormMain::setPreviewShown(bool shown)
+{
+    if (shown && !Preview) {
+        Preview = new PreviewWindow(this);
+        Preview->setDisplayWidth(
+            previewSettings().value(QStringLiteral("width"), PreviewWindow::DefaultWidth).toInt());
+        connect(Preview, &PreviewWindow::displayWidthChanged, this, [this](int columns) {
+            previewSettings().setValue(QStringLiteral("width"), columns);
+            refreshPreview();
+        });
+    }
+    previewSettings().setValue(QStringLiteral("open"), shown);
+    ShowPreview->setChecked(shown);
+    if (!Preview)
+        return;
+    Preview->setVisible(shown);
+    if (shown)
+        refreshPreview();
+}
+
+void TFormMain::refreshPreview(int onlySlot)
+{
+    if (!Preview || !Preview->isVisible())
+        return;
+    BadgeContent content = collectContent();
+    if (onlySlot >= 0) {
+        for (int slot = 0; slot < Messages; ++slot) {
+            if (slot != onlySlot)
+                content.messages[slot] = {};
+        }
+    }
+    const BadgeDescriptor descriptor = HidDevice ? Channel->descriptor() : usualBadge(1);
+    GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
+                                                             : FontFolder::defaultPath());
+    QString unused;
+    if (FormFonts && FormFonts->FontController)
+        static_cast<void>(fonts.select(FormFonts->FontController->currentName(), unused));
+    Preview->play(BadgePreview::frames(content, descriptor, fonts, Preview->displayWidth()),
+                  content.brightness, descriptor.MaxBrightness);
 }
 
 void TFormMain::setKeyboardOrder()
@@ -338,6 +397,7 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
         Status->showDraftOffered(HidDevice->path(), draft.time());
     PanelData->setEnabled(true);
     PanelSend->setEnabled(true);
+    refreshPreview();
     // A file opened while no badge was there is checked against this one.
     if (!pendingFile.isEmpty())
         openMessageFileFrom(std::exchange(pendingFile, QString()));
@@ -409,6 +469,8 @@ bool TFormMain::hasUnsentEdits()
 
 void TFormMain::contentEdited()
 {
+    if (!showingContent)
+        refreshPreview();
     if (showingContent || !HidDevice || !heldKnown || Session->busy())
         return;
     if (!hasUnsentEdits()) {
@@ -633,6 +695,7 @@ void TFormMain::connectMenuBar()
     connect(ReadAgain, &QAction::triggered, this, &TFormMain::readAgain);
     connect(FontsMenu, &QMenu::aboutToShow, this, &TFormMain::fillFontsMenu);
     connect(ShowManual, &QAction::triggered, this, &TFormMain::showManual);
+    connect(ShowPreview, &QAction::triggered, this, &TFormMain::setPreviewShown);
     connect(ShowAbout, &QAction::triggered, this, [this] {
         QMessageBox::about(this, QStringLiteral("About Glowtag"),
                            QStringLiteral("Glowtag " GLOWTAG_VERSION
@@ -768,21 +831,25 @@ QString TFormMain::DecodeText(const std::uint8_t* bytes, std::uint16_t count)
 void TFormMain::Image1MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit1);
+    refreshPreview(0);
 }
 
 void TFormMain::Image2MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit2);
+    refreshPreview(1);
 }
 
 void TFormMain::Image3MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit3);
+    refreshPreview(2);
 }
 
 void TFormMain::Image4MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit4);
+    refreshPreview(3);
 }
 
 void TFormMain::connectGraphicLines()
@@ -956,11 +1023,13 @@ void TFormMain::DrawGrid2Enter()
 void TFormMain::Image5MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit5);
+    refreshPreview(4);
 }
 
 void TFormMain::Image6MouseDown(Qt::MouseButton button)
 {
     focusOnLeftOrRight(button, TntEdit6);
+    refreshPreview(5);
 }
 
 void TFormMain::PopupMenuPopup()
@@ -1118,6 +1187,7 @@ bool TFormMain::openMessageFileFrom(const QString& path)
         return false;
     }
     showContent(content);
+    refreshPreview();
     if (warnings.isEmpty())
         Status->showOpened(path);
     else

@@ -25,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QSettings;
+class PreviewWindow;
 class QMimeData;
 class QPainter;
 class QProgressBar;
@@ -125,6 +127,10 @@ public:
     bool hasUnsentEdits();
     // F5: the held badge read back anew; unsent edits are kept as a draft first.
     void readAgain();
+    // F6: the preview shown or hidden, which is remembered for the next start.
+    void setPreviewShown(bool shown);
+    // The preview plays the messages as they are now; with `onlySlot`, that message alone.
+    void refreshPreview(int onlySlot = -1);
 
     // Bytes a text message can take at most.
     static constexpr int TextBufferSize = 2048;
@@ -190,6 +196,9 @@ public:
     QAction* QuitProgram = nullptr;
     QAction* SendMessages = nullptr;
     QAction* ReadAgain = nullptr;
+    // F6: the preview of what the badge will show, in a window of its own.
+    QAction* ShowPreview = nullptr;
+    PreviewWindow* Preview = nullptr;
     // The font editor, then the LED fonts typed text is drawn with, one checked.
     QMenu* FontsMenu = nullptr;
     QAction* ShowManual = nullptr;
@@ -275,6 +284,8 @@ private:
     // While a graphic line has the focus, the status line counts its columns.
     void showColumnsInUse();
     void connectMenuBar();
+    // Where the preview's state is kept: open or closed, and the display's width.
+    QSettings previewSettings() const;
     // The Fonts menu as it is now: the font editor, then each LED font, the active one checked.
     void fillFontsMenu();
     void showManual();

@@ -4,6 +4,7 @@
 #include "drawgrid.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "previewwindow.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -443,6 +444,30 @@ void TFormMainGraphicTest::fontEditorFromTheMenu()
     answerDialog(program.fonts, QDialog::Rejected, shown);
     form.FontsMenu->findChild<QAction*>(QStringLiteral("FontEditor"))->trigger();
     QVERIFY(shown);
+}
+
+void TFormMainGraphicTest::previewPlaysTheMessages()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.TntEdit1->setText(QStringLiteral("A"));
+    QVERIFY(!form.Preview);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F6);
+    QVERIFY2(form.ShowPreview->isChecked(), "F6 did not reach the menu");
+    QVERIFY(form.Preview && form.Preview->isVisible());
+    // Message 1's first frame: the first column of the "A" entering at the right.
+    QByteArray first(PreviewWindow::DefaultWidth, '\0');
+    first[PreviewWindow::DefaultWidth - 1] = glyphA[0];
+    QCOMPARE(form.Preview->shown(), first);
+    // It follows an edit at once: message 1 emptied, message 5 is played.
+    form.TntEdit1->clear();
+    QTest::keyClicks(form.TntEdit5, QStringLiteral("1"));
+    first[PreviewWindow::DefaultWidth - 1] = '\x21';
+    QCOMPARE(form.Preview->shown(), first);
+    QTest::keyClick(&form, Qt::Key_F6);
+    QVERIFY(!form.Preview->isVisible());
 }
 
 void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()

@@ -27,6 +27,7 @@ private slots:
     void menuActsOnTheLineUnderItsPoint();
     void menuEntriesFollowTheClipboard();
     void fontEditorFromTheMenu();
+    void previewPlaysTheMessages();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();

@@ -365,7 +365,7 @@ void TFormMainTest::menuBar()
     }
     QCOMPARE(menus, (QStringList{"&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
                                  "Edits=Ctrl+Shift+O|&Quit=Ctrl+Q",
-                                 "&Badge|&Send\tAlt+S=|&Read Again=F5",
+                                 "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
                                  "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
     QVERIFY(!form.MenuBar->isNativeMenuBar());
     // Each row is numbered as the messages are spoken of.

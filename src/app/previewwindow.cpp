@@ -1,0 +1,120 @@
+#include "previewwindow.h"
+
+#include "ledcolumn.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int margin = 8;
+
+// Column `column` of `columns`; a dark one beyond their end.
+std::uint8_t columnAt(const QByteArray& columns, int column)
+{
+    return column < columns.size() ? static_cast<std::uint8_t>(columns[column]) : 0;
+}
+
+const QColor background(16, 16, 16);
+const QColor darkLed(56, 8, 8);
+} // namespace
+
+PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(QStringLiteral("Badge preview"));
+    widthBox = new QSpinBox(this);
+    widthBox->setObjectName(QStringLiteral("DisplayWidth"));
+    widthBox->setRange(1, MaxWidth);
+    widthBox->setValue(DefaultWidth);
+    widthBox->setToolTip(QStringLiteral("The badge's display, in LED columns; the badge does not "
+                                        "tell it"));
+    note = new QLabel(QStringLiteral("Texts approximate: the badge draws them with its own font."),
+                      this);
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(new QLabel(QStringLiteral("Display width:"), this));
+    settings->addWidget(widthBox);
+    settings->addStretch();
+    settings->addWidget(note);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margin, LedColumn::Rows * Cell + 2 * margin, margin, margin);
+    layout->addLayout(settings);
+    connect(widthBox, &QSpinBox::valueChanged, this, [this](int columns) {
+        setMinimumWidth(std::max(columns * Cell + 2 * margin, 320));
+        emit displayWidthChanged(columns);
+    });
+    setMinimumWidth(std::max(DefaultWidth * Cell + 2 * margin, 320));
+    next.setSingleShot(true);
+    connect(&next, &QTimer::timeout, this, [this] { showFrame(frameIndex + 1); });
+}
+
+int PreviewWindow::displayWidth() const
+{
+    return widthBox->value();
+}
+
+void PreviewWindow::setDisplayWidth(int columns)
+{
+    widthBox->setValue(columns);
+}
+
+void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightness,
+                         int maxBrightness)
+{
+    frames = std::move(played);
+    intensity = maxBrightness > 0
+                    ? 80 + 175 * std::clamp(brightness, 1, maxBrightness) / maxBrightness
+                    : 255;
+    update(matrixRect());
+    showFrame(0);
+}
+
+void PreviewWindow::showFrame(std::size_t index)
+{
+    next.stop();
+    if (frames.empty()) {
+        current = QByteArray(displayWidth(), '\0');
+        update(matrixRect());
+        return;
+    }
+    frameIndex = index % frames.size();
+    const QByteArray& columns = frames[frameIndex].columns;
+    // Only the columns that change are painted again.
+    for (int column = 0; column < std::max(columns.size(), current.size()); ++column) {
+        if (columnAt(columns, column) != columnAt(current, column))
+            update(QRect(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell));
+    }
+    current = columns;
+    next.start(std::max(frames[frameIndex].durationMs, 1));
+}
+
+QRect PreviewWindow::matrixRect() const
+{
+    return QRect(margin, margin, displayWidth() * Cell, LedColumn::Rows * Cell);
+}
+
+void PreviewWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    painter.fillRect(matrixRect().intersected(event->rect()), background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QColor lit(intensity, 0, 0);
+    for (int column = 0; column < displayWidth(); ++column) {
+        const QRect strip(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell);
+        if (!strip.intersects(event->rect()))
+            continue;
+        const std::uint8_t bits = columnAt(current, column);
+        for (int row = 0; row < LedColumn::Rows; ++row) {
+            painter.setBrush(LedColumn::lights(bits, row) ? lit : darkLed);
+            painter.drawEllipse(QRect(strip.x() + 1, margin + row * Cell + 1, Cell - 2, Cell - 2));
+        }
+    }
+}
