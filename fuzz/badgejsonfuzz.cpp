@@ -60,9 +60,10 @@ void checkContent(const BadgeContent& content, const BadgeDescriptor& descriptor
     }
 }
 
-bool loadPicture(const QString& path, int columns, QByteArray& result, QString&, QString& error)
+bool loadPicture(const MessageFile::Picture& named, int columns, QByteArray& result, QString&,
+                 QString& error)
 {
-    const QImage picture(QDir(folder->path()).filePath(path));
+    const QImage picture(QDir(folder->path()).filePath(named.path));
     if (picture.isNull()) {
         error = QStringLiteral("cannot read the picture");
         return false;

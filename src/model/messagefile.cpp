@@ -187,10 +187,11 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     static const QStringList textKeys{QStringLiteral("message"), QStringLiteral("speed"),
                                       QStringLiteral("mode"), QStringLiteral("text")};
     static const QStringList graphicKeys =
-        textKeys +
-        QStringList{QStringLiteral("font"), QStringLiteral("image"), QStringLiteral("graphic")};
+        textKeys + QStringList{QStringLiteral("font"),   QStringLiteral("image"),
+                               QStringLiteral("fit"),    QStringLiteral("threshold"),
+                               QStringLiteral("invert"), QStringLiteral("graphic")};
     if (isText) {
-        for (const char* key : {"font", "image", "graphic"}) {
+        for (const char* key : {"font", "image", "fit", "threshold", "invert", "graphic"}) {
             if (object.contains(QLatin1String(key))) {
                 error = prefixed(
                     where,
@@ -224,6 +225,18 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
             if (!modeOf(*it, where, number, error))
                 return false;
             message.mode = number;
+        } else if (key == QLatin1String("fit") || key == QLatin1String("invert")) {
+            if (!it->isBool()) {
+                error = prefixed(
+                    where,
+                    QStringLiteral("\"%1\" must be true or false, not %2").arg(key, typeOf(*it)));
+                return false;
+            }
+            (key == QLatin1String("fit") ? message.fit : message.invert) = it->toBool();
+        } else if (key == QLatin1String("threshold")) {
+            if (!wholeNumber(*it, key, 0, 255, where, number, error))
+                return false;
+            message.threshold = number;
         } else if (key == QLatin1String("graphic")) {
             QByteArray columns;
             if (!graphicRows(*it, where, columns, error))
@@ -240,6 +253,18 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     }
     if (message.font && !message.text) {
         error = prefixed(where, QStringLiteral("\"font\" draws \"text\", which is missing"));
+        return false;
+    }
+    const bool fitKeys = object.contains(QStringLiteral("fit")) ||
+                         object.contains(QStringLiteral("threshold")) ||
+                         object.contains(QStringLiteral("invert"));
+    if (fitKeys && !message.image) {
+        error = prefixed(where, QStringLiteral("\"fit\", \"threshold\" and \"invert\" are for "
+                                               "\"image\", which is missing"));
+        return false;
+    }
+    if ((message.threshold || message.invert) && !message.fit) {
+        error = prefixed(where, QStringLiteral("\"threshold\" and \"invert\" need \"fit\": true"));
         return false;
     }
     return true;
@@ -406,7 +431,9 @@ bool graphicPayload(const MessageFile::Message& message, const BadgeLimits& limi
     QString warning;
     QString why;
     QByteArray columns;
-    if (!loadPicture || !loadPicture(*message.image, capacity, columns, warning, why)) {
+    const MessageFile::Picture picture{*message.image, message.fit, message.threshold,
+                                       message.invert};
+    if (!loadPicture || !loadPicture(picture, capacity, columns, warning, why)) {
         error = QStringLiteral("%1: %2").arg(messageName(slot), why);
         return false;
     }
@@ -515,6 +542,9 @@ void MessageFile::takeFrom(const MessageFile& over)
             message.text = given->text;
             message.font = given->font;
             message.image = given->image;
+            message.fit = given->fit;
+            message.threshold = given->threshold;
+            message.invert = given->invert;
             message.graphic = given->graphic;
         }
     }

@@ -29,6 +29,11 @@ public:
         std::optional<QString> font;
         // Messages 5 and 6: a picture file, relative to the message file's folder.
         std::optional<QString> image;
+        // With "image": scaled to 7 rows ("fit"), lit where darker than "threshold" (0 to 255;
+        // chosen from the picture when left out), or lighter with "invert".
+        bool fit = false;
+        std::optional<int> threshold;
+        bool invert = false;
         // Messages 5 and 6: the columns exactly as given.
         std::optional<QByteArray> graphic;
     };
@@ -40,10 +45,17 @@ public:
     // naming the place, e.g. `message 1: unknown key "txt"`.
     [[nodiscard]] static bool parse(const QByteArray& json, MessageFile& file, QString& error);
 
+    // A picture as "image" names it, and how it lands.
+    struct Picture {
+        QString path;
+        bool fit = false;
+        std::optional<int> threshold;
+        bool invert = false;
+    };
     // Turns a picture file into the columns of an empty graphic message of `columns` columns;
     // false with `error` saying why it cannot be read, `warning` set when it was cut.
-    using PictureLoader = std::function<bool(const QString& path, int columns, QByteArray& result,
-                                             QString& warning, QString& error)>;
+    using PictureLoader = std::function<bool(const Picture& picture, int columns,
+                                             QByteArray& result, QString& warning, QString& error)>;
 
     // Puts what `over` gives into this file, key by key: its brightness, and each key of each
     // message it gives, its content ("text", "image" or "graphic") replacing this one's.

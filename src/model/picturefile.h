@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+class QImage;
+
 // A picture file taken into a graphic message as a pasted bitmap is: the size is read first and
 // only the part that can land (the free columns, the top 7 rows) is decoded, so that a huge
 // picture costs little time and memory.
@@ -23,8 +27,19 @@ public:
     [[nodiscard]] static bool load(const QString& path, int freeColumns, QByteArray& columns,
                                    QString& warning, QString& error);
 
+    // The picture scaled to 7 rows high, keeping its proportions, and turned into columns: a dot
+    // is lit where the picture is darker than `threshold` (lighter, with `invert`); without a
+    // threshold one is chosen that best parts the picture's dark from its light (Otsu's).
+    // Transparent pixels count as white.
+    static QByteArray fitted(const QImage& picture, std::optional<int> threshold, bool invert);
+    // The same for a picture file, cut to `freeColumns` with a warning; false with `error` as
+    // load() gives it.
+    [[nodiscard]] static bool loadFitted(const QString& path, int freeColumns,
+                                         std::optional<int> threshold, bool invert,
+                                         QByteArray& columns, QString& warning, QString& error);
+
     // Loads the pictures that message file `messageFile` names by "image": relative to the file's
-    // folder, or to the working folder for "-" (standard input).
+    // folder, or to the working folder for "-" (standard input); fitted when the file says so.
     static MessageFile::PictureLoader loaderFor(const QString& messageFile);
     // Whether the file's first bytes make it a picture that can be read, whatever its name.
     static bool isPicture(const QString& path);

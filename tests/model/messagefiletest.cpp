@@ -21,7 +21,7 @@ BadgeDescriptor standardBadge()
     return descriptor;
 }
 
-bool noPictures(const QString&, int, QByteArray&, QString&, QString& error)
+bool noPictures(const MessageFile::Picture&, int, QByteArray&, QString&, QString& error)
 {
     error = QStringLiteral("no pictures here");
     return false;
@@ -103,6 +103,19 @@ void MessageFileTest::refused_data()
         << QByteArray("{\"messages\": [{\"message\": 6, \"graphic\": "
                       "[\"#\",\"#\",\"##\",\"#\",\"#\",\"#\",\"#\"]}]}")
         << "message 6, graphic row 3: 2 columns, but row 1 has 1";
+    QTest::newRow("fit without an image")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"a\", \"fit\": true}]}")
+        << "message 5: \"fit\", \"threshold\" and \"invert\" are for \"image\"";
+    QTest::newRow("threshold without fit")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"image\": \"a.png\", \"threshold\": 9}]}")
+        << "message 5: \"threshold\" and \"invert\" need \"fit\": true";
+    QTest::newRow("threshold 300")
+        << QByteArray("{\"messages\": [{\"message\": 6, \"image\": \"a.png\", \"fit\": true, "
+                      "\"threshold\": 300}]}")
+        << "message 6: threshold must be 0 to 255, not 300";
+    QTest::newRow("fit a string")
+        << QByteArray("{\"messages\": [{\"message\": 6, \"image\": \"a.png\", \"fit\": \"yes\"}]}")
+        << "message 6: \"fit\" must be true or false, not a string";
     QTest::newRow("headerFlags 300")
         << QByteArray("{\"headerFlags\": 300}") << "headerFlags must be 0 to 255, not 300";
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0}\0", 6)

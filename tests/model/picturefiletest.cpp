@@ -1,12 +1,14 @@
 #include "picturefiletest.h"
 
 #include "columnline.h"
+#include "ledcolumn.h"
 #include "picturecolumns.h"
 #include "picturefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -205,4 +207,90 @@ void PictureFileTest::unreadableFileSaysWhy()
     QVERIFY(!PictureFile::load(path, 100, columns, warning, error));
     QVERIFY2(error.startsWith(reason.arg(path)), qPrintable(error));
     QCOMPARE(columns, QByteArray("untouched"));
+}
+
+namespace
+{
+// A black disc on white, as a logo is drawn.
+QImage disc(int size)
+{
+    QImage picture(size, size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+    return picture;
+}
+
+// The columns as 7 rows of '#' and '.'.
+QStringList rowsOf(const QByteArray& columns)
+{
+    QStringList rows;
+    for (int row = 0; row < LedColumn::Rows; ++row) {
+        QString line;
+        for (const char column : columns)
+            line += LedColumn::lights(static_cast<std::uint8_t>(column), row) ? u'#' : u'.';
+        rows << line;
+    }
+    return rows;
+}
+} // namespace
+
+void PictureFileTest::fitted_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList round{"..###..", ".#####.", "#######", "#######",
+                            "#######", ".#####.", "..###.."};
+    QStringList inverted;
+    for (const QString& row : round) {
+        QString flipped = row;
+        for (QChar& dot : flipped)
+            dot = dot == u'#' ? u'.' : u'#';
+        inverted << flipped;
+    }
+    QTest::newRow("a 64 x 64 disc is a 7 x 7 disc") << disc(64) << -1 << false << round;
+    QTest::newRow("inverted") << disc(64) << -1 << true << inverted;
+    QTest::newRow("a threshold of 0 lights nothing")
+        << disc(64) << 0 << false << QStringList(7, QStringLiteral("......."));
+    QImage wide(28, 14, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    QTest::newRow("proportions kept: 28 x 14 is 14 x 7")
+        << wide << -1 << false << QStringList(7, QString(14, u'#'));
+    QImage clear(8, 7, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QTest::newRow("transparent is white")
+        << clear << 128 << false << QStringList(7, QStringLiteral("........"));
+}
+
+void PictureFileTest::fitted()
+{
+    QFETCH(QImage, picture);
+    QFETCH(int, threshold);
+    QFETCH(bool, invert);
+    QFETCH(QStringList, rows);
+    const std::optional<int> given = threshold < 0 ? std::nullopt : std::optional<int>(threshold);
+    QCOMPARE(rowsOf(PictureFile::fitted(picture, given, invert)), rows);
+}
+
+void PictureFileTest::fittedFileIsCutWithANote()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("logo.png"));
+    QVERIFY(disc(64).save(path));
+    QByteArray columns;
+    QString warning;
+    QString error;
+    QVERIFY(PictureFile::loadFitted(path, 5, std::nullopt, false, columns, warning, error));
+    QCOMPARE(columns.size(), 5);
+    QVERIFY2(warning.contains(QStringLiteral("fitted to 7 rows is 7 columns wide; only its left 5 "
+                                             "columns are used")),
+             qPrintable(warning));
+    QVERIFY(!PictureFile::loadFitted(folder.filePath(QStringLiteral("gone.png")), 5, std::nullopt,
+                                     false, columns, warning, error));
+    QVERIFY(error.contains(QStringLiteral("is missing")));
 }

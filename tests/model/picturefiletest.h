@@ -15,4 +15,7 @@ private slots:
     void interlacedPngIsReadThroughItsPasses();
     void unreadableFileSaysWhy_data();
     void unreadableFileSaysWhy();
+    void fitted_data();
+    void fitted();
+    void fittedFileIsCutWithANote();
 };
