@@ -8,6 +8,7 @@
 #include "isocodepage.h"
 #include "jsonduplicatekey.h"
 #include "ledcolumn.h"
+#include "ledicons.h"
 #include "messagetext.h"
 #include "slotrecord.h"
 
@@ -388,8 +389,16 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
     std::int32_t length = 0;
     ColumnLine line(buffer.data(), length, capacity);
-    const DrawnText::Kept kept =
-        DrawnText::kept(*message.text, [&fonts](char16_t unit) { return fonts.hasGlyph(unit); });
+    // ":heart:" draws an icon, "::" a colon.
+    QString withIcons;
+    QString iconError;
+    if (!LedIcons::expand(MessageText::normalized(*message.text), withIcons, iconError)) {
+        error = QStringLiteral("%1, %2").arg(messageName(slot), iconError);
+        return false;
+    }
+    const DrawnText::Kept kept = DrawnText::kept(withIcons, [&fonts](char16_t unit) {
+        return LedIcons::iconOf(unit).has_value() || fonts.hasGlyph(unit);
+    });
     if (kept.firstMissing >= 0) {
         error = QStringLiteral("%1, character %2: %3")
                     .arg(messageName(slot))
@@ -398,7 +407,9 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
         return false;
     }
     const QString& text = kept.text;
-    const int drawn = line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
+    const int drawn = line.type(text, [&fonts](char16_t unit) {
+        return LedIcons::iconOf(unit).value_or(fonts.glyph(unit));
+    });
     if (drawn < text.size()) {
         error = QStringLiteral("%1, character %2: the text is wider than the %3 the badge holds")
                     .arg(messageName(slot))

@@ -1,8 +1,11 @@
 #include "messagefiletest.h"
 
 #include "glyphsource.h"
+#include "ledicons.h"
 #include "messagefile.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace
@@ -185,6 +188,12 @@ void MessageFileTest::refusedByTheBadge_data()
     QTest::newRow("drawn A macron")
         << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"\xC4\x80\"}]}")
         << "message 5, character 1: '\u0100' is not in the font \"Default\"";
+    QTest::newRow("an icon there is not")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"I :hart:\"}]}")
+        << "message 5, character 3: no icon \":hart:\"; the icons are heart, smiley";
+    QTest::newRow("a colon left alone")
+        << QByteArray("{\"messages\": [{\"message\": 5, \"text\": \"10:30\"}]}")
+        << "message 5, character 3: ':' begins an icon's name; write :: for a colon";
     QTest::newRow("unknown font")
         << QByteArray("{\"messages\": [{\"message\": 6, \"text\": \"a\", \"font\": \"Big\"}]}")
         << "message 6: no font \"Big\"; the fonts are Default, Custom";
@@ -301,4 +310,55 @@ void MessageFileTest::writeThenParseGivesTheSameContent()
         QCOMPARE(content.messages[slot].mode, held.messages[slot].mode);
         QCOMPARE(content.messages[slot].payload, held.messages[slot].payload);
     }
+}
+
+void MessageFileTest::iconsInDrawnText()
+{
+    BadgeContent content;
+    QString error;
+    QVERIFY2(apply(R"({"messages": [{"message": 5, "text": ":heart:"},
+                                    {"message": 6, "text": "a::b"}]})",
+                   content, error),
+             qPrintable(error));
+    const GlyphRecord heart = *LedIcons::icon(QStringLiteral("heart"));
+    QCOMPARE(content.messages[4].payload,
+             QByteArray(reinterpret_cast<const char*>(heart.Columns.data()), heart.Width));
+    BadgeContent colon;
+    QVERIFY(apply(R"({"messages": [{"message": 6, "text": "a:b"}]})", colon, error) == false);
+    BadgeContent same;
+    QVERIFY(apply(R"({"messages": [{"message": 6, "text": "a"}]})", same, error));
+    // "::" draws the colon glyph between the letters.
+    QVERIFY(content.messages[5].payload.size() > same.messages[5].payload.size() + 1);
+}
+
+void MessageFileTest::eachIconIsSevenRowsAndNamedOnce()
+{
+    const QStringList names = LedIcons::names();
+    QVERIFY(names.size() >= 24);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const char* wanted :
+         {"heart", "smiley", "star", "arrow-left", "arrow-right", "arrow-up", "arrow-down", "note",
+          "check", "cross", "envelope", "phone", "sun", "moon", "lightning", "house", "cup"})
+        QVERIFY2(names.contains(QLatin1String(wanted)), wanted);
+    // Read the data as a person would: a name, 7 rows of one width, a blank line.
+    const QStringList lines = QString::fromUtf8(LedIcons::Data).split(QLatin1Char('\n'));
+    int read = 0;
+    for (int at = 0; at < lines.size(); ++at) {
+        if (lines[at].isEmpty() || lines[at].startsWith(QLatin1Char('#')))
+            continue;
+        QCOMPARE(lines[at], names.value(read));
+        const qsizetype width = lines.value(at + 1).size();
+        QVERIFY(width > 0 && width <= GlyphRecord::MaxWidth);
+        for (int row = 1; row <= 7; ++row) {
+            QCOMPARE(lines.value(at + row).size(), width);
+            QVERIFY(QRegularExpression(QStringLiteral("^[#.]+$"))
+                        .match(lines.value(at + row))
+                        .hasMatch());
+        }
+        QVERIFY2(lines.value(at + 8).isEmpty(), qPrintable(lines[at]));
+        QVERIFY(LedIcons::icon(lines[at])->drawnWidth() == width);
+        ++read;
+        at += 8;
+    }
+    QCOMPARE(read, names.size());
 }

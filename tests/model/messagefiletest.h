@@ -16,6 +16,8 @@ private slots:
     void decomposedTextIsComposed();
     void graphicRowsStoredExactly();
     void drawnTextLeavesItsLastSeparatorOut();
+    void iconsInDrawnText();
+    void eachIconIsSevenRowsAndNamedOnce();
     void writtenInReadingOrder();
     void writeThenParseGivesTheSameContent();
 };
