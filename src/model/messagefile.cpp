@@ -264,7 +264,7 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
                                                "\"image\", which is missing"));
         return false;
     }
-    if ((message.threshold || message.invert) && !message.fit) {
+    if ((message.threshold || message.invert) && !message.fit.value_or(false)) {
         error = prefixed(where, QStringLiteral("\"threshold\" and \"invert\" need \"fit\": true"));
         return false;
     }
@@ -442,8 +442,8 @@ bool graphicPayload(const MessageFile::Message& message, const BadgeLimits& limi
     QString warning;
     QString why;
     QByteArray columns;
-    const MessageFile::Picture picture{*message.image, message.fit, message.threshold,
-                                       message.invert};
+    const MessageFile::Picture picture{*message.image, message.fit.value_or(false),
+                                       message.threshold, message.invert.value_or(false)};
     if (!loadPicture || !loadPicture(picture, capacity, columns, warning, why)) {
         error = QStringLiteral("%1: %2").arg(messageName(slot), why);
         return false;

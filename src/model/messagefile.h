@@ -30,10 +30,11 @@ public:
         // Messages 5 and 6: a picture file, relative to the message file's folder.
         std::optional<QString> image;
         // With "image": scaled to 7 rows ("fit"), lit where darker than "threshold" (0 to 255;
-        // chosen from the picture when left out), or lighter with "invert".
-        bool fit = false;
+        // chosen from the picture when left out), or lighter with "invert". No member here has
+        // an initializer: an optional of it must be constructible inside this class.
+        std::optional<bool> fit;
         std::optional<int> threshold;
-        bool invert = false;
+        std::optional<bool> invert;
         // Messages 5 and 6: the columns exactly as given.
         std::optional<QByteArray> graphic;
     };
