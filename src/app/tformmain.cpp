@@ -289,6 +289,11 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
             showDeviceProblems();
         return;
     }
+    releaseBadge();
+}
+
+void TFormMain::releaseBadge()
+{
     // Saved while the badge's descriptor still says what the edits may hold.
     const bool kept = hasUnsentEdits() && keepUnsentEdits();
     Session->checkIn();
@@ -739,20 +744,9 @@ void TFormMain::showManual()
 
 void TFormMain::readAgain()
 {
-    if (!HidDevice || Session->busy())
-        return;
-    // What the window shows now is replaced by what the badge holds.
-    const bool kept = hasUnsentEdits() && keepUnsentEdits();
-    Session->checkIn();
-    HidDevice = nullptr;
-    heldKnown = false;
-    PanelData->setEnabled(false);
-    PanelSend->setEnabled(false);
-    ResetMessages();
-    ProgressBar->setValue(0);
-    ReadBadge();
-    if (kept && !HidDevice)
-        Status->showDraftKept(unsentDraft().savedAt().time());
+    // What the window shows now is replaced by what the badge holds; unsent edits are kept.
+    if (HidDevice && !Session->busy())
+        releaseBadge();
 }
 
 void TFormMain::FontClick()

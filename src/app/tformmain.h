@@ -278,6 +278,9 @@ private:
     void contentEdited();
     // The unsent edits saved as a draft in the user's data folder; false when that failed.
     bool keepUnsentEdits();
+    // Keeps unsent edits as a draft, lets the held badge go, empties the window and takes up the
+    // first badge there is (the same one again, when it is still plugged in).
+    void releaseBadge();
     UnsentDraft unsentDraft() const;
     // Closing with unsent edits: Send, Save as message file, Discard or Cancel.
     void askBeforeClosing();

@@ -117,15 +117,9 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                                          "batch --help"));
         return ExitCode::BadInput;
     }
-    bool numeric = true;
-    const int page =
-        command.parser.isSet(codePage) ? command.parser.value(codePage).toInt(&numeric) : 0;
-    if (command.parser.isSet(codePage) &&
-        (!numeric || page < IsoCodePage::FirstPart || page > IsoCodePage::LastPart)) {
-        CommandLine::fail(QStringLiteral("--codepage must be 1 to 15, not \"%1\"")
-                              .arg(command.parser.value(codePage)));
+    int page = 0;
+    if (!command.codePage(codePage, page))
         return ExitCode::BadInput;
-    }
     QByteArray templateJson;
     QByteArray csv;
     QString error;

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "isocodepage.h"
 #include "outputfile.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,23 @@ QString CommandLine::wantedDevice() const
     if (given.isEmpty() || given.contains(QLatin1Char('/')))
         return given;
     return QStringLiteral("/dev/") + given;
+}
+
+bool CommandLine::codePage(const QCommandLineOption& option, int& page) const
+{
+    page = 0;
+    if (!parser.isSet(option))
+        return true;
+    bool numeric = false;
+    page = parser.value(option).toInt(&numeric);
+    if (numeric && page >= IsoCodePage::FirstPart && page <= IsoCodePage::LastPart)
+        return true;
+    fail(QStringLiteral("--%1 must be %2 to %3, not \"%4\"")
+             .arg(option.names().constFirst())
+             .arg(IsoCodePage::FirstPart)
+             .arg(IsoCodePage::LastPart)
+             .arg(parser.value(option)));
+    return false;
 }
 
 bool CommandLine::parse(const QStringList& arguments, ExitCode& code)

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool parse(const QStringList& arguments, ExitCode& code);
     // The node --device names, a bare name ("hidraw3") taken as one in /dev; empty for none.
     QString wantedDevice() const;
+    // The ISO-8859 part `option` gives, 0 when it is not given; false, said on standard error,
+    // when it is not 1 to 15.
+    [[nodiscard]] bool codePage(const QCommandLineOption& option, int& page) const;
 
     // One line on standard error, on a line of its own, written whole: control characters
     // (a NUL among them) are shown escaped.

@@ -77,14 +77,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
                               .arg(command.parser.value(width)));
         return ExitCode::BadInput;
     }
-    const int page =
-        command.parser.isSet(codePage) ? command.parser.value(codePage).toInt(&numeric) : 0;
-    if (command.parser.isSet(codePage) &&
-        (!numeric || page < IsoCodePage::FirstPart || page > IsoCodePage::LastPart)) {
-        CommandLine::fail(QStringLiteral("--codepage must be 1 to 15, not \"%1\"")
-                              .arg(command.parser.value(codePage)));
+    int page = 0;
+    if (!command.codePage(codePage, page))
         return ExitCode::BadInput;
-    }
     // A GIF is no sight on a terminal.
     if (!command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1) {
         CommandLine::fail(QStringLiteral("give -o FILE for the GIF, or send standard output to a "

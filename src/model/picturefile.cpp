@@ -205,15 +205,30 @@ QString cutNote(const QString& name, const QSize& size, int freeColumns)
 }
 } // namespace
 
+namespace
+{
+// "the picture "logo.png"", as every message about it begins.
+QString nameOf(const QString& path)
+{
+    return QStringLiteral("the picture \"%1\"").arg(path);
+}
+
+bool exists(const QString& path, QString& error)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    error = nameOf(path) + QStringLiteral(" is missing");
+    return false;
+}
+} // namespace
+
 bool PictureFile::load(const QString& path, int freeColumns, QByteArray& columns, QString& warning,
                        QString& error)
 {
-    const QString name = QStringLiteral("the picture \"%1\"").arg(path);
+    const QString name = nameOf(path);
     warning.clear();
-    if (!QFileInfo::exists(path)) {
-        error = name + QStringLiteral(" is missing");
+    if (!exists(path, error))
         return false;
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot open %1: %2").arg(name, file.errorString());
@@ -330,12 +345,10 @@ QByteArray PictureFile::fitted(const QImage& picture, std::optional<int> thresho
 bool PictureFile::loadFitted(const QString& path, int freeColumns, std::optional<int> threshold,
                              bool invert, QByteArray& columns, QString& warning, QString& error)
 {
-    const QString name = QStringLiteral("the picture \"%1\"").arg(path);
+    const QString name = nameOf(path);
     warning.clear();
-    if (!QFileInfo::exists(path)) {
-        error = name + QStringLiteral(" is missing");
+    if (!exists(path, error))
         return false;
-    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(AllocationLimitMiB);
