@@ -47,7 +47,8 @@ QString SimulatedBadge::descriptor(std::uint16_t codePage, std::uint16_t maxSpee
 QByteArray SimulatedBadge::memory() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return bytes;
+    // Shares no data with the memory the worker writes (see SimulatedDevice::outputReports).
+    return QByteArray(bytes.constData(), bytes.size());
 }
 
 void SimulatedBadge::setMemory(int address, const QByteArray& content)

@@ -51,7 +51,13 @@ bool SimulatedDevice::isOpen() const
 QList<QByteArray> SimulatedDevice::outputReports() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return written;
+    // A copy of its own, sharing no data with the list the worker appends to: Qt's reference
+    // counts are not instrumented, so ThreadSanitizer cannot see that sharing is safe.
+    QList<QByteArray> copy;
+    copy.reserve(written.size());
+    for (const QByteArray& report : written)
+        copy.append(QByteArray(report.constData(), report.size()));
+    return copy;
 }
 
 void SimulatedDevice::clearOutputReports()
