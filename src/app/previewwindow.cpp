@@ -1,6 +1,7 @@
 #include "previewwindow.h"
 
 #include "ledcolumn.h"
+#include "ledlook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +22,10 @@ std::uint8_t columnAt(const QByteArray& columns, int column)
     return column < columns.size() ? static_cast<std::uint8_t>(columns[column]) : 0;
 }
 
-const QColor background(16, 16, 16);
-const QColor darkLed(56, 8, 8);
+QColor colourOf(const LedLook::Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -68,9 +71,7 @@ void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightne
                          int maxBrightness)
 {
     frames = std::move(played);
-    intensity = maxBrightness > 0
-                    ? 80 + 175 * std::clamp(brightness, 1, maxBrightness) / maxBrightness
-                    : 255;
+    lit = colourOf(LedLook::lit(brightness, maxBrightness));
     update(matrixRect());
     showFrame(0);
 }
@@ -103,17 +104,17 @@ void PreviewWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
-    painter.fillRect(matrixRect().intersected(event->rect()), background);
+    painter.fillRect(matrixRect().intersected(event->rect()), colourOf(LedLook::Background));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QColor lit(intensity, 0, 0);
+    const QColor dark = colourOf(LedLook::Dark);
     for (int column = 0; column < displayWidth(); ++column) {
         const QRect strip(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell);
         if (!strip.intersects(event->rect()))
             continue;
         const std::uint8_t bits = columnAt(current, column);
         for (int row = 0; row < LedColumn::Rows; ++row) {
-            painter.setBrush(LedColumn::lights(bits, row) ? lit : darkLed);
+            painter.setBrush(LedColumn::lights(bits, row) ? lit : dark);
             painter.drawEllipse(QRect(strip.x() + 1, margin + row * Cell + 1, Cell - 2, Cell - 2));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "badgeanimation.h"
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,5 +50,6 @@ private:
     std::vector<BadgeAnimation::Frame> frames;
     std::size_t frameIndex = 0;
     QByteArray current;
-    int intensity = 255;
+    // The lit LEDs' colour, for the brightness.
+    QColor lit = Qt::red;
 };

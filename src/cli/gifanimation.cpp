@@ -1,6 +1,7 @@
 #include "gifanimation.h"
 
 #include "ledcolumn.h"
+#include "ledlook.h"
 
 #include <gif_lib.h>
 
@@ -42,12 +43,14 @@ bool GifAnimation::encode(const std::vector<BadgeAnimation::Frame>& frames, int 
         EGifCloseFile(open, &status);
         return false;
     };
-    // The lit colour dims with the brightness, as the LEDs do.
-    const int level = maxBrightness > 0
-                          ? 80 + 175 * std::clamp(brightness, 1, maxBrightness) / maxBrightness
-                          : 255;
-    const GifColorType colours[4] = {
-        {16, 16, 16}, {56, 8, 8}, {GifByteType(level), 0, 0}, {0, 0, 0}};
+    // The same colours as the preview window's, in the palette's order of `Colour`.
+    const auto colour = [](const LedLook::Rgb& rgb) {
+        return GifColorType{rgb.red, rgb.green, rgb.blue};
+    };
+    const GifColorType colours[4] = {colour(LedLook::Background),
+                                     colour(LedLook::Dark),
+                                     colour(LedLook::lit(brightness, maxBrightness)),
+                                     {0, 0, 0}};
     const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(
         GifMakeMapObject(4, colours), GifFreeMapObject);
     const int pixelsWide = width * cell;

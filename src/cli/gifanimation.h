@@ -7,8 +7,8 @@
 
 #include <vector>
 
-// The preview as an animated GIF, written with giflib: each LED a round dot, lit ones as bright
-// as the badge's brightness makes them, looping for ever.
+// The preview as an animated GIF, written with giflib: each LED a round dot in the colours of
+// LedLook, looping for ever.
 class GifAnimation
 {
 public:
