@@ -3,6 +3,7 @@
 #include "glyphsource.h"
 #include "ledicons.h"
 #include "messagefile.h"
+#include "usualbadge.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -12,16 +13,7 @@ namespace
 {
 BadgeDescriptor standardBadge()
 {
-    BadgeDescriptor descriptor;
-    descriptor.Signature = BadgeDescriptor::SignatureValue;
-    descriptor.CodePageIndex = 1;
-    descriptor.MaxSpeed = 8;
-    descriptor.MaxBrightness = 8;
-    descriptor.TextSlotCount = BadgeDescriptor::TextSlots;
-    descriptor.TextSlotSize = 256;
-    descriptor.GraphicSlotCount = BadgeDescriptor::GraphicSlots;
-    descriptor.GraphicSlotSize = 512;
-    return descriptor;
+    return usualBadge(1);
 }
 
 bool noPictures(const MessageFile::Picture&, int, QByteArray&, QString&, QString& error)
