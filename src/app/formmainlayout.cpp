@@ -1,5 +1,6 @@
 #include "formmainlayout.h"
 
+#include "compactcombobox.h"
 #include "drawgrid.h"
 #include "fittingspinbox.h"
 #include "imagebox.h"
@@ -183,9 +184,10 @@ void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
                                 QRect(speedX, place.controlsY, speedWidth, speedHeight),
                                 speedMaximum, compactStyle);
 
-        QComboBox* mode = placed<QComboBox>(form.PanelData, QStringLiteral("ComboBoxMode") + number,
-                                            QRect(modeX, place.controlsY, modeWidth, modeHeight));
-        mode->setStyle(compactStyle);
+        auto* mode =
+            placed<CompactComboBox>(form.PanelData, QStringLiteral("ComboBoxMode") + number,
+                                    QRect(modeX, place.controlsY, modeWidth, modeHeight));
+        mode->setDrawingStyle(compactStyle);
         mode->addItems(modeNames);
         mode->setCurrentIndex(0);
         *modes[row] = mode;

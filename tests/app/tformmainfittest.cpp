@@ -1,5 +1,6 @@
 #include "tformmainfittest.h"
 
+#include "compactcombobox.h"
 #include "fittingspinbox.h"
 #include "simulatedbackend.h"
 #include "tformmain.h"
@@ -22,15 +23,15 @@ namespace
 {
 constexpr int largestValue = 256;
 
-// The room a combo box gives its current text: its edit field less the pixel the label leaves
-// free on each side.
-int comboTextRoom(const QComboBox& combo)
+// The room a combo box gives its current text: its edit field, in the style it is drawn with,
+// less the pixel the label leaves free on each side.
+int comboTextRoom(const CompactComboBox& combo)
 {
     QStyleOptionComboBox option;
     option.initFrom(&combo);
     option.editable = combo.isEditable();
     option.frame = combo.hasFrame();
-    return combo.style()
+    return combo.drawingStyle()
                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
                .width() -
            2;
@@ -74,7 +75,7 @@ void TFormMainFitTest::modeNamesFit()
     TFormMain form(backend);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* combo = form.findChild<QComboBox*>(name);
+    auto* combo = form.findChild<CompactComboBox*>(name);
     QVERIFY(combo);
     QCOMPARE(combo->count(), 6);
     const int room = comboTextRoom(*combo);
