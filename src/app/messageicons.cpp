@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace
 {
@@ -42,9 +43,20 @@ QPixmap blankPage(qreal ratio)
     painter.drawPath(dogEar);
     return pixmap;
 }
-} // namespace
 
-QPixmap MessageIcons::textIcon(qreal ratio)
+// An icon depends on the ratio alone, so the rows of a window share one drawing.
+QPixmap drawnOnce(const char* name, qreal ratio, QPixmap (*draw)(qreal))
+{
+    const QString key = QStringLiteral("glowtag-%1@%2").arg(QLatin1String(name)).arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = draw(ratio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QPixmap drawTextIcon(qreal ratio)
 {
     QPixmap pixmap = blankPage(ratio);
     QPainter painter(&pixmap);
@@ -74,7 +86,7 @@ QPixmap MessageIcons::textIcon(qreal ratio)
     return pixmap;
 }
 
-QPixmap MessageIcons::graphicIcon(qreal ratio)
+QPixmap drawGraphicIcon(qreal ratio)
 {
     QPixmap pixmap = blankPage(ratio);
     QPainter painter(&pixmap);
@@ -116,4 +128,15 @@ QPixmap MessageIcons::graphicIcon(qreal ratio)
     painter.setBrush(wood);
     painter.drawRoundedRect(QRectF(-2.2, 4.0, 4.4, 13.0), 2.0, 2.0);
     return pixmap;
+}
+} // namespace
+
+QPixmap MessageIcons::textIcon(qreal ratio)
+{
+    return drawnOnce("text-icon", ratio, drawTextIcon);
+}
+
+QPixmap MessageIcons::graphicIcon(qreal ratio)
+{
+    return drawnOnce("graphic-icon", ratio, drawGraphicIcon);
 }
