@@ -125,6 +125,12 @@ void StatusLine::say(const QString& text)
 
 void StatusLine::fit()
 {
+    // A line that was never given a size is fitted by the resize that gives it one.
+    if (!testAttribute(Qt::WA_Resized)) {
+        setText(shown);
+        setToolTip(QString());
+        return;
+    }
     const QRect room = contentsRect();
     const QFontMetrics metrics = fontMetrics();
     const auto fits = [&](const QString& text) {
