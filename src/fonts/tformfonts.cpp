@@ -170,8 +170,13 @@ void TFormFonts::createControls()
     ButtonPaste->setAutoDefault(false);
     ButtonPaste->setEnabled(false);
     connect(ButtonPaste, &QPushButton::clicked, this, &TFormFonts::ButtonPasteClick);
+}
 
-    // Created last and raised: when shown it covers the other controls.
+StringGrid* TFormFonts::chooserGrid()
+{
+    if (TntStringGrid)
+        return TntStringGrid;
+    // Raised: when shown it covers the other controls.
     TntStringGrid = new StringGrid(chooserRows, chooserCols, chooserCellSize, this);
     TntStringGrid->setObjectName(QStringLiteral("TntStringGrid"));
     TntStringGrid->setGeometry(16, 14, 377, 172);
@@ -179,13 +184,21 @@ void TFormFonts::createControls()
         WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), charFontPixels));
     TntStringGrid->hide();
     TntStringGrid->raise();
+    for (int row = 0; row < chooserRows; ++row) {
+        for (int col = row == 0 ? 1 : 0; col < chooserCols; ++col)
+            TntStringGrid->setCellText(row, col, chooserText(row, col));
+    }
+    TntStringGrid->setCurrentCell(ChooserRow, ChooserCol);
     connect(TntStringGrid, &StringGrid::mousePressed, this, &TFormFonts::TntStringGridMouseDown);
     connect(TntStringGrid, &StringGrid::cellSelected, this, &TFormFonts::TntStringGridSelectCell);
+    return TntStringGrid;
 }
 
 void TFormFonts::FormCreate(std::unique_ptr<TFontController> store)
 {
     FontController = std::move(store);
+    ChooserRow = startRow;
+    ChooserCol = startCol;
     FontController->GetGlyph(chosenChar(), EditGlyph);
     HeldButton = Qt::NoButton;
     HasCopy = false;
@@ -194,29 +207,14 @@ void TFormFonts::FormCreate(std::unique_ptr<TFontController> store)
     ComboBoxFont->setCurrentIndex(0);
     setWidthSpin(EditGlyph.Width);
 
-    for (int col = 1; col < chooserCols; ++col)
-        TntStringGrid->setCellText(0, col, hexDigit(col - 1));
-    for (int row = 1; row < firstCodePageRow; ++row) {
-        TntStringGrid->setCellText(row, 0, hexDigit(row + asciiRowOffset));
-        for (int col = 1; col < chooserCols; ++col) {
-            const QChar ch(cellCode(col, row, asciiRowOffset));
-            TntStringGrid->setCellText(row, col, QString(ch));
-        }
-    }
-    for (int row = firstCodePageRow; row < chooserRows; ++row)
-        TntStringGrid->setCellText(row, 0, hexDigit(row + codePageRowOffset));
-    fillCodePageRows();
-    {
-        const QSignalBlocker quiet(TntStringGrid);
-        TntStringGrid->setCurrentCell(startRow, startCol);
-    }
     // The store starts on this page, and a switch to the page already set always succeeds.
     static_cast<void>(SetCodePage(TFontController::StartCodePage));
 }
 
 void TFormFonts::FormShow()
 {
-    TntStringGrid->hide();
+    if (TntStringGrid)
+        TntStringGrid->hide();
 }
 
 void TFormFonts::FormDestroy()
@@ -239,15 +237,16 @@ bool TFormFonts::SetCodePage(int n)
     FontController->SetCodePage(n);
     if (FontController->CodePageIndex != n)
         return false;
-    fillCodePageRows();
-    chooseCell(TntStringGrid->currentColumn(), TntStringGrid->currentRow());
+    if (TntStringGrid)
+        fillCodePageRows();
+    chooseCell(chooserCol(), chooserRow());
     return true;
 }
 
 void TFormFonts::PanelCharClick()
 {
     // Shown first: a hidden grid does not know the height of its visible area.
-    TntStringGrid->show();
+    chooserGrid()->show();
     const int selected = TntStringGrid->currentRow();
     const int top = TntStringGrid->rowAt(0);
     const int visibleRows =
@@ -269,9 +268,10 @@ void TFormFonts::TntStringGridSelectCell(int col, int row)
 {
     if (!choosable(col, row))
         return;
-    PanelIndex->setText(TntStringGrid->cellText(row, 0) + TntStringGrid->cellText(0, col));
-    TntLabelChar->setText(TntStringGrid->cellText(row, col));
-    TntStringGrid->hide();
+    PanelIndex->setText(chooserText(row, 0) + chooserText(0, col));
+    TntLabelChar->setText(chooserText(row, col));
+    if (TntStringGrid)
+        TntStringGrid->hide();
     FontController->GetGlyph(chosenChar(), EditGlyph);
     setWidthSpin(EditGlyph.Width);
     DrawGridFont->viewport()->update();
@@ -325,8 +325,8 @@ void TFormFonts::DrawGridFontMouseUp(Qt::MouseButton, const QPoint&)
 
 void TFormFonts::DrawGridFontMouseWheelDown()
 {
-    int row = TntStringGrid->currentRow();
-    int col = TntStringGrid->currentColumn();
+    int row = chooserRow();
+    int col = chooserCol();
     if (col < lastChooserCol) {
         ++col;
     } else if (row < lastChooserRow) {
@@ -338,8 +338,8 @@ void TFormFonts::DrawGridFontMouseWheelDown()
 
 void TFormFonts::DrawGridFontMouseWheelUp()
 {
-    int row = TntStringGrid->currentRow();
-    int col = TntStringGrid->currentColumn();
+    int row = chooserRow();
+    int col = chooserCol();
     if (col > 1) {
         --col;
     } else if (row > 1) {
@@ -408,7 +408,7 @@ bool TFormFonts::choosable(int col, int row) const
 {
     if (row < 1 || col < 1 || row > lastChooserRow || col > lastChooserCol)
         return false;
-    const QString text = TntStringGrid->cellText(row, col);
+    const QString text = chooserText(row, col);
     return !text.isEmpty() && text.front() != QChar(0) && text.front() != QChar(deleteChar);
 }
 
@@ -427,21 +427,46 @@ void TFormFonts::setWidthSpin(int width)
     SpinEditWidthChange();
 }
 
+QString TFormFonts::chooserText(int row, int col) const
+{
+    const bool codePageRow = row >= firstCodePageRow;
+    const int rowOffset = codePageRow ? codePageRowOffset : asciiRowOffset;
+    if (row == 0)
+        return hexDigit(col - 1);
+    if (col == 0)
+        return hexDigit(row + rowOffset);
+    const int code = cellCode(col, row, rowOffset);
+    if (!codePageRow)
+        return QString(QChar(code));
+    return QString(QChar(FontController->ByteToChar(static_cast<std::uint8_t>(code))));
+}
+
 void TFormFonts::fillCodePageRows()
 {
     for (int row = firstCodePageRow; row < chooserRows; ++row) {
-        for (int col = 1; col < chooserCols; ++col) {
-            const auto byte = static_cast<std::uint8_t>(cellCode(col, row, codePageRowOffset));
-            TntStringGrid->setCellText(row, col, QString(QChar(FontController->ByteToChar(byte))));
-        }
+        for (int col = 1; col < chooserCols; ++col)
+            TntStringGrid->setCellText(row, col, chooserText(row, col));
     }
+}
+
+int TFormFonts::chooserRow() const
+{
+    return TntStringGrid ? TntStringGrid->currentRow() : ChooserRow;
+}
+
+int TFormFonts::chooserCol() const
+{
+    return TntStringGrid ? TntStringGrid->currentColumn() : ChooserCol;
 }
 
 void TFormFonts::chooseCell(int col, int row)
 {
-    {
+    if (TntStringGrid) {
         const QSignalBlocker quiet(TntStringGrid);
         TntStringGrid->setCurrentCell(row, col);
+    } else {
+        ChooserRow = row;
+        ChooserCol = col;
     }
     TntStringGridSelectCell(col, row);
 }

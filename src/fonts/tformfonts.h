@@ -59,7 +59,9 @@ public:
     DrawGrid* DrawGridFont;
     QPushButton* ButtonCopy;
     QPushButton* ButtonPaste;
-    StringGrid* TntStringGrid;
+    // The character chooser, made the first time it is needed: most sessions never open it.
+    StringGrid* TntStringGrid = nullptr;
+    StringGrid* chooserGrid();
 
     GlyphRecord EditGlyph;
     GlyphRecord CopyGlyph;
@@ -76,7 +78,16 @@ private:
     char16_t chosenChar() const;
     bool customSelected() const;
     bool choosable(int col, int row) const;
+    // The chooser's current cell, which is the grid's once the grid is made.
+    int chooserRow() const;
+    int chooserCol() const;
+    // What the chooser shows in a cell: a character, or a hex digit in the fixed row and column.
+    QString chooserText(int row, int col) const;
     void setWidthSpin(int width);
     void fillCodePageRows();
     void chooseCell(int col, int row);
+
+    // The chooser's current cell while there is no grid.
+    int ChooserRow = 0;
+    int ChooserCol = 0;
 };

@@ -100,9 +100,9 @@ void typeWidth(TFormFonts& form, const QString& text)
 QStringList chooserTexts(TFormFonts& form)
 {
     QStringList texts;
-    for (int row = 0; row < form.TntStringGrid->rowCount(); ++row) {
-        for (int col = 0; col < form.TntStringGrid->columnCount(); ++col)
-            texts << form.TntStringGrid->cellText(row, col);
+    for (int row = 0; row < form.chooserGrid()->rowCount(); ++row) {
+        for (int col = 0; col < form.chooserGrid()->columnCount(); ++col)
+            texts << form.chooserGrid()->cellText(row, col);
     }
     return texts;
 }
@@ -154,6 +154,8 @@ void FontEditorTest::layout()
     QCOMPARE(form->windowTitle(), QStringLiteral("Font"));
     QCOMPARE(form->minimumSize(), QSize(405, 199));
     QCOMPARE(form->maximumSize(), QSize(405, 199));
+    // The chooser is made when it is first needed.
+    form->chooserGrid();
     const auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -171,9 +173,9 @@ void FontEditorTest::stateAtCreation()
     QVERIFY(!form->SpinEditWidth->isEnabled());
     QVERIFY(!form->ButtonPaste->isEnabled());
     QVERIFY(form->ButtonCopy->isEnabled());
-    QVERIFY(form->TntStringGrid->isHidden());
-    QCOMPARE(form->TntStringGrid->currentRow(), 3);
-    QCOMPARE(form->TntStringGrid->currentColumn(), 2);
+    QVERIFY(form->chooserGrid()->isHidden());
+    QCOMPARE(form->chooserGrid()->currentRow(), 3);
+    QCOMPARE(form->chooserGrid()->currentColumn(), 2);
     QVERIFY(!form->HasCopy);
     QCOMPARE(form->HeldButton, Qt::NoButton);
     QCOMPARE(form->EditGlyph.Code, u'A');
@@ -208,14 +210,14 @@ void FontEditorTest::chooserContent()
     QFETCH(int, col);
     QFETCH(QString, text);
 
-    QCOMPARE(form->TntStringGrid->rowCount(), 13);
-    QCOMPARE(form->TntStringGrid->columnCount(), 17);
-    QCOMPARE(form->TntStringGrid->cellText(row, col), text);
+    QCOMPARE(form->chooserGrid()->rowCount(), 13);
+    QCOMPARE(form->chooserGrid()->columnCount(), 17);
+    QCOMPARE(form->chooserGrid()->cellText(row, col), text);
 }
 
 void FontEditorTest::choosingFromChooser()
 {
-    StringGrid* chooser = form->TntStringGrid;
+    StringGrid* chooser = form->chooserGrid();
     QWidget* cells = chooser->viewport();
     auto cellPoint = [chooser](int row, int col) {
         return chooser->visualRect(chooser->model()->index(row, col)).center();
@@ -462,19 +464,44 @@ void FontEditorTest::wheelSteps()
     QFETCH(QString, character);
     QFETCH(QString, index);
 
-    form->TntStringGrid->setCurrentCell(startRow, startCol);
+    form->chooserGrid()->setCurrentCell(startRow, startCol);
     for (int i = 0; i < events; ++i)
         turnWheel(*form, angle);
 
-    QCOMPARE(form->TntStringGrid->currentRow(), row);
-    QCOMPARE(form->TntStringGrid->currentColumn(), col);
-    QCOMPARE(form->TntStringGrid->selectedItems().size(), 1);
+    QCOMPARE(form->chooserGrid()->currentRow(), row);
+    QCOMPARE(form->chooserGrid()->currentColumn(), col);
+    QCOMPARE(form->chooserGrid()->selectedItems().size(), 1);
     QCOMPARE(chosen(*form), character);
     QCOMPARE(form->PanelIndex->text(), index);
     const GlyphRecord glyph = storedGlyph(*form, character.front().unicode());
     QVERIFY(sameDrawing(form->EditGlyph, glyph));
     QCOMPARE(form->SpinEditWidth->value(), int(glyph.Width));
-    QVERIFY(form->TntStringGrid->isHidden());
+    QVERIFY(form->chooserGrid()->isHidden());
+}
+
+void FontEditorTest::wheelStepsBeforeChooserIsMade()
+{
+    QVERIFY(!form->TntStringGrid);
+    // From "A" (row 3, column 2) down to "~" (row 6, column 15), then past U+007F.
+    const int toTilde = (6 - 3) * 16 + 15 - 2;
+    for (int i = 0; i < toTilde; ++i)
+        turnWheel(*form, -wheelNotch);
+    QCOMPARE(chosen(*form), QStringLiteral("~"));
+    turnWheel(*form, -wheelNotch);
+    QCOMPARE(chosen(*form), QStringLiteral("~"));
+    turnWheel(*form, -wheelNotch);
+    QCOMPARE(chosen(*form), QString(QChar(0xA0)));
+    QVERIFY(form->SetCodePage(9));
+    QCOMPARE(form->PanelIndex->text(), QStringLiteral("A0"));
+    QVERIFY(!form->TntStringGrid);
+
+    // Made when the chooser is opened, on the cell the wheel reached.
+    form->PanelCharClick();
+    QVERIFY(form->TntStringGrid);
+    QVERIFY(form->TntStringGrid->isVisible());
+    QCOMPARE(form->TntStringGrid->currentRow(), 7);
+    QCOMPARE(form->TntStringGrid->currentColumn(), 1);
+    QCOMPARE(form->TntStringGrid->cellText(10, 1), QString(QChar(0x011E)));
 }
 
 void FontEditorTest::copyInDefaultPasteInCustom()
@@ -486,7 +513,7 @@ void FontEditorTest::copyInDefaultPasteInCustom()
 
     chooseFont(*form, QStringLiteral("Custom"));
     QVERIFY(form->ButtonPaste->isEnabled());
-    form->TntStringGrid->setCurrentCell(3, 3);
+    form->chooserGrid()->setCurrentCell(3, 3);
     QCOMPARE(chosen(*form), QStringLiteral("B"));
     QTest::mouseClick(form->ButtonPaste, Qt::LeftButton);
 
@@ -505,17 +532,17 @@ void FontEditorTest::copyInDefaultPasteInCustom()
 
 void FontEditorTest::setCodePage()
 {
-    form->TntStringGrid->setCurrentCell(10, 1);
+    form->chooserGrid()->setCurrentCell(10, 1);
     QCOMPARE(chosen(*form), QString(QChar(0xD0)));
     form->PanelCharClick();
-    QVERIFY(!form->TntStringGrid->isHidden());
+    QVERIFY(!form->chooserGrid()->isHidden());
 
     QVERIFY(form->SetCodePage(9));
     QCOMPARE(form->FontController->CodePageIndex, 9);
-    QCOMPARE(form->TntStringGrid->cellText(10, 1), QString(QChar(0x011E)));
+    QCOMPARE(form->chooserGrid()->cellText(10, 1), QString(QChar(0x011E)));
     QCOMPARE(chosen(*form), QString(QChar(0x011E)));
     QCOMPARE(form->PanelIndex->text(), QStringLiteral("D0"));
-    QVERIFY(form->TntStringGrid->isHidden());
+    QVERIFY(form->chooserGrid()->isHidden());
     // Slot 256 of the built-in font.
     QCOMPARE(int(form->EditGlyph.Width), 5);
     const std::array<std::uint8_t, 5> breve = {0x4E, 0x31, 0x35, 0x35, 0x57};
@@ -523,11 +550,11 @@ void FontEditorTest::setCodePage()
     QCOMPARE(form->SpinEditWidth->value(), 5);
 
     // A character of rows "2" to "7" stays chosen.
-    form->TntStringGrid->setCurrentCell(3, 2);
+    form->chooserGrid()->setCurrentCell(3, 2);
     QVERIFY(form->SetCodePage(15));
     QCOMPARE(chosen(*form), QStringLiteral("A"));
-    QCOMPARE(form->TntStringGrid->cellText(7, 5), QString(QChar(0x20AC)));
-    QCOMPARE(form->TntStringGrid->cellText(3, 2), QStringLiteral("A"));
+    QCOMPARE(form->chooserGrid()->cellText(7, 5), QString(QChar(0x20AC)));
+    QCOMPARE(form->chooserGrid()->cellText(3, 2), QStringLiteral("A"));
 }
 
 void FontEditorTest::setCodePageRefused_data()
@@ -546,7 +573,7 @@ void FontEditorTest::setCodePageRefused()
     QFETCH(int, n);
     QFETCH(bool, result);
 
-    form->TntStringGrid->setCurrentCell(10, 1);
+    form->chooserGrid()->setCurrentCell(10, 1);
     form->PanelCharClick();
     const QStringList texts = chooserTexts(*form);
 
@@ -554,23 +581,23 @@ void FontEditorTest::setCodePageRefused()
     QCOMPARE(form->FontController->CodePageIndex, 1);
     QCOMPARE(chooserTexts(*form), texts);
     QCOMPARE(chosen(*form), QString(QChar(0xD0)));
-    QVERIFY(!form->TntStringGrid->isHidden());
+    QVERIFY(!form->chooserGrid()->isHidden());
 }
 
 void FontEditorTest::sharedFallbackSlot()
 {
     QVERIFY(form->SetCodePage(2));
-    QCOMPARE(form->TntStringGrid->cellText(7, 2), QString(QChar(0x0104)));
-    QCOMPARE(form->TntStringGrid->cellText(7, 4), QString(QChar(0x0141)));
+    QCOMPARE(form->chooserGrid()->cellText(7, 2), QString(QChar(0x0104)));
+    QCOMPARE(form->chooserGrid()->cellText(7, 4), QString(QChar(0x0141)));
     chooseFont(*form, QStringLiteral("Custom"));
 
-    form->TntStringGrid->setCurrentCell(7, 2);
+    form->chooserGrid()->setCurrentCell(7, 2);
     QCOMPARE(form->PanelIndex->text(), QStringLiteral("A1"));
     QCOMPARE(form->SpinEditWidth->value(), 0);
     typeWidth(*form, QStringLiteral("3"));
     QTest::mouseClick(form->DrawGridFont->viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
 
-    form->TntStringGrid->setCurrentCell(7, 4);
+    form->chooserGrid()->setCurrentCell(7, 4);
     QCOMPARE(form->PanelIndex->text(), QStringLiteral("A3"));
     QCOMPARE(chosen(*form), QString(QChar(0x0141)));
     QCOMPARE(int(form->EditGlyph.Width), 3);
@@ -591,16 +618,16 @@ void FontEditorTest::reopening()
     const QPoint offCentre = dialog.frameGeometry().center() - owner.frameGeometry().center();
     QVERIFY(offCentre.manhattanLength() <= 2);
     chooseFont(dialog, QStringLiteral("Custom"));
-    dialog.TntStringGrid->setCurrentCell(3, 3);
+    dialog.chooserGrid()->setCurrentCell(3, 3);
     QTest::mouseClick(dialog.ButtonCopy, Qt::LeftButton);
     QTest::mouseClick(dialog.TntLabelChar, Qt::LeftButton);
-    QVERIFY(dialog.TntStringGrid->isVisible());
+    QVERIFY(dialog.chooserGrid()->isVisible());
     dialog.close();
     QVERIFY(!dialog.isVisible());
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.TntStringGrid->isHidden());
+    QVERIFY(dialog.chooserGrid()->isHidden());
     QCOMPARE(dialog.ComboBoxFont->currentText(), QStringLiteral("Custom"));
     QCOMPARE(chosen(dialog), QStringLiteral("B"));
     QVERIFY(dialog.HasCopy);

@@ -31,6 +31,7 @@ private slots:
     void narrowingKeepsColumns();
     void wheelSteps_data();
     void wheelSteps();
+    void wheelStepsBeforeChooserIsMade();
     void copyInDefaultPasteInCustom();
     void setCodePage();
     void setCodePageRefused_data();
