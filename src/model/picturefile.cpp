@@ -4,20 +4,18 @@
 #include "counted.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
+#include "picturefit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QRect>
 
 #include <png.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
@@ -274,72 +272,10 @@ bool PictureFile::isPicture(const QString& path)
     return reader.canRead();
 }
 
-namespace
-{
-// The threshold that best parts dark from light: Otsu's, on a histogram of grey levels.
-int otsuThreshold(const QImage& grey)
-{
-    std::array<long long, 256> histogram{};
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            ++histogram[line[x]];
-    }
-    const long long total = static_cast<long long>(grey.width()) * grey.height();
-    double sum = 0;
-    for (int level = 0; level < 256; ++level)
-        sum += static_cast<double>(level) * static_cast<double>(histogram[level]);
-    double darkSum = 0;
-    long long dark = 0;
-    double best = -1;
-    int threshold = 128;
-    for (int level = 0; level < 256; ++level) {
-        dark += histogram[level];
-        if (dark == 0 || dark == total)
-            continue;
-        darkSum += static_cast<double>(level) * static_cast<double>(histogram[level]);
-        const double light = static_cast<double>(total - dark);
-        const double meanDark = darkSum / static_cast<double>(dark);
-        const double meanLight = (sum - darkSum) / light;
-        const double between =
-            static_cast<double>(dark) * light * (meanDark - meanLight) * (meanDark - meanLight);
-        // Dark is what lies at or below `level`: lit are the levels below the threshold.
-        if (between > best) {
-            best = between;
-            threshold = level + 1;
-        }
-    }
-    return threshold;
-}
-} // namespace
-
 QByteArray PictureFile::fitted(const QImage& picture, std::optional<int> threshold, bool invert)
 {
-    if (picture.isNull() || picture.height() <= 0)
-        return {};
-    const int width =
-        std::max(1, static_cast<int>(
-                        std::lround(picture.width() * double{LedColumn::Rows} / picture.height())));
-    // Transparent counts as white, the paper a logo is drawn on.
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, picture);
-    }
-    const QImage grey =
-        flat.scaled(width, LedColumn::Rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_Grayscale8);
-    const int level = threshold.value_or(otsuThreshold(grey));
-    QByteArray columns(width, '\0');
-    for (int y = 0; y < LedColumn::Rows; ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            if ((line[x] < level) != invert)
-                columns[x] = static_cast<char>(columns[x] | LedColumn::rowBit(y));
-        }
-    }
-    return columns;
+    const PictureFit fit(picture);
+    return fit.columns(threshold.value_or(fit.automaticThreshold()), invert);
 }
 
 bool PictureFile::loadFitted(const QString& path, int freeColumns, std::optional<int> threshold,
