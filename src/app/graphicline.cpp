@@ -101,10 +101,15 @@ void GraphicLine::paste(const QImage& picture)
 bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& error)
 {
     QByteArray picture;
-    if (!PictureFile::load(path, ColumnLine(columns, length, capacity()).freeColumns(), picture,
-                           warning, error))
+    if (!PictureFile::load(path, freeColumns(), picture, warning, error))
         return false;
-    return recorded([&] {
+    pasteColumns(picture);
+    return true;
+}
+
+void GraphicLine::pasteColumns(const QByteArray& picture)
+{
+    recorded([&] {
         ColumnLine line(columns, length, capacity());
         line.appendPicture(static_cast<int>(picture.size()), LedColumn::Rows,
                            [&picture](int x, int y) {
@@ -112,6 +117,11 @@ bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& erro
                            });
         return true;
     });
+}
+
+int GraphicLine::freeColumns() const
+{
+    return ColumnLine(columns, length, capacity()).freeColumns();
 }
 
 void GraphicLine::edit(TFormEdit& editor)

@@ -44,6 +44,9 @@ public:
     // The same with a picture file, of which only the part that can land is decoded. False with
     // `error` when it cannot be read; `warning` says when it was cut.
     [[nodiscard]] bool pasteFile(const QString& path, QString& warning, QString& error);
+    // Appends columns made elsewhere (a fitted picture), as many as are free.
+    void pasteColumns(const QByteArray& picture);
+    int freeColumns() const;
     // Hands the columns to the bitmap editor and takes them back on OK.
     void edit(TFormEdit& editor);
     // Scrolls the preview so that the end of the line shows, then repaints it.

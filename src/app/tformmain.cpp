@@ -13,12 +13,14 @@
 #include "drawgrid.h"
 #include "drawntext.h"
 #include "dropfilter.h"
+#include "fitpicturedialog.h"
 #include "formmainlayout.h"
 #include "formmainmenu.h"
 #include "glyphsource.h"
 #include "graphicline.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "ledcolumn.h"
 #include "messagefile.h"
 #include "messagetext.h"
 #include "openedmessagefile.h"
@@ -498,7 +500,7 @@ void TFormMain::showColumnsInUse()
         return;
     Status->showNote(
         QStringLiteral("message %1: %2 of %3 columns%4")
-            .arg(line == Line1.get() ? 5 : 6)
+            .arg(messageOf(*line))
             .arg(line->used())
             .arg(line->capacity())
             .arg(hasUnsentEdits() ? QStringLiteral("; changed since the last Send") : QString()));
@@ -934,7 +936,7 @@ void TFormMain::drawText(GraphicLine& line, const QString& text)
     line.keyEdit()->clear();
     line.showEnd();
     // What is not drawn is named, never dropped unsaid.
-    const int message = &line == Line1.get() ? 5 : 6;
+    const int message = messageOf(line);
     if (!typed.missing.isEmpty())
         Status->showNote(QStringLiteral("message %1: %2: left out")
                              .arg(message)
@@ -1098,7 +1100,7 @@ void TFormMain::editGraphic(GraphicLine& line)
 {
     if (!FormEdit)
         return;
-    FormEdit->setWindowTitle(QStringLiteral("Message %1: dots").arg(&line == Line1.get() ? 5 : 6));
+    FormEdit->setWindowTitle(QStringLiteral("Message %1: dots").arg(messageOf(line)));
     line.edit(*FormEdit);
 }
 
@@ -1117,8 +1119,58 @@ void TFormMain::pasteBitmap(GraphicLine& line)
     const QMimeData* data = clipboardData();
     if (!data || !data->hasImage())
         return;
-    line.paste(qvariant_cast<QImage>(data->imageData()));
+    placePicture(line, qvariant_cast<QImage>(data->imageData()), {});
+}
+
+void TFormMain::placePicture(GraphicLine& line, const QImage& picture, const QString& path)
+{
+    if (picture.height() == LedColumn::Rows) {
+        cutPicture(line, picture, path);
+        return;
+    }
+    auto* dialog = new FitPictureDialog(picture, messageOf(line), line.freeColumns(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, &line, picture, path] {
+        // The badge may have gone while the dialog was open, and the line with it.
+        if (!PanelData->isEnabled()) {
+            Status->showNote(QStringLiteral("The picture was not placed: the badge went."));
+            return;
+        }
+        if (dialog->choice() == FitPictureDialog::Choice::Cut) {
+            cutPicture(line, picture, path);
+            return;
+        }
+        line.pasteColumns(dialog->fittedColumns());
+        const QString note = dialog->cutNote(path.isEmpty() ? QStringLiteral("the picture")
+                                                            : PictureFile::nameOf(path));
+        if (!note.isEmpty())
+            Status->showNote(note);
+        line.showEnd();
+    });
+    dialog->open();
+}
+
+void TFormMain::cutPicture(GraphicLine& line, const QImage& picture, const QString& path)
+{
+    if (path.isEmpty()) {
+        line.paste(picture);
+    } else {
+        // Decoded again in part: the file may be too large to decode whole.
+        QString warning;
+        QString error;
+        if (!line.pasteFile(path, warning, error)) {
+            Status->showFileProblem(error);
+            return;
+        }
+        if (!warning.isEmpty())
+            Status->showNote(warning);
+    }
     line.showEnd();
+}
+
+int TFormMain::messageOf(const GraphicLine& line) const
+{
+    return &line == Line1.get() ? 5 : 6;
 }
 
 void TFormMain::openMessageFile()
@@ -1227,8 +1279,7 @@ void TFormMain::dropOnLine(GraphicLine& line, const QMimeData& data)
     if (!PanelData->isEnabled())
         return;
     if (data.hasImage()) {
-        line.paste(qvariant_cast<QImage>(data.imageData()));
-        line.showEnd();
+        placePicture(line, qvariant_cast<QImage>(data.imageData()), {});
         return;
     }
     const QList<QUrl> urls = data.urls();
@@ -1239,13 +1290,11 @@ void TFormMain::dropOnLine(GraphicLine& line, const QMimeData& data)
         openMessageFileFrom(path);
         return;
     }
-    QString warning;
+    // A picture too large to decode whole, or no picture at all, is cut: that names the fault.
+    QImage picture;
     QString error;
-    if (!line.pasteFile(path, warning, error)) {
-        Status->showFileProblem(error);
-        return;
-    }
-    if (!warning.isEmpty())
-        Status->showNote(warning);
-    line.showEnd();
+    if (PictureFile::readWhole(path, picture, error))
+        placePicture(line, picture, path);
+    else
+        cutPicture(line, {}, path);
 }

@@ -261,6 +261,12 @@ private:
     void keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift);
     void editGraphic(GraphicLine& line);
     void pasteBitmap(GraphicLine& line);
+    // A picture not 7 rows high is fitted to them or cut, as the user chooses; `path` is the
+    // picture's file, if it came as one.
+    void placePicture(GraphicLine& line, const QImage& picture, const QString& path);
+    void cutPicture(GraphicLine& line, const QImage& picture, const QString& path);
+    // 5 or 6.
+    int messageOf(const GraphicLine& line) const;
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
     // A message file dropped anywhere opens; a picture dropped on a graphic line is pasted.
     void dropOnWindow(const QMimeData& data);

@@ -205,17 +205,11 @@ QString cutNote(const QString& name, const QSize& size, int freeColumns)
 
 namespace
 {
-// "the picture "logo.png"", as every message about it begins.
-QString nameOf(const QString& path)
-{
-    return QStringLiteral("the picture \"%1\"").arg(path);
-}
-
 bool exists(const QString& path, QString& error)
 {
     if (QFileInfo::exists(path))
         return true;
-    error = nameOf(path) + QStringLiteral(" is missing");
+    error = PictureFile::nameOf(path) + QStringLiteral(" is missing");
     return false;
 }
 } // namespace
@@ -278,29 +272,49 @@ QByteArray PictureFile::fitted(const QImage& picture, std::optional<int> thresho
     return fit.columns(threshold.value_or(fit.automaticThreshold()), invert);
 }
 
-bool PictureFile::loadFitted(const QString& path, int freeColumns, std::optional<int> threshold,
-                             bool invert, QByteArray& columns, QString& warning, QString& error)
+// "the picture "logo.png"", as every message about it begins.
+QString PictureFile::nameOf(const QString& path)
+{
+    return QStringLiteral("the picture \"%1\"").arg(path);
+}
+
+QString PictureFile::fittedCutNote(const QString& name, int width, int freeColumns)
+{
+    const int capacity = std::max(freeColumns, 0);
+    if (width <= capacity)
+        return {};
+    return QStringLiteral("%1 fitted to 7 rows is %2 wide; only its left %3 %4 used")
+        .arg(name, counted(width, "column"), counted(capacity, "column"),
+             capacity == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+bool PictureFile::readWhole(const QString& path, QImage& picture, QString& error)
 {
     const QString name = nameOf(path);
-    warning.clear();
     if (!exists(path, error))
         return false;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(AllocationLimitMiB);
-    const QImage picture = reader.read();
+    picture = reader.read();
     if (picture.isNull()) {
         error = name + (reader.error() == QImageReader::UnsupportedFormatError
                             ? QStringLiteral(" is not in a supported format")
                             : QStringLiteral(" cannot be read (%1)").arg(reader.errorString()));
         return false;
     }
+    return true;
+}
+
+bool PictureFile::loadFitted(const QString& path, int freeColumns, std::optional<int> threshold,
+                             bool invert, QByteArray& columns, QString& warning, QString& error)
+{
+    warning.clear();
+    QImage picture;
+    if (!readWhole(path, picture, error))
+        return false;
     const QByteArray all = fitted(picture, threshold, invert);
-    const int capacity = std::max(freeColumns, 0);
-    columns = all.left(capacity);
-    if (all.size() > capacity)
-        warning = QStringLiteral("%1 fitted to 7 rows is %2 wide; only its left %3 %4 used")
-                      .arg(name, counted(all.size(), "column"), counted(capacity, "column"),
-                           capacity == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    columns = all.left(std::max(freeColumns, 0));
+    warning = fittedCutNote(nameOf(path), static_cast<int>(all.size()), freeColumns);
     return true;
 }

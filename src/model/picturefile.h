@@ -27,11 +27,19 @@ public:
     [[nodiscard]] static bool load(const QString& path, int freeColumns, QByteArray& columns,
                                    QString& warning, QString& error);
 
+    // Reads a picture file whole, as a picture to be fitted is needed; refused when it would
+    // take more than AllocationLimitMiB. False with `error` as load() gives it.
+    [[nodiscard]] static bool readWhole(const QString& path, QImage& picture, QString& error);
     // The picture scaled to 7 rows high, keeping its proportions, and turned into columns: a dot
     // is lit where the picture is darker than `threshold` (lighter, with `invert`); without a
     // threshold one is chosen that best parts the picture's dark from its light (Otsu's).
     // Transparent pixels count as white.
     static QByteArray fitted(const QImage& picture, std::optional<int> threshold, bool invert);
+    // How notes and errors name the picture file at `path`.
+    static QString nameOf(const QString& path);
+    // The note when a picture `width` columns wide once fitted is cut to `freeColumns`; empty
+    // when it is not cut. `name` names the picture.
+    static QString fittedCutNote(const QString& name, int width, int freeColumns);
     // The same for a picture file, cut to `freeColumns` with a warning; false with `error` as
     // load() gives it.
     [[nodiscard]] static bool loadFitted(const QString& path, int freeColumns,

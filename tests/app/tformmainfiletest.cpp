@@ -11,11 +11,13 @@
 #include "windowprogram.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,7 +159,18 @@ void TFormMainFileTest::droppedPictureIsPasted()
     picture.fill(Qt::black);
     const QString path = program.file(QStringLiteral("tall.png"));
     QVERIFY(picture.save(path));
+    // Not 7 rows high: the user chooses between fitting and cutting.
+    const auto answer = [&form](const char* button) {
+        QPushButton* choice = nullptr;
+        for (auto* dialog : form.findChildren<QDialog*>(QStringLiteral("FitPictureDialog"))) {
+            if (dialog->isVisible())
+                choice = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+        }
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
+    };
     drop(form.DrawGrid1->viewport(), filesData(path).get());
+    answer("CutButton");
     QCOMPARE(program.line1(), QByteArray(3, '\x7F'));
     QVERIFY2(form.Status->message().contains(QStringLiteral("top 7 rows")),
              qPrintable(form.Status->message()));
@@ -165,7 +178,14 @@ void TFormMainFileTest::droppedPictureIsPasted()
     QMimeData data;
     data.setImageData(picture.copy(0, 0, 2, 3));
     drop(form.DrawGrid1->viewport(), &data);
+    answer("CutButton");
     QCOMPARE(program.line1(), QByteArray(3, '\x7F') + QByteArray(2, '\x70'));
+
+    // Fitted, 3 x 9 is 2 columns of 7 rows.
+    drop(form.DrawGrid1->viewport(), filesData(path).get());
+    answer("FitButton");
+    QCOMPARE(program.line1(),
+             QByteArray(3, '\x7F') + QByteArray(2, '\x70') + QByteArray(2, '\x7F'));
 }
 
 void TFormMainFileTest::dropOnATextLine_data()

@@ -2,8 +2,10 @@
 
 #include "badgesession.h"
 #include "drawgrid.h"
+#include "fitpicturedialog.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "picturefile.h"
 #include "previewwindow.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
@@ -15,12 +17,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +70,30 @@ QImage picture(int width, int height, const QColor& colour)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// A dark disc on white, 64 x 64, its top at row 8: cut to the top 7 rows it would be blank.
+QImage logo()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(8, 8, 48, 48));
+    return image;
+}
+
+// The fit dialog the window has open, if any.
+FitPictureDialog* openFitDialog(TFormMain& form)
+{
+    // One that was answered may wait to be deleted.
+    for (auto* dialog : form.findChildren<FitPictureDialog*>()) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
 }
 
 void putOnClipboard(const QImage& image, const QString& text)
@@ -520,14 +549,18 @@ void TFormMainGraphicTest::pastedPicture_data()
     QTest::addColumn<int>("lengthBefore");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("column");
+    // Pictures of 7 rows land at once; the others are cut in the fit dialog.
+    QTest::addColumn<bool>("asks");
 
-    QTest::newRow("300 x 10 into 256 free") << picture(300, 10, Qt::black) << 0 << 256 << 0x7F;
-    QTest::newRow("3 rows high") << picture(4, 3, Qt::black) << 0 << 4 << 0x70;
-    QTest::newRow("white stays dark") << picture(4, 7, Qt::white) << 0 << 4 << 0x00;
+    QTest::newRow("300 x 10 into 256 free")
+        << picture(300, 10, Qt::black) << 0 << 256 << 0x7F << true;
+    QTest::newRow("3 rows high") << picture(4, 3, Qt::black) << 0 << 4 << 0x70 << true;
+    QTest::newRow("white stays dark") << picture(4, 7, Qt::white) << 0 << 4 << 0x00 << false;
     QTest::newRow("dark gray counts as black")
-        << picture(2, 7, QColor(60, 60, 60)) << 0 << 2 << 0x7F;
-    QTest::newRow("cut to the free columns") << picture(50, 7, Qt::black) << 250 << 256 << 0x7F;
-    QTest::newRow("full line") << picture(50, 7, Qt::black) << 256 << 256 << 0x00;
+        << picture(2, 7, QColor(60, 60, 60)) << 0 << 2 << 0x7F << false;
+    QTest::newRow("cut to the free columns")
+        << picture(50, 7, Qt::black) << 250 << 256 << 0x7F << false;
+    QTest::newRow("full line") << picture(50, 7, Qt::black) << 256 << 256 << 0x00 << false;
 }
 
 void TFormMainGraphicTest::pastedPicture()
@@ -536,15 +569,83 @@ void TFormMainGraphicTest::pastedPicture()
     QFETCH(int, lengthBefore);
     QFETCH(int, length);
     QFETCH(int, column);
+    QFETCH(bool, asks);
     Program program;
     TFormMain& form = program.form;
     form.DrawGrid1->setColCount(256);
     form.Graphic1Len = lengthBefore;
     putOnClipboard(image, {});
     form.PasteBitmap1();
+    FitPictureDialog* dialog = openFitDialog(form);
+    QCOMPARE(dialog != nullptr, asks);
+    if (dialog) {
+        QCOMPARE(form.Graphic1Len, lengthBefore);
+        QTest::mouseClick(dialog->CutButton, Qt::LeftButton);
+    }
     QCOMPARE(form.Graphic1Len, length);
     QCOMPARE(program.line1().mid(lengthBefore),
              QByteArray(length - lengthBefore, static_cast<char>(column)));
+}
+
+void TFormMainGraphicTest::fittedPicture_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("columns");
+    const QImage disc = logo();
+    QTest::newRow("fit") << "fit" << PictureFile::fitted(disc, std::nullopt, false);
+    QTest::newRow("fit inverted") << "invert" << PictureFile::fitted(disc, std::nullopt, true);
+    QTest::newRow("threshold 0 lights nothing") << "threshold 0" << QByteArray(7, '\0');
+    QTest::newRow("cut as it is: blank") << "cut" << QByteArray(64, '\0');
+    QTest::newRow("cancel") << "cancel" << QByteArray();
+}
+
+void TFormMainGraphicTest::fittedPicture()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, columns);
+    Program program;
+    TFormMain& form = program.form;
+    QTRY_VERIFY(form.PanelData->isEnabled());
+    putOnClipboard(logo(), {});
+    form.PasteBitmap1();
+    FitPictureDialog* dialog = openFitDialog(form);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Message 5: picture"));
+    // The disc parts cleanly from the paper.
+    QVERIFY(dialog->Threshold->value() > 0 && dialog->Threshold->value() < 255);
+    if (answer == QLatin1String("invert"))
+        QTest::mouseClick(dialog->Invert, Qt::LeftButton, {},
+                          QPoint(4, dialog->Invert->height() / 2));
+    if (answer == QLatin1String("threshold 0"))
+        dialog->Threshold->setValue(0);
+    QPushButton* button = answer == QLatin1String("cut")      ? dialog->CutButton
+                          : answer == QLatin1String("cancel") ? dialog->CancelButton
+                                                              : dialog->FitButton;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!openFitDialog(form));
+    QCOMPARE(program.line1(), columns);
+    if (columns.isEmpty())
+        return;
+    // One edit, undone as one.
+    QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form.Graphic1Len, 0);
+}
+
+void TFormMainGraphicTest::fitDialogOutlivesTheBadge()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QTRY_VERIFY(form.PanelData->isEnabled());
+    putOnClipboard(logo(), {});
+    form.PasteBitmap1();
+    FitPictureDialog* dialog = openFitDialog(form);
+    QVERIFY(dialog);
+    program.backend.removeDevice(program.badge);
+    QTRY_VERIFY(!form.PanelData->isEnabled());
+    QTest::mouseClick(dialog->FitButton, Qt::LeftButton);
+    QCOMPARE(form.Graphic1Len, 0);
+    QVERIFY2(form.Status->message().contains(QStringLiteral("not placed")),
+             qPrintable(form.Status->message()));
 }
 
 void TFormMainGraphicTest::bitmapEditorResult_data()

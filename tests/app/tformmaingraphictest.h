@@ -32,6 +32,9 @@ private slots:
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
     void pastedPicture();
+    void fittedPicture_data();
+    void fittedPicture();
+    void fitDialogOutlivesTheBadge();
     void bitmapEditorResult_data();
     void bitmapEditorResult();
 };
