@@ -241,6 +241,9 @@ void FormMainLayout::createComponents(TFormMain& form)
         menuItem(form.PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
     form.PasteBitmap =
         menuItem(form.PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
+    form.InsertIcon = form.PopupMenu->addMenu(QStringLiteral("&Insert Icon"));
+    form.InsertIcon->setObjectName(QStringLiteral("InsertIcon"));
+    form.InsertIcon->menuAction()->setObjectName(QStringLiteral("InsertIcon"));
     form.N2 = form.PopupMenu->addSeparator();
     form.N2->setObjectName(QStringLiteral("N2"));
     // Shown, unlike the original's hidden item: the font editor is reached from here.

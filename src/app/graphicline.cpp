@@ -77,6 +77,11 @@ GraphicLine::Typed GraphicLine::type(const QString& text, const TFontController*
     return {kept.missing, drawn < kept.text.size()};
 }
 
+bool GraphicLine::insert(const GlyphRecord& icon)
+{
+    return recorded([&] { return ColumnLine(columns, length, capacity()).appendGlyph(icon); });
+}
+
 void GraphicLine::backspace()
 {
     recorded([this] { return ColumnLine(columns, length, capacity()).removeLast(); });

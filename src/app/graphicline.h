@@ -9,6 +9,7 @@
 #include <functional>
 
 class DrawGrid;
+struct GlyphRecord;
 class QImage;
 class QLineEdit;
 class QPoint;
@@ -35,6 +36,8 @@ public:
     // is room; stops at the first glyph that does not fit. Characters the font cannot draw are
     // left out.
     Typed type(const QString& text, const TFontController* font);
+    // Appends an icon as a typed glyph is, with its blank column; false when it does not fit.
+    [[nodiscard]] bool insert(const GlyphRecord& icon);
     // Columns in use.
     int used() const { return length; }
     void backspace();

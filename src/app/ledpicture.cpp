@@ -36,3 +36,20 @@ QPixmap LedPicture::draw(const QByteArray& columns, int cell, qreal ratio)
     }
     return pixmap;
 }
+
+QPixmap LedPicture::drawLit(const QByteArray& columns, int cell, qreal ratio, const QColor& colour)
+{
+    const QSize size(std::max<int>(1, static_cast<int>(columns.size())) * cell,
+                     LedColumn::Rows * cell);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    for (int x = 0; x < columns.size(); ++x) {
+        for (int y = 0; y < LedColumn::Rows; ++y) {
+            if (LedColumn::lights(static_cast<std::uint8_t>(columns[x]), y))
+                painter.fillRect(QRect(x * cell, y * cell, cell, cell), colour);
+        }
+    }
+    return pixmap;
+}

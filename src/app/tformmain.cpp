@@ -10,6 +10,7 @@
 #include "badgesession.h"
 #include "columnline.h"
 #include "compactcontrolstyle.h"
+#include "counted.h"
 #include "drawgrid.h"
 #include "drawntext.h"
 #include "dropfilter.h"
@@ -21,6 +22,8 @@
 #include "imagebox.h"
 #include "keyedit.h"
 #include "ledcolumn.h"
+#include "ledicons.h"
+#include "ledpicture.h"
 #include "messagefile.h"
 #include "messagetext.h"
 #include "openedmessagefile.h"
@@ -907,6 +910,7 @@ void TFormMain::connectGraphicLines()
     connect(ManualEdit, &QAction::triggered, this, &TFormMain::ManulEditClick);
     connect(PasteText, &QAction::triggered, this, &TFormMain::PasteTextClick);
     connect(PasteBitmap, &QAction::triggered, this, &TFormMain::PasteBitmapClick);
+    connect(InsertIcon, &QMenu::aboutToShow, this, &TFormMain::fillIconsMenu);
 }
 
 void TFormMain::TntEdit5Change()
@@ -1074,6 +1078,41 @@ void TFormMain::PasteBitmapClick()
 {
     if (GraphicLine* line = popupTarget())
         pasteBitmap(*line);
+}
+
+void TFormMain::fillIconsMenu()
+{
+    if (!InsertIcon->isEmpty())
+        return;
+    constexpr int iconCell = 2;
+    for (const QString& name : LedIcons::names()) {
+        const std::optional<GlyphRecord> icon = LedIcons::icon(name);
+        if (!icon)
+            continue;
+        const QByteArray columns(reinterpret_cast<const char*>(icon->Columns.data()),
+                                 icon->drawnWidth());
+        // The second column shows how a message file names it.
+        QAction* entry = InsertIcon->addAction(
+            QIcon(LedPicture::drawLit(columns, iconCell, InsertIcon->devicePixelRatioF(),
+                                      InsertIcon->palette().color(QPalette::Text))),
+            QStringLiteral("%1\t:%1:").arg(name));
+        entry->setData(name);
+        connect(entry, &QAction::triggered, this, [this, name] { insertIconClick(name); });
+    }
+}
+
+void TFormMain::insertIconClick(const QString& name)
+{
+    GraphicLine* line = popupTarget();
+    const std::optional<GlyphRecord> icon = LedIcons::icon(name);
+    if (!line || !icon)
+        return;
+    if (!line->insert(*icon))
+        Status->showNote(QStringLiteral("message %1 has %2 free: the icon \"%3\" (%4) does not fit")
+                             .arg(messageOf(*line))
+                             .arg(counted(line->freeColumns(), "column"), name,
+                                  counted(icon->drawnWidth(), "column")));
+    line->showEnd();
 }
 
 void TFormMain::ShowGraphicEnd1()

@@ -104,6 +104,8 @@ public:
     void ManulEditClick();
     void PasteTextClick();
     void PasteBitmapClick();
+    // Appends the icon named `name` to the line the menu was opened on, as a typed glyph is.
+    void insertIconClick(const QString& name);
     void ShowGraphicEnd1();
     void ShowGraphicEnd2();
     void EditGraphic1();
@@ -208,6 +210,8 @@ public:
     QAction* ManualEdit = nullptr;
     QAction* PasteText = nullptr;
     QAction* PasteBitmap = nullptr;
+    // One entry per built-in icon, its name as the entry's data.
+    QMenu* InsertIcon = nullptr;
     QAction* N2 = nullptr;
     QAction* Font = nullptr;
 
@@ -267,6 +271,8 @@ private:
     void cutPicture(GraphicLine& line, const QImage& picture, const QString& path);
     // 5 or 6.
     int messageOf(const GraphicLine& line) const;
+    // The icons' entries are drawn the first time the menu opens, not at start-up.
+    void fillIconsMenu();
     void openPopupMenu(DrawGrid* grid, const QPoint& viewportPos);
     // A message file dropped anywhere opens; a picture dropped on a graphic line is pasted.
     void dropOnWindow(const QMimeData& data);

@@ -5,6 +5,7 @@
 #include "fitpicturedialog.h"
 #include "imagebox.h"
 #include "keyedit.h"
+#include "ledicons.h"
 #include "picturefile.h"
 #include "previewwindow.h"
 #include "simulatedbackend.h"
@@ -497,6 +498,53 @@ void TFormMainGraphicTest::previewPlaysTheMessages()
     QCOMPARE(form.Preview->shown(), first);
     QTest::keyClick(&form, Qt::Key_F6);
     QVERIFY(!form.Preview->isVisible());
+}
+
+void TFormMainGraphicTest::iconInsertedFromTheMenu_data()
+{
+    QTest::addColumn<int>("lengthBefore");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("empty line") << 0 << true;
+    QTest::newRow("4 columns free") << 504 << false;
+}
+
+void TFormMainGraphicTest::iconInsertedFromTheMenu()
+{
+    QFETCH(int, lengthBefore);
+    QFETCH(bool, fits);
+    Program program;
+    TFormMain& form = program.form;
+    QTRY_VERIFY(form.PanelData->isEnabled());
+    form.Graphic2Len = lengthBefore;
+    form.TntEdit6->setFocus();
+    QTest::keyClick(form.TntEdit6, Qt::Key_Menu);
+    QVERIFY(form.PopupMenu->isVisible());
+    // The entries are drawn when the submenu first opens.
+    QVERIFY(form.InsertIcon->isEmpty());
+    form.InsertIcon->popup(form.PopupMenu->pos());
+    QAction* heart = nullptr;
+    for (QAction* entry : form.InsertIcon->actions()) {
+        QVERIFY(!entry->icon().isNull());
+        if (entry->data().toString() == QLatin1String("heart"))
+            heart = entry;
+    }
+    QCOMPARE(form.InsertIcon->actions().size(), LedIcons::names().size());
+    QVERIFY(heart);
+    QCOMPARE(heart->text(), QStringLiteral("heart\t:heart:"));
+    heart->trigger();
+    form.InsertIcon->hide();
+    form.PopupMenu->hide();
+
+    const QByteArray line2(reinterpret_cast<const char*>(form.Graphic2.data()), form.Graphic2Len);
+    if (!fits) {
+        QCOMPARE(form.Graphic2Len, lengthBefore);
+        QVERIFY2(form.Status->message().contains(QStringLiteral("does not fit")),
+                 qPrintable(form.Status->message()));
+        return;
+    }
+    // The heart's seven columns, then the blank one a typed glyph leaves.
+    QCOMPARE(line2, QByteArray("\x38\x7C\x7E\x3F\x7E\x7C\x38\x00", 8));
+    QCOMPARE(form.Graphic1Len, 0);
 }
 
 void TFormMainGraphicTest::menuKeysOpenTheLinesMenu_data()

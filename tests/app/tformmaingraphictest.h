@@ -35,6 +35,8 @@ private slots:
     void fittedPicture_data();
     void fittedPicture();
     void fitDialogOutlivesTheBadge();
+    void iconInsertedFromTheMenu_data();
+    void iconInsertedFromTheMenu();
     void bitmapEditorResult_data();
     void bitmapEditorResult();
 };

@@ -334,11 +334,12 @@ void TFormMainTest::popupMenu()
     SimulatedBackend backend;
     TFormMain form(backend);
     const QList<QAction*> actions = form.PopupMenu->actions();
-    const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap", "N2", "Font"};
-    const QStringList captions{"&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap",
-                               "",       "&Font"};
+    const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap",
+                            "InsertIcon",   "N2",         "Font"};
+    const QStringList captions{
+        "&Clear", "Manual &Edit", "Paste &Text", "Paste &Bitmap", "&Insert Icon", "", "&Font"};
     // The font editor is reached from the menu, so its item and separator show.
-    const QList<bool> visible{true, true, true, true, true, true};
+    const QList<bool> visible{true, true, true, true, true, true, true};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions[i]->objectName(), names[i]);
@@ -346,8 +347,9 @@ void TFormMainTest::popupMenu()
         QCOMPARE(actions[i]->isVisible(), visible[i]);
     }
     QVERIFY(form.N2->isSeparator());
-    QCOMPARE(form.N2, actions[4]);
-    QCOMPARE(form.Font, actions[5]);
+    QCOMPARE(form.InsertIcon->menuAction(), actions[4]);
+    QCOMPARE(form.N2, actions[5]);
+    QCOMPARE(form.Font, actions[6]);
 }
 
 void TFormMainTest::menuBar()
