@@ -2,6 +2,7 @@
 
 #include "badgesession.h"
 #include "clifixture.h"
+#include "fitpicturedialog.h"
 #include "keyedit.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
@@ -74,6 +75,11 @@ QByteArray sentByTheWindow()
     data->setImageData(picture());
     QGuiApplication::clipboard()->setMimeData(data);
     form.PasteBitmap2();
+    // Cut as the message file cuts it, not fitted.
+    auto* fit = form.findChild<FitPictureDialog*>();
+    if (!fit)
+        return {};
+    QTest::mouseClick(fit->CutButton, Qt::LeftButton);
     form.TntButtonSend->click();
     backend.settle();
     return badge->memory().left(memorySize);
