@@ -383,6 +383,24 @@ void CliScriptTest::previewGif()
     QCOMPARE(first.pixelColor(QPoint(4, 4)), QColor(16, 16, 16));
     QCOMPARE(gif.nextImageDelay(), 200);
 
+    // Many frames are coded in runs apart and joined: every frame decodes. 200 columns, lit and
+    // dark in turn, move through 8: 208 steps, of which the last two are both blank.
+    const QString row = QStringLiteral("\"%1\"").arg(QStringLiteral("#.").repeated(100));
+    const QByteArray stripes = QStringLiteral(R"({"messages": [{"message": 5, "graphic": [%1]}]})")
+                                   .arg(QStringList(7, row).join(QLatin1Char(',')))
+                                   .toUtf8();
+    const CliRun moving =
+        fixture.run({"preview", "-", "-o", "stripes.gif", "--width", "8"}, stripes);
+    QVERIFY2(moving.exitCode == 0, qPrintable(moving.err));
+    QImageReader stripesGif(fixture.filePath(QStringLiteral("stripes.gif")));
+    QCOMPARE(stripesGif.imageCount(), 207);
+    QImage frame;
+    for (int index = 0; index < 207; ++index) {
+        frame = stripesGif.read();
+        QVERIFY2(!frame.isNull(), qPrintable(QString::number(index)));
+    }
+    QCOMPARE(frame.pixelColor(centre(0, 0)), QColor(56, 8, 8));
+
     const CliRun refused = fixture.run({"preview", "-", "-o", "x.gif", "--width", "0"}, file);
     QCOMPARE(refused.exitCode, 2);
     QVERIFY(refused.err.contains(QStringLiteral("--width must be 1 to 512")));
