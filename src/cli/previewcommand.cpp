@@ -8,6 +8,7 @@
 #include "isocodepage.h"
 #include "openedmessagefile.h"
 #include "outputfile.h"
+#include "terminalanimation.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "usualbadge.h"
@@ -39,7 +40,9 @@ BadgeDescriptor badgeAtHand(const QString& wanted)
 ExitCode PreviewCommand::run(const QStringList& arguments)
 {
     CommandLine command(
-        QStringLiteral("Writes what the badge will show of FILE as an animated GIF: the six "
+        QStringLiteral("Writes what the badge will show of FILE as an animated GIF, or plays it "
+                       "on the terminal until a key is pressed when there is no -o and standard "
+                       "output is a terminal: the six "
                        "messages in order, each in its mode and speed, empty ones skipped. Texts "
                        "are drawn with the Default LED font, as an approximation of the badge's "
                        "own. No badge is needed: the code page and limits come from --codepage, "
@@ -80,12 +83,8 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
     int page = 0;
     if (!command.codePage(codePage, page))
         return ExitCode::BadInput;
-    // A GIF is no sight on a terminal.
-    if (!command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1) {
-        CommandLine::fail(QStringLiteral("give -o FILE for the GIF, or send standard output to a "
-                                         "file"));
-        return ExitCode::BadInput;
-    }
+    // A GIF is no sight on a terminal: there it is played.
+    const bool onTerminal = !command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1;
 
     OpenedMessageFile opened;
     QString error;
@@ -107,9 +106,14 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
     // The texts are drawn with the Default font, which needs no font folder.
     QString unused;
     static_cast<void>(fonts.select(QStringLiteral("Default"), unused));
+    const std::vector<BadgeAnimation::Frame> frames =
+        BadgePreview::frames(content, descriptor, fonts, columns);
+    if (onTerminal)
+        return TerminalAnimation::play(frames, columns,
+                                       LedLook::lit(content.brightness, descriptor.MaxBrightness));
     QByteArray gif;
-    if (!GifAnimation::encode(BadgePreview::frames(content, descriptor, fonts, columns), columns,
-                              content.brightness, descriptor.MaxBrightness, gif, error)) {
+    if (!GifAnimation::encode(frames, columns, content.brightness, descriptor.MaxBrightness, gif,
+                              error)) {
         CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
         return ExitCode::WriteFailed;
     }

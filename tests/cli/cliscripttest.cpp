@@ -20,6 +20,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <poll.h>
 #include <vector>
 
 namespace
@@ -404,4 +411,105 @@ void CliScriptTest::previewGif()
     const CliRun refused = fixture.run({"preview", "-", "-o", "x.gif", "--width", "0"}, file);
     QCOMPARE(refused.exitCode, 2);
     QVERIFY(refused.err.contains(QStringLiteral("--width must be 1 to 512")));
+}
+
+namespace
+{
+// What a terminal shows of a program run on it, and how the program ended.
+struct TerminalRun {
+    QByteArray shown;
+    int exitCode = -1;
+    // The terminal's local modes once the program has ended.
+    tcflag_t localModes = 0;
+};
+
+// Runs glowtag-cli on a terminal 80 columns wide; once it has drawn its first frame, `input` is
+// typed.
+TerminalRun runOnATerminal(const QStringList& arguments, const QByteArray& input)
+{
+    TerminalRun run;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int terminal = -1;
+    std::vector<QByteArray> words{QByteArray(GLOWTAG_CLI_PROGRAM)};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+    if (child == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (child < 0)
+        return run;
+    const auto readFor = [&](int ms, const QByteArray& until) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end &&
+               (until.isEmpty() || !run.shown.contains(until))) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (poll(&ready, 1, 50) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            run.shown.append(buffer, got);
+        }
+    };
+    // The first frame's last line ends with a colour reset.
+    readFor(10000, QByteArray("\x1B[0m\r\n").repeated(4));
+    static_cast<void>(::write(terminal, input.constData(), static_cast<std::size_t>(input.size())));
+    int status = 0;
+    for (int tries = 0; tries < 200 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        readFor(50, {});
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    readFor(100, {});
+    termios modes{};
+    if (tcgetattr(terminal, &modes) == 0)
+        run.localModes = modes.c_lflag;
+    ::close(terminal);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+} // namespace
+
+void CliScriptTest::previewOnATerminal_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("a key") << QByteArray("q") << 0;
+    QTest::newRow("Ctrl-C") << QByteArray("\x03") << 130;
+}
+
+void CliScriptTest::previewOnATerminal()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    CliFixture fixture;
+    QVERIFY(fixture.writeFile(QStringLiteral("msgs.json"), R"({"brightness": 8, "messages": [
+        {"message": 5, "mode": "freeze", "graphic": ["#", ".", "#", ".", "#", ".", "#"]}]})"));
+    const TerminalRun run =
+        runOnATerminal({QStringLiteral("preview"), fixture.filePath(QStringLiteral("msgs.json")),
+                        QStringLiteral("--width"), QStringLiteral("3"),
+                        QStringLiteral("--codepage"), QStringLiteral("1")},
+                       input);
+    QCOMPARE(run.exitCode, exitCode);
+    // Four lines of half blocks, two LEDs to a character: the lit first column is red above
+    // dark, and the last line's lower half is the background.
+    const QByteArray lit = "\x1B[38;2;255;0;0m";
+    const QByteArray dark = "\x1B[48;2;56;8;8m";
+    QVERIFY2(run.shown.startsWith("\x1B[?25l\r" + lit + dark + "\xE2\x96\x80"),
+             run.shown.left(80).toHex(' ').constData());
+    QVERIFY(run.shown.contains(lit + "\x1B[48;2;16;16;16m\xE2\x96\x80"));
+    // The cursor is shown again and the terminal takes lines and echoes as before.
+    QVERIFY(run.shown.endsWith("\x1B[?25h"));
+    QVERIFY(run.localModes & ICANON);
+    QVERIFY(run.localModes & ECHO);
 }

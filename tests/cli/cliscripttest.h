@@ -18,4 +18,6 @@ private slots:
     void documentedExamples();
     void completionKnowsEveryOption();
     void previewGif();
+    void previewOnATerminal_data();
+    void previewOnATerminal();
 };
