@@ -26,6 +26,21 @@ QColor colourOf(const LedLook::Rgb& rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
+
+// One LED in its cell, on the matrix's background.
+QPixmap ledPicture(const QColor& colour, qreal ratio)
+{
+    const int cell = PreviewWindow::Cell;
+    QPixmap picture(QSize(cell, cell) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(colourOf(LedLook::Background));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(1, 1, cell - 2, cell - 2));
+    return picture;
+}
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -102,20 +117,21 @@ QRect PreviewWindow::matrixRect() const
 
 void PreviewWindow::paintEvent(QPaintEvent* event)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (litLed.isNull() || litLed.devicePixelRatio() != ratio || ledsLit != lit) {
+        litLed = ledPicture(lit, ratio);
+        darkLed = ledPicture(colourOf(LedLook::Dark), ratio);
+        ledsLit = lit;
+    }
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
-    painter.fillRect(matrixRect().intersected(event->rect()), colourOf(LedLook::Background));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QColor dark = colourOf(LedLook::Dark);
     for (int column = 0; column < displayWidth(); ++column) {
         const QRect strip(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell);
         if (!strip.intersects(event->rect()))
             continue;
         const std::uint8_t bits = columnAt(current, column);
-        for (int row = 0; row < LedColumn::Rows; ++row) {
-            painter.setBrush(LedColumn::lights(bits, row) ? lit : dark);
-            painter.drawEllipse(QRect(strip.x() + 1, margin + row * Cell + 1, Cell - 2, Cell - 2));
-        }
+        for (int row = 0; row < LedColumn::Rows; ++row)
+            painter.drawPixmap(strip.x(), margin + row * Cell,
+                               LedColumn::lights(bits, row) ? litLed : darkLed);
     }
 }

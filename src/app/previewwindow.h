@@ -3,6 +3,7 @@
 #include "badgeanimation.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,4 +53,9 @@ private:
     QByteArray current;
     // The lit LEDs' colour, for the brightness.
     QColor lit = Qt::red;
+    // A lit and a dark LED on their background, drawn once for the colour and the screen's
+    // pixel ratio: a repaint copies them, which costs far less than drawing round LEDs anew.
+    QPixmap litLed;
+    QPixmap darkLed;
+    QColor ledsLit;
 };
