@@ -30,7 +30,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_hidrawreadback \
 		bench_graphicline bench_programreadback bench_picturefile bench_windowstartup \
-		bench_batchdesk bench_previewgif
+		bench_batchdesk bench_previewgif bench_previewcpu
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 	./$(BENCH_DIR)/benchmarks/bench_hidrawreadback
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
@@ -39,6 +39,7 @@ bench: deps
 	./$(BENCH_DIR)/benchmarks/bench_windowstartup
 	./$(BENCH_DIR)/benchmarks/bench_batchdesk
 	./$(BENCH_DIR)/benchmarks/bench_previewgif
+	./$(BENCH_DIR)/benchmarks/bench_previewcpu
 
 # The badge session and its worker under ThreadSanitizer. The suppressions
 # name the places inside Qt, which is not instrumented, whose locking the tool cannot see.
