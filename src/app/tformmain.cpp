@@ -1214,11 +1214,26 @@ int TFormMain::messageOf(const GraphicLine& line) const
 
 void TFormMain::openMessageFile()
 {
+    // A picture goes on the graphic line that has the focus, else on message 5.
+    GraphicLine* pictureLine = TntEdit6->hasFocus() ? Line2.get() : Line1.get();
     QFileDialog* dialog = fileDialog(QStringLiteral("Open messages"));
+    dialog->setNameFilters({QStringLiteral("Message files (*.json)"),
+                            QStringLiteral("Pictures for message 5 or 6 (*.png *.jpg *.jpeg *.bmp "
+                                           "*.gif)"),
+                            QStringLiteral("All files (*)")});
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this](const QString& path) { openMessageFileFrom(path); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, pictureLine](const QString& path) {
+        if (!PictureFile::isPicture(path)) {
+            openMessageFileFrom(path);
+        } else if (!PanelData->isEnabled()) {
+            Status->showFileProblem(
+                QStringLiteral("%1: a picture is placed on message 5 or 6 once a badge is read")
+                    .arg(path));
+        } else {
+            placePictureFile(*pictureLine, path);
+        }
+    });
     dialog->open();
 }
 
@@ -1329,6 +1344,11 @@ void TFormMain::dropOnLine(GraphicLine& line, const QMimeData& data)
         openMessageFileFrom(path);
         return;
     }
+    placePictureFile(line, path);
+}
+
+void TFormMain::placePictureFile(GraphicLine& line, const QString& path)
+{
     // A picture too large to decode whole, or no picture at all, is cut: that names the fault.
     QImage picture;
     QString error;

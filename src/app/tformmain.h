@@ -269,6 +269,7 @@ private:
     // picture's file, if it came as one.
     void placePicture(GraphicLine& line, const QImage& picture, const QString& path);
     void cutPicture(GraphicLine& line, const QImage& picture, const QString& path);
+    void placePictureFile(GraphicLine& line, const QString& path);
     // 5 or 6.
     int messageOf(const GraphicLine& line) const;
     // The icons' entries are drawn the first time the menu opens, not at start-up.

@@ -2,6 +2,7 @@
 
 #include "badgesession.h"
 #include "drawgrid.h"
+#include "keyedit.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -186,6 +187,36 @@ void TFormMainFileTest::droppedPictureIsPasted()
     answer("FitButton");
     QCOMPARE(program.line1(),
              QByteArray(3, '\x7F') + QByteArray(2, '\x70') + QByteArray(2, '\x7F'));
+}
+
+void TFormMainFileTest::pictureOpenedByKeys()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(form.PanelData->isEnabled());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QImage picture(4, 14, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString path = program.file(QStringLiteral("logo.png"));
+    QVERIFY(picture.save(path));
+    // On the graphic line that has the focus.
+    form.TntEdit6->setFocus();
+    QTest::keyClick(form.TntEdit6, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(answerFileDialog(form, path));
+    QDialog* fit = nullptr;
+    for (auto* dialog : form.findChildren<QDialog*>(QStringLiteral("FitPictureDialog"))) {
+        if (dialog->isVisible())
+            fit = dialog;
+    }
+    QVERIFY(fit);
+    QCOMPARE(fit->windowTitle(), QStringLiteral("Message 6: picture"));
+    QTest::mouseClick(fit->findChild<QPushButton*>(QStringLiteral("FitButton")), Qt::LeftButton);
+    // 4 x 14 fitted is 2 x 7, all dark: every dot lit.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form.Graphic2.data()), form.Graphic2Len),
+             QByteArray(2, '\x7F'));
+    QCOMPARE(form.Graphic1Len, 0);
 }
 
 void TFormMainFileTest::dropOnATextLine_data()

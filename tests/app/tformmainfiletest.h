@@ -11,6 +11,7 @@ private slots:
     void refusedFileChangesNothing();
     void droppedMessageFileOpens();
     void droppedPictureIsPasted();
+    void pictureOpenedByKeys();
     void dropOnATextLine_data();
     void dropOnATextLine();
     void textLeftOutIsNamed();
