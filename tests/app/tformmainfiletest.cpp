@@ -84,6 +84,16 @@ void drop(QWidget* target, const QMimeData* data)
     QVERIFY(dropped.isAccepted());
 }
 
+// A button of the fit dialog the window has open; one answered may wait to be deleted.
+QPushButton* fitDialogButton(const TFormMain& form, const char* name)
+{
+    for (auto* dialog : form.findChildren<QDialog*>(QStringLiteral("FitPictureDialog"))) {
+        if (dialog->isVisible())
+            return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    return nullptr;
+}
+
 std::unique_ptr<QMimeData> filesData(const QString& path)
 {
     auto data = std::make_unique<QMimeData>();
@@ -162,11 +172,7 @@ void TFormMainFileTest::droppedPictureIsPasted()
     QVERIFY(picture.save(path));
     // Not 7 rows high: the user chooses between fitting and cutting.
     const auto answer = [&form](const char* button) {
-        QPushButton* choice = nullptr;
-        for (auto* dialog : form.findChildren<QDialog*>(QStringLiteral("FitPictureDialog"))) {
-            if (dialog->isVisible())
-                choice = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
-        }
+        QPushButton* choice = fitDialogButton(form, button);
         QVERIFY(choice);
         QTest::mouseClick(choice, Qt::LeftButton);
     };
@@ -205,14 +211,10 @@ void TFormMainFileTest::pictureOpenedByKeys()
     form.TntEdit6->setFocus();
     QTest::keyClick(form.TntEdit6, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(answerFileDialog(form, path));
-    QDialog* fit = nullptr;
-    for (auto* dialog : form.findChildren<QDialog*>(QStringLiteral("FitPictureDialog"))) {
-        if (dialog->isVisible())
-            fit = dialog;
-    }
+    QPushButton* fit = fitDialogButton(form, "FitButton");
     QVERIFY(fit);
-    QCOMPARE(fit->windowTitle(), QStringLiteral("Message 6: picture"));
-    QTest::mouseClick(fit->findChild<QPushButton*>(QStringLiteral("FitButton")), Qt::LeftButton);
+    QCOMPARE(fit->window()->windowTitle(), QStringLiteral("Message 6: picture"));
+    QTest::mouseClick(fit, Qt::LeftButton);
     // 4 x 14 fitted is 2 x 7, all dark: every dot lit.
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(form.Graphic2.data()), form.Graphic2Len),
              QByteArray(2, '\x7F'));
