@@ -10,6 +10,9 @@
 
 namespace
 {
+// Rows a tall picture is sampled down to before it is scaled smoothly to the badge's 7.
+constexpr int sampledRows = LedColumn::Rows * 8;
+
 // The threshold that best parts dark from light: Otsu's, on a histogram of grey levels.
 int otsuThreshold(const QImage& grey)
 {
@@ -51,14 +54,23 @@ PictureFit::PictureFit(const QImage& picture)
 {
     if (picture.isNull() || picture.height() <= 0)
         return;
-    const int width =
-        std::max(1, static_cast<int>(
-                        std::lround(picture.width() * double{LedColumn::Rows} / picture.height())));
-    QImage flat(picture.size(), QImage::Format_RGB32);
+    const double perRow = double{LedColumn::Rows} / picture.height();
+    const int width = std::max(1, static_cast<int>(std::lround(picture.width() * perRow)));
+    // A picture far taller than the badge is first thinned out by sampling, which costs in
+    // proportion to what it keeps, so that a huge picture costs as little as a small one.
+    QImage source = picture;
+    if (picture.height() > sampledRows) {
+        const int sampledWidth =
+            std::max(1, static_cast<int>(
+                            std::lround(picture.width() * double{sampledRows} / picture.height())));
+        source = picture.scaled(sampledWidth, sampledRows, Qt::IgnoreAspectRatio,
+                                Qt::FastTransformation);
+    }
+    QImage flat(source.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     {
         QPainter painter(&flat);
-        painter.drawImage(0, 0, picture);
+        painter.drawImage(0, 0, source);
     }
     grey = flat.scaled(width, LedColumn::Rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                .convertToFormat(QImage::Format_Grayscale8);
