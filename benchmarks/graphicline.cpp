@@ -1,8 +1,10 @@
 // Times the main window's graphic line 5: a keystroke into a nearly full line up to the
-// repainted preview, and a picture pasted from the clipboard into an empty line, once small
-// and once far larger than the line, whose cost should not grow with the picture.
+// repainted preview, and a picture pasted from the clipboard into an empty line and cut in the
+// fit dialog, once small and once far larger than the line, whose cost should not grow with
+// the picture.
 
 #include "drawgrid.h"
+#include "fitpicturedialog.h"
 #include "keyedit.h"
 #include "simulatedbackend.h"
 #include "tformedit.h"
@@ -15,6 +17,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,7 +109,11 @@ std::vector<double> timePastes(TFormMain& form, int runs)
         std::fill(form.Graphic1.begin(), form.Graphic1.end(), 0);
         const Clock::time_point start = Clock::now();
         form.PasteBitmap1();
+        // A picture not 7 rows high asks first; cut, as a paste was before it asked.
+        if (auto* dialog = form.findChild<FitPictureDialog*>())
+            dialog->CutButton->click();
         const Clock::duration elapsed = Clock::now() - start;
+        qDeleteAll(form.findChildren<FitPictureDialog*>());
 
         const auto end = form.Graphic1.begin() + PasteCapacity;
         if (form.Graphic1Len != PasteCapacity ||
@@ -168,9 +175,10 @@ int main(int argc, char* argv[])
     keystroke.print("keystroke", 1e-3, "ms");
     std::printf("  goal median under 1 ms: %s\n", keystroke.median < 1000 ? "met" : "missed");
 
-    std::printf("PasteBitmap1 of a black ARGB32 picture into an empty line of %d columns; the\n"
-                "picture was put on the clipboard untimed; every paste was checked to append\n"
-                "%d lit columns.\n",
+    std::printf("PasteBitmap1 of a black ARGB32 picture into an empty line of %d columns, up to\n"
+                "\"Cut as it is\" in the fit dialog it opens (made, with its fitted picture, in\n"
+                "the time); the picture was put on the clipboard untimed; every paste was checked\n"
+                "to append %d lit columns.\n",
                 PasteCapacity, PasteCapacity);
     if (!putBlackPicture(SmallWidth, SmallHeight))
         return fail("the small picture could not be allocated");
