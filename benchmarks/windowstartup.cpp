@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr int Pairs = 12;
+constexpr int Pairs = 40;
 constexpr int ShownTimeoutMs = 30000;
 constexpr int SettleMs = 1000;
 
