@@ -1,16 +1,20 @@
 // Any picture, of any size and pixel format, pasted into a graphic line of any capacity and fill:
 // the line never passes its capacity, the columns around the pasted ones stay as they were, and
-// every pasted column lights only the picture's rows among the top 7.
+// every pasted column lights only the picture's rows among the top 7. Fitted to 7 rows instead,
+// it is as wide as its proportions make it, and lights no dot at threshold 0 and every dot
+// inverted.
 #include "columnline.h"
 #include "fuzzcheck.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
+#include "picturefit.h"
 
 #include <QImage>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -85,5 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(std::all_of(columns.begin() + lengthBefore, columns.begin() + length,
                           [rows](std::uint8_t column) { return (column & ~rows) == 0; }),
               "a pasted column lights only the picture's rows of the top 7");
+
+    const PictureFit fit(picture);
+    const int width =
+        picture.isNull()
+            ? 0
+            : std::max(1, static_cast<int>(std::lround(picture.width() * double{LedColumn::Rows} /
+                                                       picture.height())));
+    fuzzCheck(fit.width() == width, "a fitted picture keeps its proportions");
+    const QByteArray automatic = fit.columns(fit.automaticThreshold(), false);
+    fuzzCheck(automatic.size() == width &&
+                  std::all_of(automatic.begin(), automatic.end(),
+                              [](char column) { return (column & ~LedColumn::RowBits) == 0; }),
+              "a fitted column lights only the 7 rows");
+    fuzzCheck(fit.columns(0, false) == QByteArray(width, '\0'), "nothing is darker than 0");
+    fuzzCheck(fit.columns(0, true) == QByteArray(width, static_cast<char>(LedColumn::RowBits)),
+              "inverted, every dot is lit at 0");
     return 0;
 }
