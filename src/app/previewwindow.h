@@ -1,6 +1,7 @@
 #pragma once
 
 #include "badgeanimation.h"
+#include "badgepreview.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -20,7 +21,7 @@ class PreviewWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultWidth = 44;
+    static constexpr int DefaultWidth = BadgePreview::DefaultWidth;
     static constexpr int MaxWidth = 256;
     // Pixels of one LED and the gap after it.
     static constexpr int Cell = 9;

@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr int DefaultWidth = 44;
 constexpr int MaxWidth = 512;
 
 // The first badge plugged in tells the code page and limits; without one, the usual badge.
@@ -56,7 +55,7 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the badge "
                        "does not tell it.")
             .arg(MaxWidth)
-            .arg(DefaultWidth),
+            .arg(BadgePreview::DefaultWidth),
         QStringLiteral("N"));
     const QCommandLineOption codePage(QStringLiteral("codepage"),
                                       QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 "
@@ -72,8 +71,8 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     }
     bool numeric = true;
-    const int columns =
-        command.parser.isSet(width) ? command.parser.value(width).toInt(&numeric) : DefaultWidth;
+    const int columns = command.parser.isSet(width) ? command.parser.value(width).toInt(&numeric)
+                                                    : BadgePreview::DefaultWidth;
     if (!numeric || columns < 1 || columns > MaxWidth) {
         CommandLine::fail(QStringLiteral("--width must be 1 to %1, not \"%2\"")
                               .arg(MaxWidth)

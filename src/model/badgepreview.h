@@ -13,6 +13,9 @@ class GlyphSource;
 class BadgePreview
 {
 public:
+    // The display's width in LED columns to begin with: the badge does not tell it.
+    static constexpr int DefaultWidth = 44;
+
     // The columns message `slot` shows.
     static QByteArray columnsOf(const BadgeContent& content, int slot,
                                 const BadgeDescriptor& descriptor, const GlyphSource& fonts);
