@@ -1,17 +1,26 @@
 #include "ledpicture.h"
 
 #include "ledcolumn.h"
-#include "ledlook.h"
 
 #include <QPainter>
 
-namespace
-{
-QColor colour(LedLook::Rgb rgb)
+QColor LedPicture::colourOf(const LedLook::Rgb& rgb)
 {
     return {rgb.red, rgb.green, rgb.blue};
 }
-} // namespace
+
+QPixmap LedPicture::led(const QColor& colour, int cell, qreal ratio)
+{
+    QPixmap picture(QSize(cell, cell) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(colourOf(LedLook::Background));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(1, 1, cell - 2, cell - 2));
+    return picture;
+}
 
 QPixmap LedPicture::draw(const QByteArray& columns, int cell, qreal ratio)
 {
@@ -19,20 +28,15 @@ QPixmap LedPicture::draw(const QByteArray& columns, int cell, qreal ratio)
                      LedColumn::Rows * cell);
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(colour(LedLook::Background));
+    pixmap.fill(colourOf(LedLook::Background));
+    const QPixmap lit = led(colourOf(LedLook::lit(1, 1)), cell, ratio);
+    const QPixmap dark = led(colourOf(LedLook::Dark), cell, ratio);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QColor lit = colour(LedLook::lit(1, 1));
-    const QColor dark = colour(LedLook::Dark);
-    const qreal inset = cell / 8.0;
     for (int x = 0; x < columns.size(); ++x) {
-        for (int y = 0; y < LedColumn::Rows; ++y) {
-            painter.setBrush(LedColumn::lights(static_cast<std::uint8_t>(columns[x]), y) ? lit
-                                                                                         : dark);
-            painter.drawEllipse(
-                QRectF(x * cell + inset, y * cell + inset, cell - 2 * inset, cell - 2 * inset));
-        }
+        for (int y = 0; y < LedColumn::Rows; ++y)
+            painter.drawPixmap(x * cell, y * cell,
+                               LedColumn::lights(static_cast<std::uint8_t>(columns[x]), y) ? lit
+                                                                                           : dark);
     }
     return pixmap;
 }

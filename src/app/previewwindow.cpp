@@ -2,6 +2,7 @@
 
 #include "ledcolumn.h"
 #include "ledlook.h"
+#include "ledpicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,26 +21,6 @@ constexpr int margin = 8;
 std::uint8_t columnAt(const QByteArray& columns, int column)
 {
     return column < columns.size() ? static_cast<std::uint8_t>(columns[column]) : 0;
-}
-
-QColor colourOf(const LedLook::Rgb& rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-// One LED in its cell, on the matrix's background.
-QPixmap ledPicture(const QColor& colour, qreal ratio)
-{
-    const int cell = PreviewWindow::Cell;
-    QPixmap picture(QSize(cell, cell) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(colourOf(LedLook::Background));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRect(1, 1, cell - 2, cell - 2));
-    return picture;
 }
 } // namespace
 
@@ -86,7 +67,7 @@ void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightne
                          int maxBrightness)
 {
     frames = std::move(played);
-    lit = colourOf(LedLook::lit(brightness, maxBrightness));
+    lit = LedPicture::colourOf(LedLook::lit(brightness, maxBrightness));
     update(matrixRect());
     showFrame(0);
 }
@@ -119,8 +100,8 @@ void PreviewWindow::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     if (litLed.isNull() || litLed.devicePixelRatio() != ratio || ledsLit != lit) {
-        litLed = ledPicture(lit, ratio);
-        darkLed = ledPicture(colourOf(LedLook::Dark), ratio);
+        litLed = LedPicture::led(lit, Cell, ratio);
+        darkLed = LedPicture::led(LedPicture::colourOf(LedLook::Dark), Cell, ratio);
         ledsLit = lit;
     }
     QPainter painter(this);

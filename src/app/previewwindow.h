@@ -54,8 +54,8 @@ private:
     QByteArray current;
     // The lit LEDs' colour, for the brightness.
     QColor lit = Qt::red;
-    // A lit and a dark LED on their background, drawn once for the colour and the screen's
-    // pixel ratio: a repaint copies them, which costs far less than drawing round LEDs anew.
+    // A lit and a dark LED, drawn once for the colour and the screen's pixel ratio, which a
+    // repaint copies.
     QPixmap litLed;
     QPixmap darkLed;
     QColor ledsLit;
