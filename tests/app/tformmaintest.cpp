@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -65,12 +66,21 @@ void TFormMainTest::windowFrame()
     // An odd height cannot be centred to the pixel.
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 1, "not centred on the desktop");
-    QCOMPARE(form.font().families().value(0), QStringLiteral("Microsoft Sans Serif"));
+    // The Windows face when the system has it, else a stand-in it has; a face it lacks is not
+    // named, since each one costs a fontconfig search at start-up.
+    const QStringList installed = QFontDatabase::families();
+    const auto namesFaceOrStandIn = [&installed](const QFont& font, const QString& face) {
+        const QString first = font.families().value(0);
+        return installed.contains(face)
+                   ? first == face
+                   : !font.families().contains(face) && installed.contains(first);
+    };
+    QVERIFY(namesFaceOrStandIn(form.font(), QStringLiteral("Microsoft Sans Serif")));
     // 13 pixels high from the top of the ascent to the bottom of the descent.
     QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(QFontMetrics(form.font()).height(), 13);
     for (QSpinBox* spin : form.findChildren<QSpinBox*>()) {
-        QCOMPARE(spin->font().families().value(0), QStringLiteral("MS Sans Serif"));
+        QVERIFY(namesFaceOrStandIn(spin->font(), QStringLiteral("MS Sans Serif")));
         QCOMPARE(spin->font().pixelSize(), 11);
         QCOMPARE(QFontMetrics(spin->font()).height(), 13);
     }
