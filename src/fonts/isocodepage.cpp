@@ -40,6 +40,10 @@ IsoCodePage::IsoCodePage(int part) : part_(part)
 {
     if (part < FirstPart || part > LastPart || part == MissingPart)
         return;
+    // Part 1 is Unicode's first 256 characters: it needs no converter, which spares loading the
+    // C library's converters when a program starts.
+    if (part == Latin1Part)
+        return;
     const QByteArray name = "ISO-8859-" + QByteArray::number(part);
     toUtf16_.reset(openConverter(Utf16, name));
     fromUtf16_.reset(openConverter(name, Utf16));
@@ -47,11 +51,15 @@ IsoCodePage::IsoCodePage(int part) : part_(part)
 
 bool IsoCodePage::isAvailable() const
 {
-    return toUtf16_ && fromUtf16_;
+    return part_ == Latin1Part || (toUtf16_ && fromUtf16_);
 }
 
 bool IsoCodePage::decodeByte(std::uint8_t byte, char16_t& unit) const
 {
+    if (part_ == Latin1Part) {
+        unit = byte;
+        return true;
+    }
     if (!isAvailable())
         return false;
     std::array<char, 2> in{static_cast<char>(byte), 0};
@@ -72,6 +80,12 @@ char16_t IsoCodePage::toUnicode(std::uint8_t byte) const
 
 bool IsoCodePage::fromUnicode(char16_t unit, std::uint8_t& byte) const
 {
+    if (part_ == Latin1Part) {
+        if (unit > 0xFF)
+            return false;
+        byte = static_cast<std::uint8_t>(unit);
+        return true;
+    }
     if (!isAvailable())
         return false;
     std::array<char, 2> in{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};

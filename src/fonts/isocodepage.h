@@ -10,6 +10,7 @@
 
 // One part of ISO-8859 (a single-byte code page), converted by the C library without
 // transliteration, so a character the page lacks is refused rather than replaced by a look-alike.
+// Part 1 maps each byte to the character of the same number, without the library.
 class IsoCodePage
 {
 public:
@@ -17,6 +18,7 @@ public:
     static constexpr int LastPart = 15;
     // ISO-8859-12 was never published: that part converts nothing.
     static constexpr int MissingPart = 12;
+    static constexpr int Latin1Part = 1;
     // Takes the place of a character the page lacks when a whole text is encoded.
     static constexpr std::uint8_t DefaultByte = '?';
     // Takes the place of a byte the page leaves undefined when bytes are decoded.

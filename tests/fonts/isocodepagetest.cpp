@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <iconv.h>
+
 #include <array>
 
 void IsoCodePageTest::fromUnicode_data()
@@ -120,4 +122,30 @@ void IsoCodePageTest::decode()
     const QString decoded = IsoCodePage(page).decode(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
     QCOMPARE(decoded, text);
+}
+
+// Part 1 is converted without the C library; it must agree with it on every byte and unit.
+void IsoCodePageTest::latin1MatchesTheCLibrary()
+{
+    const IsoCodePage latin1(IsoCodePage::Latin1Part);
+    const iconv_t toLatin1 = iconv_open("ISO-8859-1", "UTF-16LE");
+    QVERIFY(toLatin1 != reinterpret_cast<iconv_t>(-1));
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        char out[4] = {};
+        char* inPointer = in;
+        char* outPointer = out;
+        std::size_t inLeft = sizeof in;
+        std::size_t outLeft = sizeof out;
+        iconv(toLatin1, nullptr, nullptr, nullptr, nullptr);
+        const bool converted =
+            iconv(toLatin1, &inPointer, &inLeft, &outPointer, &outLeft) == 0 && inLeft == 0;
+        std::uint8_t byte = 0;
+        QCOMPARE(latin1.fromUnicode(static_cast<char16_t>(unit), byte), converted);
+        if (converted) {
+            QCOMPARE(int(byte), int(static_cast<std::uint8_t>(out[0])));
+            QCOMPARE(int(latin1.toUnicode(byte)), unit);
+        }
+    }
+    iconv_close(toLatin1);
 }

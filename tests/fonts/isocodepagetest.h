@@ -16,4 +16,5 @@ private slots:
     void encode();
     void decode_data();
     void decode();
+    void latin1MatchesTheCLibrary();
 };
