@@ -6,12 +6,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace
 {
 // Rows a tall picture is sampled down to before it is scaled smoothly to the badge's 7.
 constexpr int sampledRows = LedColumn::Rows * 8;
+
+// The width that keeps the picture's proportions at `rows` rows high, rounded half up, at least
+// 1. Whole numbers, since a floating quotient such as 7 / 10 rounds 1445 x 10 down to 1011.
+int proportionalWidth(const QImage& picture, int rows)
+{
+    const long long scaled = 2LL * picture.width() * rows + picture.height();
+    return std::max(1, static_cast<int>(scaled / (2LL * picture.height())));
+}
 
 // The threshold that best parts dark from light: Otsu's, on a histogram of grey levels.
 int otsuThreshold(const QImage& grey)
@@ -54,17 +61,13 @@ PictureFit::PictureFit(const QImage& picture)
 {
     if (picture.isNull() || picture.height() <= 0)
         return;
-    const double perRow = double{LedColumn::Rows} / picture.height();
-    const int width = std::max(1, static_cast<int>(std::lround(picture.width() * perRow)));
+    const int width = proportionalWidth(picture, LedColumn::Rows);
     // A picture far taller than the badge is first thinned out by sampling, which costs in
     // proportion to what it keeps, so that a huge picture costs as little as a small one.
     QImage source = picture;
     if (picture.height() > sampledRows) {
-        const int sampledWidth =
-            std::max(1, static_cast<int>(
-                            std::lround(picture.width() * double{sampledRows} / picture.height())));
-        source = picture.scaled(sampledWidth, sampledRows, Qt::IgnoreAspectRatio,
-                                Qt::FastTransformation);
+        source = picture.scaled(proportionalWidth(picture, sampledRows), sampledRows,
+                                Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     QImage flat(source.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

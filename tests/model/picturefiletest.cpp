@@ -261,6 +261,11 @@ void PictureFileTest::fitted_data()
     wide.fill(Qt::black);
     QTest::newRow("proportions kept: 28 x 14 is 14 x 7")
         << wide << -1 << false << QStringList(7, QString(14, u'#'));
+    // 45 x 7 / 10 is 31.5; a floating 7 / 10 made it 31.
+    QImage halfway(45, 10, QImage::Format_RGB32);
+    halfway.fill(Qt::black);
+    QTest::newRow("half a column rounds up: 45 x 10 is 32 x 7")
+        << halfway << -1 << false << QStringList(7, QString(32, u'#'));
     QImage clear(8, 7, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     QTest::newRow("transparent is white")
