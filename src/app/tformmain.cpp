@@ -170,12 +170,15 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
         QTimer::singleShot(0, this, [this] { setPreviewShown(true); });
 }
 
+QString TFormMain::dataFolder() const
+{
+    return FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
+                                                  : FontFolder::defaultPath();
+}
+
 QSettings TFormMain::previewSettings() const
 {
-    return QSettings(QDir(FormFonts && FormFonts->FontController
-                              ? FormFonts->FontController->FolderPath
-                              : FontFolder::defaultPath())
-                         .filePath(QStringLiteral("Preview.ini")),
+    return QSettings(QDir(dataFolder()).filePath(QStringLiteral("Preview.ini")),
                      QSettings::IniFormat);
 }
 
@@ -211,8 +214,7 @@ void TFormMain::refreshPreview(int onlySlot)
         }
     }
     const BadgeDescriptor descriptor = HidDevice ? Channel->descriptor() : usualBadge(1);
-    GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
-                                                             : FontFolder::defaultPath());
+    GlyphSource fonts(dataFolder());
     QString unused;
     if (FormFonts && FormFonts->FontController)
         static_cast<void>(fonts.select(FormFonts->FontController->currentName(), unused));
@@ -511,9 +513,7 @@ void TFormMain::showColumnsInUse()
 
 UnsentDraft TFormMain::unsentDraft() const
 {
-    return UnsentDraft(FormFonts && FormFonts->FontController
-                           ? FormFonts->FontController->FolderPath
-                           : FontFolder::defaultPath());
+    return UnsentDraft(dataFolder());
 }
 
 bool TFormMain::keepUnsentEdits()
@@ -1276,8 +1276,7 @@ bool TFormMain::openMessageFileFrom(const QString& path)
         return true;
     }
     BadgeContent content = collectContent();
-    GlyphSource fonts(FormFonts && FormFonts->FontController ? FormFonts->FontController->FolderPath
-                                                             : FontFolder::defaultPath());
+    GlyphSource fonts(dataFolder());
     OpenedMessageFile opened;
     QStringList warnings;
     QString error;

@@ -300,6 +300,9 @@ private:
     // While a graphic line has the focus, the status line counts its columns.
     void showColumnsInUse();
     void connectMenuBar();
+    // The user's data folder: the font store's, where drafts, the preview's state and the LED
+    // fonts are kept.
+    QString dataFolder() const;
     // Where the preview's state is kept: open or closed, and the display's width.
     QSettings previewSettings() const;
     // The Fonts menu as it is now: the font editor, then each LED font, the active one checked.
