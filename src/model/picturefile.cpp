@@ -201,10 +201,7 @@ QString cutNote(const QString& name, const QSize& size, int freeColumns)
     const bool one = !tall && freeColumns == 1;
     return note + (one ? QStringLiteral(" is used") : QStringLiteral(" are used"));
 }
-} // namespace
 
-namespace
-{
 bool exists(const QString& path, QString& error)
 {
     if (QFileInfo::exists(path))
