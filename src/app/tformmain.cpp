@@ -214,10 +214,10 @@ void TFormMain::refreshPreview(int onlySlot)
         }
     }
     const BadgeDescriptor descriptor = HidDevice ? Channel->descriptor() : usualBadge(1);
+    // The chosen LED font as the font editor has it, glyphs not yet saved included.
     GlyphSource fonts(dataFolder());
-    QString unused;
     if (FormFonts && FormFonts->FontController)
-        static_cast<void>(fonts.select(FormFonts->FontController->currentName(), unused));
+        fonts.select(FormFonts->FontController->currentName(), FormFonts->FontController->Glyphs);
     Preview->play(BadgePreview::frames(content, descriptor, fonts, Preview->displayWidth()),
                   content.brightness, descriptor.MaxBrightness);
 }
@@ -736,6 +736,7 @@ void TFormMain::fillFontsMenu()
         connect(font, &QAction::triggered, this, [this, index] {
             FormFonts->ComboBoxFont->setCurrentIndex(index);
             FormFonts->ComboBoxFontChange();
+            refreshPreview();
         });
     }
 }
@@ -758,6 +759,8 @@ void TFormMain::FontClick()
 {
     if (FormFonts)
         FormFonts->exec();
+    // The editor may have chosen another font or painted glyphs the texts are drawn with.
+    refreshPreview();
 }
 
 void TFormMain::connectTextLines()

@@ -55,6 +55,12 @@ bool GlyphSource::select(const QString& name, QString& error)
     return false;
 }
 
+void GlyphSource::select(const QString& name, const FontFolder::FontBytes& glyphs)
+{
+    font = glyphs;
+    selectedName = name;
+}
+
 GlyphRecord GlyphSource::glyph(char16_t unit) const
 {
     return FontFolder::glyph(font, unit);

@@ -19,6 +19,9 @@ public:
     // Makes font `name` the one glyphs come from ("Custom" in any case of a to z); false with
     // `error` naming the fonts there are.
     [[nodiscard]] bool select(const QString& name, QString& error);
+    // Makes `glyphs` the font glyphs come from, as font `name`: the font store's as it is being
+    // edited, which its file holds only once the store has saved it.
+    void select(const QString& name, const FontFolder::FontBytes& glyphs);
     GlyphRecord glyph(char16_t unit) const;
     // Whether the selected font can draw `unit` (see FontFolder::hasGlyph).
     bool hasGlyph(char16_t unit) const;

@@ -11,6 +11,7 @@
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
+#include "tfontcontroller.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
@@ -31,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace
 {
@@ -498,6 +502,45 @@ void TFormMainGraphicTest::previewPlaysTheMessages()
     QCOMPARE(form.Preview->shown(), first);
     QTest::keyClick(&form, Qt::Key_F6);
     QVERIFY(!form.Preview->isVisible());
+}
+
+// The preview draws the texts with the font editor's font as it is being painted, before the
+// store has saved it, and changes with the font chosen in the Fonts menu.
+void TFormMainGraphicTest::previewFollowsTheFontEditor()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.TntEdit1->setText(QStringLiteral("A"));
+    form.setPreviewShown(true);
+    emit form.FontsMenu->aboutToShow();
+    const QList<QAction*> fonts = form.FontsMenu->actions();
+    const auto custom = std::find_if(fonts.begin(), fonts.end(), [](const QAction* action) {
+        return action->text() == QLatin1String("Custom");
+    });
+    QVERIFY(custom != fonts.end());
+    TFontController& store = *program.fonts.FontController;
+    const QString customFile = store.FolderPath + QStringLiteral("/Custom.fnt");
+    QFile saved(customFile);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray onDisk = saved.readAll();
+    saved.close();
+    // Custom's "A" on disk gets a full first column, which the store does not hold.
+    onDisk[u'A' * GlyphRecord::Size + GlyphRecord::ColumnsOffset] = '\x7F';
+    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(onDisk) == onDisk.size());
+    saved.close();
+    (*custom)->trigger();
+    QCOMPARE(form.Preview->shown().back(), '\x7F');
+
+    // Painted in the editor and not yet saved: the top row only.
+    bool shown = false;
+    QTimer::singleShot(0, &program.fonts, [&] {
+        shown = program.fonts.isVisible();
+        store.Glyphs[u'A' * GlyphRecord::Size + GlyphRecord::ColumnsOffset] = 0x40;
+        program.fonts.done(QDialog::Rejected);
+    });
+    form.Font->trigger();
+    QVERIFY(shown);
+    QCOMPARE(form.Preview->shown().back(), '\x40');
 }
 
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()

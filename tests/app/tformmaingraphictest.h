@@ -28,6 +28,7 @@ private slots:
     void menuEntriesFollowTheClipboard();
     void fontEditorFromTheMenu();
     void previewPlaysTheMessages();
+    void previewFollowsTheFontEditor();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
