@@ -72,8 +72,8 @@ int fail(const char* what)
 std::vector<double> timeKeystrokes(TFormMain& form)
 {
     PaintCounter counter;
-    form.DrawGrid1->viewport()->installEventFilter(&counter);
-    form.DrawGrid1->setColCount(KeyCapacity);
+    form.controls().DrawGrid1->viewport()->installEventFilter(&counter);
+    form.controls().DrawGrid1->setColCount(KeyCapacity);
     // Lit and dark cells alike, so that the repaint draws both kinds.
     for (int i = 0; i < NearlyFull; ++i)
         form.Graphic1[i] = static_cast<std::uint8_t>(i % 0x80);
@@ -81,13 +81,13 @@ std::vector<double> timeKeystrokes(TFormMain& form)
     for (int run = 0; run < KeyRuns; ++run) {
         form.Graphic1Len = NearlyFull;
         form.ShowGraphicEnd1();
-        form.DrawGrid1->viewport()->repaint();
+        form.controls().DrawGrid1->viewport()->repaint();
         QCoreApplication::processEvents();
         const int paints = counter.paints;
 
         const Clock::time_point start = Clock::now();
-        QTest::keyClick(form.TntEdit5, 'A');
-        form.DrawGrid1->viewport()->repaint();
+        QTest::keyClick(form.controls().TntEdit5, 'A');
+        form.controls().DrawGrid1->viewport()->repaint();
         const Clock::duration elapsed = Clock::now() - start;
 
         if (form.Graphic1Len <= NearlyFull || counter.paints == paints)
@@ -102,7 +102,7 @@ std::vector<double> timeKeystrokes(TFormMain& form)
 // PasteCapacity columns; empty when a paste did not fill the line with lit columns.
 std::vector<double> timePastes(TFormMain& form, int runs)
 {
-    form.DrawGrid1->setColCount(PasteCapacity);
+    form.controls().DrawGrid1->setColCount(PasteCapacity);
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         form.Graphic1Len = 0;
@@ -160,8 +160,8 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return fail("the main window was not exposed");
     // What reading a badge back would do; the line needs no badge to take keys.
-    form.PanelData->setEnabled(true);
-    form.TntEdit5->setFocus(Qt::OtherFocusReason);
+    form.controls().PanelData->setEnabled(true);
+    form.controls().TntEdit5->setFocus(Qt::OtherFocusReason);
 
     const std::vector<double> keystrokes = timeKeystrokes(form);
     if (keystrokes.empty())

@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     form.setDialogs(&edit, &fonts);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form) ||
-        !QTest::qWaitFor([&] { return form.PanelData->isEnabled(); })) {
+        !QTest::qWaitFor([&] { return form.controls().PanelData->isEnabled(); })) {
         std::fprintf(stderr, "bench_previewcpu: the badge was not read\n");
         return 1;
     }
@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     std::vector<double> closed;
     for (int round = 0; round < Rounds; ++round) {
         form.setPreviewShown(true);
-        if (!QTest::qWaitForWindowExposed(form.Preview)) {
+        if (!QTest::qWaitForWindowExposed(form.preview())) {
             std::fprintf(stderr, "bench_previewcpu: the preview was not shown\n");
             return 1;
         }

@@ -1,5 +1,6 @@
 #include "formmainlayout.h"
 
+#include "badgelimits.h"
 #include "compactcombobox.h"
 #include "drawgrid.h"
 #include "fittingspinbox.h"
@@ -9,18 +10,20 @@
 #include "messageicons.h"
 #include "slotrecord.h"
 #include "statusline.h"
-#include "tformmain.h"
 #include "windowfont.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -38,7 +41,7 @@ struct RowPlace {
     int contentY;
     int controlsY;
 };
-constexpr std::array<RowPlace, TFormMain::Messages> rowPlaces{{
+constexpr std::array<RowPlace, BadgeDescriptor::SlotCount> rowPlaces{{
     {37, 40, 40},
     {77, 80, 80},
     {117, 120, 120},
@@ -102,62 +105,162 @@ QSpinBox* spinEdit(QWidget* parent, const QString& name, const QRect& geometry, 
     return spin;
 }
 
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
+                  const QKeySequence& shortcut = {})
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
+    action->setShortcut(shortcut);
     return action;
 }
 } // namespace
 
-void FormMainLayout::create(TFormMain& form, QStyle* compactStyle)
+void FormMainLayout::create(QWidget& window, QStyle* compactStyle)
 {
-    form.ClientArea = placed<QWidget>(&form, QStringLiteral("ClientArea"),
-                                      QRect(0, 0, ClientWidth, ClientHeight));
-    createPanelData(form, compactStyle);
-    createPanelSend(form, compactStyle);
+    ClientArea = placed<QWidget>(&window, QStringLiteral("ClientArea"),
+                                 QRect(0, 0, ClientWidth, ClientHeight));
+    createPanelData(compactStyle);
+    createPanelSend(compactStyle);
     // Below the send panel, in the strip the window leaves free; outside both panels, so that
     // it stays readable while they are disabled. Its second line lies below the client area, in
     // a strip of the window's own (see TFormMain).
-    form.Status = placed<StatusLine>(&form, QStringLiteral("StatusLine"),
-                                     QRect(16, 373, 641, StatusLineHeight));
-    createComponents(form);
+    Status = placed<StatusLine>(&window, QStringLiteral("StatusLine"),
+                                QRect(16, 373, 641, StatusLineHeight));
+    createComponents(window);
+    createMenuBar(window);
+    // The menu bar goes above the client area, which keeps its size and its controls' places.
+    const int menuHeight = MenuBar->sizeHint().height();
+    MenuBar->setGeometry(0, 0, ClientWidth, menuHeight);
+    ClientArea->move(0, menuHeight);
+    // The status line's second line goes below the client area.
+    Status->move(Status->x(), Status->y() + menuHeight);
+    Status->raise();
+    const int statusBelow = Status->geometry().bottom() + 1 - (ClientArea->geometry().bottom() + 1);
+    window.setFixedSize(ClientWidth, ClientHeight + menuHeight + std::max(statusBelow, 0));
+    setKeyboardOrder(window);
+    // Rows are numbered as every message and the manual speak of them.
+    const auto rowIcons = icons();
+    for (int message = 0; message < BadgeDescriptor::SlotCount; ++message) {
+        rowIcons[message]->setNumber(message + 1);
+        rowIcons[message]->setToolTip(QStringLiteral("Message %1").arg(message + 1));
+    }
 }
 
-void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
+void FormMainLayout::setKeyboardOrder(QWidget& window) const
 {
-    form.PanelData = panel(form.ClientArea, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
-    form.TntLabelMessages =
-        label(form.PanelData, QStringLiteral("TntLabelMessages"), QStringLiteral("Messages"),
-              QRect(56, 16, 385, 16), Qt::AlignHCenter);
-    form.TntLabelSpeed = label(form.PanelData, QStringLiteral("TntLabelSpeed"),
-                               QStringLiteral("Speed"), QRect(440, 16, 81, 16), Qt::AlignHCenter);
-    form.TntLabelMode =
-        label(form.PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
-              QRect(520, 16, 97, 16), Qt::AlignHCenter);
+    QWidget* previous = nullptr;
+    const std::array<QLineEdit*, BadgeDescriptor::SlotCount> edits{TntEdit1, TntEdit2, TntEdit3,
+                                                                   TntEdit4, TntEdit5, TntEdit6};
+    const auto speeds = speedControls();
+    const auto modes = modeControls();
+    for (int row = 0; row < BadgeDescriptor::SlotCount; ++row) {
+        for (QWidget* widget : std::array<QWidget*, 3>{edits[row], speeds[row], modes[row]}) {
+            if (previous)
+                window.setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    window.setTabOrder(previous, SpinEditLum);
+    window.setTabOrder(SpinEditLum, TntButtonSend);
+}
+
+void FormMainLayout::applyLimits(const BadgeLimits& limits) const
+{
+    for (QSpinBox* speed : speedControls()) {
+        speed->setMaximum(limits.maxSpeed);
+        speed->setToolTip(QStringLiteral("Speed: 1 (slowest) to %1").arg(limits.maxSpeed));
+    }
+    for (QComboBox* mode : modeControls())
+        mode->setToolTip(QStringLiteral("How the badge shows the message"));
+    SpinEditLum->setMaximum(limits.maxBrightness);
+    const QString brightness = QStringLiteral("Brightness: 1 to %1").arg(limits.maxBrightness);
+    SpinEditLum->setToolTip(brightness);
+    TntLabelLum->setToolTip(brightness);
+    for (QLineEdit* edit : textEdits())
+        edit->setMaxLength(limits.textLength);
+    DrawGrid1->setColCount(limits.graphicColumns);
+    DrawGrid2->setColCount(limits.graphicColumns);
+}
+
+void FormMainLayout::showProgress(int done, int total, bool readback) const
+{
+    if (readback)
+        ProgressBar->setRange(0, total);
+    else
+        ProgressBar->setMaximum(total);
+    ProgressBar->setValue(done);
+}
+
+void FormMainLayout::showEdited(const QString& path, int codePage, bool changed) const
+{
+    if (!changed) {
+        Status->showReady(path, codePage);
+        return;
+    }
+    ProgressBar->setValue(0);
+    Status->showChanged(path);
+}
+
+void FormMainLayout::focusOnClick(int message, Qt::MouseButton button) const
+{
+    const std::array<QLineEdit*, BadgeDescriptor::SlotCount> edits{TntEdit1, TntEdit2, TntEdit3,
+                                                                   TntEdit4, TntEdit5, TntEdit6};
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        edits[message - 1]->setFocus(Qt::MouseFocusReason);
+}
+
+std::array<QLineEdit*, BadgeDescriptor::TextSlots> FormMainLayout::textEdits() const
+{
+    return {TntEdit1, TntEdit2, TntEdit3, TntEdit4};
+}
+
+std::array<QSpinBox*, BadgeDescriptor::SlotCount> FormMainLayout::speedControls() const
+{
+    return {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5, SpinEdit6};
+}
+
+std::array<QComboBox*, BadgeDescriptor::SlotCount> FormMainLayout::modeControls() const
+{
+    return {ComboBoxMode1, ComboBoxMode2, ComboBoxMode3,
+            ComboBoxMode4, ComboBoxMode5, ComboBoxMode6};
+}
+
+std::array<ImageBox*, BadgeDescriptor::SlotCount> FormMainLayout::icons() const
+{
+    return {Image1, Image2, Image3, Image4, Image5, Image6};
+}
+
+void FormMainLayout::createPanelData(QStyle* compactStyle)
+{
+    PanelData = panel(ClientArea, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
+    TntLabelMessages = label(PanelData, QStringLiteral("TntLabelMessages"),
+                             QStringLiteral("Messages"), QRect(56, 16, 385, 16), Qt::AlignHCenter);
+    TntLabelSpeed = label(PanelData, QStringLiteral("TntLabelSpeed"), QStringLiteral("Speed"),
+                          QRect(440, 16, 81, 16), Qt::AlignHCenter);
+    TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
+                         QRect(520, 16, 97, 16), Qt::AlignHCenter);
 
     QStringList modeNames;
     for (const char* name : SlotRecord::ModeNames)
         modeNames.append(QString::fromLatin1(name));
-    const std::array<ImageBox**, TFormMain::Messages> images{
-        &form.Image1, &form.Image2, &form.Image3, &form.Image4, &form.Image5, &form.Image6};
-    const std::array<QLineEdit**, TFormMain::TextMessages> textEditFields{
-        &form.TntEdit1, &form.TntEdit2, &form.TntEdit3, &form.TntEdit4};
-    const std::array<KeyEdit**, 2> keyEdits{&form.TntEdit5, &form.TntEdit6};
-    const std::array<QSpinBox**, TFormMain::Messages> speeds{&form.SpinEdit1, &form.SpinEdit2,
-                                                             &form.SpinEdit3, &form.SpinEdit4,
-                                                             &form.SpinEdit5, &form.SpinEdit6};
-    const std::array<QComboBox**, TFormMain::Messages> modes{
-        &form.ComboBoxMode1, &form.ComboBoxMode2, &form.ComboBoxMode3,
-        &form.ComboBoxMode4, &form.ComboBoxMode5, &form.ComboBoxMode6};
+    const std::array<ImageBox**, BadgeDescriptor::SlotCount> images{&Image1, &Image2, &Image3,
+                                                                    &Image4, &Image5, &Image6};
+    const std::array<QLineEdit**, BadgeDescriptor::TextSlots> textEditFields{&TntEdit1, &TntEdit2,
+                                                                             &TntEdit3, &TntEdit4};
+    const std::array<KeyEdit**, 2> keyEdits{&TntEdit5, &TntEdit6};
+    const std::array<QSpinBox**, BadgeDescriptor::SlotCount> speeds{
+        &SpinEdit1, &SpinEdit2, &SpinEdit3, &SpinEdit4, &SpinEdit5, &SpinEdit6};
+    const std::array<QComboBox**, BadgeDescriptor::SlotCount> modes{&ComboBoxMode1, &ComboBoxMode2,
+                                                                    &ComboBoxMode3, &ComboBoxMode4,
+                                                                    &ComboBoxMode5, &ComboBoxMode6};
 
-    for (int row = 0; row < TFormMain::Messages; ++row) {
+    for (int row = 0; row < BadgeDescriptor::SlotCount; ++row) {
         const QString number = QString::number(row + 1);
         const RowPlace& place = rowPlaces[row];
-        const bool isText = row < TFormMain::TextMessages;
+        const bool isText = row < BadgeDescriptor::TextSlots;
 
         ImageBox* image =
-            placed<ImageBox>(form.PanelData, QStringLiteral("Image") + number,
+            placed<ImageBox>(PanelData, QStringLiteral("Image") + number,
                              QRect(iconX, place.iconY, MessageIcons::Size, MessageIcons::Size));
         image->setPictureSource(isText ? &MessageIcons::textIcon : &MessageIcons::graphicIcon);
         *images[row] = image;
@@ -169,36 +272,35 @@ void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
         const QRect editPlace(QPoint(contentX, place.contentY), editSize);
         QLineEdit* edit = nullptr;
         if (isText) {
-            edit = placed<QLineEdit>(form.PanelData, editName, editPlace);
+            edit = placed<QLineEdit>(PanelData, editName, editPlace);
             *textEditFields[row] = edit;
         } else {
-            KeyEdit* keyEdit = placed<KeyEdit>(form.PanelData, editName, editPlace);
+            KeyEdit* keyEdit = placed<KeyEdit>(PanelData, editName, editPlace);
             // The edit is never seen, so neither is a menu of its own.
             keyEdit->setContextMenuPolicy(Qt::NoContextMenu);
-            *keyEdits[row - TFormMain::TextMessages] = keyEdit;
+            *keyEdits[row - BadgeDescriptor::TextSlots] = keyEdit;
             edit = keyEdit;
         }
         edit->setMaxLength(textLimit);
 
-        *speeds[row] = spinEdit(form.PanelData, QStringLiteral("SpinEdit") + number,
+        *speeds[row] = spinEdit(PanelData, QStringLiteral("SpinEdit") + number,
                                 QRect(speedX, place.controlsY, speedWidth, speedHeight),
                                 speedMaximum, compactStyle);
 
-        auto* mode =
-            placed<CompactComboBox>(form.PanelData, QStringLiteral("ComboBoxMode") + number,
-                                    QRect(modeX, place.controlsY, modeWidth, modeHeight));
+        auto* mode = placed<CompactComboBox>(PanelData, QStringLiteral("ComboBoxMode") + number,
+                                             QRect(modeX, place.controlsY, modeWidth, modeHeight));
         mode->setDrawingStyle(compactStyle);
         mode->addItems(modeNames);
         mode->setCurrentIndex(0);
         *modes[row] = mode;
     }
 
-    const std::array<DrawGrid**, 2> grids{&form.DrawGrid1, &form.DrawGrid2};
+    const std::array<DrawGrid**, 2> grids{&DrawGrid1, &DrawGrid2};
     for (int index = 0; index < 2; ++index) {
-        const int row = TFormMain::TextMessages + index;
-        DrawGrid* grid = placed<DrawGrid>(
-            form.PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
-            QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
+        const int row = BadgeDescriptor::TextSlots + index;
+        DrawGrid* grid =
+            placed<DrawGrid>(PanelData, QStringLiteral("DrawGrid") + QString::number(index + 1),
+                             QRect(contentX, rowPlaces[row].contentY, contentWidth, contentHeight));
         grid->setColCount(previewColumns);
         grid->setRowCount(previewRows);
         grid->setCellSize(previewCell, previewCell);
@@ -212,40 +314,77 @@ void FormMainLayout::createPanelData(TFormMain& form, QStyle* compactStyle)
     }
 }
 
-void FormMainLayout::createPanelSend(TFormMain& form, QStyle* compactStyle)
+void FormMainLayout::createPanelSend(QStyle* compactStyle)
 {
-    form.PanelSend = panel(form.ClientArea, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
-    form.ProgressBar =
-        placed<QProgressBar>(form.PanelSend, QStringLiteral("ProgressBar"), QRect(24, 22, 417, 17));
-    form.ProgressBar->setRange(0, progressMaximum);
-    form.ProgressBar->setValue(0);
-    form.ProgressBar->setTextVisible(false);
-    form.TntLabelLum = label(form.PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
-                             QRect(448, 24, 41, 16), Qt::AlignRight);
-    form.SpinEditLum = spinEdit(form.PanelSend, QStringLiteral("SpinEditLum"),
-                                QRect(496, 19, 33, 26), brightnessMaximum, compactStyle);
-    form.TntButtonSend = placed<QPushButton>(form.PanelSend, QStringLiteral("TntButtonSend"),
-                                             QRect(544, 19, 75, 25));
-    form.TntButtonSend->setText(QStringLiteral("&Send"));
+    PanelSend = panel(ClientArea, QStringLiteral("PanelSend"), QRect(16, 312, 641, 60));
+    ProgressBar =
+        placed<QProgressBar>(PanelSend, QStringLiteral("ProgressBar"), QRect(24, 22, 417, 17));
+    ProgressBar->setRange(0, progressMaximum);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
+                        QRect(448, 24, 41, 16), Qt::AlignRight);
+    SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
+                           brightnessMaximum, compactStyle);
+    TntButtonSend =
+        placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
+    TntButtonSend->setText(QStringLiteral("&Send"));
 }
 
-void FormMainLayout::createComponents(TFormMain& form)
+void FormMainLayout::createComponents(QWidget& window)
 {
-    form.PopupMenu = new QMenu(&form);
-    form.PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    form.ClearContent =
-        menuItem(form.PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
-    form.ManualEdit =
-        menuItem(form.PopupMenu, QStringLiteral("ManualEdit"), QStringLiteral("Manual &Edit"));
-    form.PasteText =
-        menuItem(form.PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
-    form.PasteBitmap =
-        menuItem(form.PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
-    form.InsertIcon = form.PopupMenu->addMenu(QStringLiteral("&Insert Icon"));
-    form.InsertIcon->setObjectName(QStringLiteral("InsertIcon"));
-    form.InsertIcon->menuAction()->setObjectName(QStringLiteral("InsertIcon"));
-    form.N2 = form.PopupMenu->addSeparator();
-    form.N2->setObjectName(QStringLiteral("N2"));
+    PopupMenu = new QMenu(&window);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
+    ManualEdit = menuItem(PopupMenu, QStringLiteral("ManualEdit"), QStringLiteral("Manual &Edit"));
+    PasteText = menuItem(PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
+    PasteBitmap =
+        menuItem(PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
+    InsertIcon = PopupMenu->addMenu(QStringLiteral("&Insert Icon"));
+    InsertIcon->setObjectName(QStringLiteral("InsertIcon"));
+    InsertIcon->menuAction()->setObjectName(QStringLiteral("InsertIcon"));
+    N2 = PopupMenu->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     // Shown, unlike the original's hidden item: the font editor is reached from here.
-    form.Font = menuItem(form.PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
+    Font = menuItem(PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
+}
+
+void FormMainLayout::createMenuBar(QWidget& window)
+{
+    MenuBar = new QMenuBar(&window);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    // In the window on every desktop: a global menu would leave the strip above the client area
+    // empty.
+    MenuBar->setNativeMenuBar(false);
+
+    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
+    OpenFile =
+        menuItem(file, QStringLiteral("OpenFile"), QStringLiteral("&Open..."), QKeySequence::Open);
+    SaveFile = menuItem(file, QStringLiteral("SaveFile"), QStringLiteral("Save &As..."),
+                        QKeySequence::Save);
+    RestoreEdits =
+        menuItem(file, QStringLiteral("RestoreEdits"), QStringLiteral("&Restore Unsent Edits"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    file->addSeparator();
+    QuitProgram = menuItem(file, QStringLiteral("QuitProgram"), QStringLiteral("&Quit"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* badge = MenuBar->addMenu(QStringLiteral("&Badge"));
+    // Alt+S is the Send button's own key; the item only names it.
+    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), QStringLiteral("&Send\tAlt+S"));
+    ReadAgain = menuItem(badge, QStringLiteral("ReadAgain"), QStringLiteral("&Read Again"),
+                         QKeySequence(Qt::Key_F5));
+
+    QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
+    ShowPreview = menuItem(view, QStringLiteral("ShowPreview"), QStringLiteral("Badge &Preview"),
+                           QKeySequence(Qt::Key_F6));
+    ShowPreview->setCheckable(true);
+
+    FontsMenu = MenuBar->addMenu(QStringLiteral("F&onts"));
+    FontsMenu->setObjectName(QStringLiteral("FontsMenu"));
+
+    QMenu* help = MenuBar->addMenu(QStringLiteral("&Help"));
+    ShowManual = menuItem(help, QStringLiteral("ShowManual"), QStringLiteral("&Manual"),
+                          QKeySequence::HelpContents);
+    ShowAbout = menuItem(help, QStringLiteral("ShowAbout"), QStringLiteral("&About Glowtag"));
 }

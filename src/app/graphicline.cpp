@@ -4,13 +4,14 @@
 #include "drawgrid.h"
 #include "drawntext.h"
 #include "glyphrecord.h"
+#include "glyphsource.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
 #include "picturefile.h"
-#include "tfontcontroller.h"
 #include "tformedit.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace
 {
 const QColor focusedBackground(0, 0, 0);
 const QColor unfocusedBackground(128, 128, 128);
+const QColor litColumnRow(255, 0, 0);
 // About three glyphs with their separators per wheel notch.
 constexpr int wheelColumns = 18;
 } // namespace
@@ -61,20 +63,37 @@ template <typename Change> auto GraphicLine::recorded(Change change)
     return result;
 }
 
-GraphicLine::Typed GraphicLine::type(const QString& text, const TFontController* font)
+GraphicLine::Typed GraphicLine::type(const QString& text, const GlyphSource& fonts)
 {
-    if (!font)
-        return {};
-    const DrawnText::Kept kept =
-        DrawnText::kept(text, [font](char16_t unit) { return font->HasGlyph(unit); });
-    const int drawn = recorded([&] {
-        return ColumnLine(columns, length, capacity()).type(kept.text, [font](char16_t unit) {
-            GlyphRecord glyph;
-            font->GetGlyph(unit, glyph);
-            return glyph;
-        });
+    const DrawnText::Drawn drawn = recorded([&] {
+        ColumnLine line(columns, length, capacity());
+        return DrawnText::draw(line, text, fonts);
     });
-    return {kept.missing, drawn < kept.text.size()};
+    return {drawn.kept.missing, !drawn.whole()};
+}
+
+QByteArray GraphicLine::sentColumns() const
+{
+    return ColumnLine::sentColumns(columns, length, bufferSize);
+}
+
+void GraphicLine::keepSent(const QByteArray& sent)
+{
+    std::copy_n(sent.constData(), std::min<qsizetype>(sent.size(), bufferSize), columns);
+}
+
+void GraphicLine::showRead(const QByteArray& read)
+{
+    length = ColumnLine::showRead(read, columns, capacity());
+    // A line read back is shown from its start, wherever the last one was scrolled to.
+    grid->setLeftCol(0);
+    forgetHistory();
+}
+
+void GraphicLine::paintCell(QPainter& painter, int col, int row, const QRect& rect) const
+{
+    const bool lit = ColumnLine::lights(columns, length, bufferSize, col, row);
+    painter.fillRect(rect, lit ? litColumnRow : grid->background());
 }
 
 bool GraphicLine::insert(const GlyphRecord& icon)

@@ -13,7 +13,9 @@ struct GlyphRecord;
 class QImage;
 class QLineEdit;
 class QPoint;
-class TFontController;
+class GlyphSource;
+class QPainter;
+class QRect;
 class TFormEdit;
 
 // One graphic message as the main window edits it: its columns and their count, its preview,
@@ -35,11 +37,19 @@ public:
     // Draws `text`, composed, with the font's glyphs, each followed by a blank column when there
     // is room; stops at the first glyph that does not fit. Characters the font cannot draw are
     // left out.
-    Typed type(const QString& text, const TFontController* font);
+    Typed type(const QString& text, const GlyphSource& fonts);
     // Appends an icon as a typed glyph is, with its blank column; false when it does not fit.
     [[nodiscard]] bool insert(const GlyphRecord& icon);
     // Columns in use.
     int used() const { return length; }
+    // The columns Send writes: the used ones, a trailing blank one left out.
+    QByteArray sentColumns() const;
+    // The columns an upload wrote, which it cleared bit 7 of, put in place of the used ones.
+    void keepSent(const QByteArray& sent);
+    // Puts columns read back in place of the line's, shown from its start; no edit to undo.
+    void showRead(const QByteArray& read);
+    // A cell is red where its column is used and lights that row, else background.
+    void paintCell(QPainter& painter, int col, int row, const QRect& rect) const;
     void backspace();
     void clear();
     // Appends the picture cut to the free columns and the top 7 rows; black pixels light.

@@ -1,6 +1,7 @@
 #include "statusline.h"
 
 #include "badgediagnosis.h"
+#include "badgelimits.h"
 
 #include <QTime>
 
@@ -149,4 +150,16 @@ void StatusLine::fit()
         fitting += QChar(0x2026);
     setText(fitting);
     setToolTip(fitting == shown ? QString() : shown);
+}
+
+bool StatusLine::showReadbackFailed(const QString& path, const BadgeLimits& limits,
+                                    bool signatureMissing)
+{
+    if (!limits.isCodePageUsable())
+        showProblem(path, BadgeDiagnosis::notUsable(limits));
+    else if (!signatureMissing)
+        showNotAnswering(path);
+    else
+        showBlankMemory(path);
+    return limits.isCodePageUsable() && signatureMissing;
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 class QTime;
+struct BadgeLimits;
 
 // The line under the send panel that says what holds: whether a badge is there, being read,
 // ready, or why it cannot be used, and how the last Send went. Words that do not fit on one line
@@ -27,6 +28,10 @@ public:
     void showProblem(const QString& path, const QString& problem);
     void showNotAnswering(const QString& path);
     void showBlankMemory(const QString& path);
+    // Why a readback failed; true when the badge is shown empty all the same: it answers but
+    // holds no header (never programmed, or cut off mid-upload), and could otherwise never be
+    // written again.
+    bool showReadbackFailed(const QString& path, const BadgeLimits& limits, bool signatureMissing);
     void showSending();
     // The program ends once the upload under way has ended.
     void showFinishingSend();

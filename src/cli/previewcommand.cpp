@@ -2,6 +2,7 @@
 
 #include "badgepreview.h"
 #include "commandline.h"
+#include "editedmessages.h"
 #include "gifanimation.h"
 #include "glyphsource.h"
 #include "hidrawbackend.h"
@@ -105,8 +106,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
     // The texts are drawn with the Default font, which needs no font folder.
     QString unused;
     static_cast<void>(fonts.select(QStringLiteral("Default"), unused));
-    const std::vector<BadgeAnimation::Frame> frames =
-        BadgePreview::frames(content, descriptor, fonts, columns);
+    const std::vector<BadgeAnimation::Frame> frames = BadgePreview::frames(
+        EditedMessages::decoded(content, IsoCodePage(descriptor.CodePageIndex)), descriptor, fonts,
+        columns);
     if (onTerminal)
         return TerminalAnimation::play(frames, columns,
                                        LedLook::lit(content.brightness, descriptor.MaxBrightness));

@@ -3,44 +3,39 @@
 #include "badgelimits.h"
 #include "columnline.h"
 #include "drawntext.h"
-#include "glyphsource.h"
-#include "isocodepage.h"
-#include "messagetext.h"
+#include "editedmessages.h"
 
 #include <vector>
 
-QByteArray BadgePreview::columnsOf(const BadgeContent& content, int slot,
-                                   const BadgeDescriptor& descriptor, const GlyphSource& fonts)
+namespace
 {
-    const BadgeContent::Message& message = content.messages[static_cast<std::size_t>(slot)];
+// The columns message `slot` shows.
+QByteArray columnsOf(const EditedMessages& messages, int slot, const GlyphSource& fonts)
+{
     if (slot >= BadgeDescriptor::TextSlots)
-        return message.payload;
-    const IsoCodePage page(descriptor.CodePageIndex);
-    const QString text =
-        DrawnText::kept(MessageText(page).decode(message.payload), [&fonts](char16_t unit) {
-            return fonts.hasGlyph(unit);
-        }).text;
+        return messages.messages[static_cast<std::size_t>(slot)].payload;
+    const QString& text = messages.texts[static_cast<std::size_t>(slot)];
     // Room for the widest glyphs with their separators.
     const int capacity = static_cast<int>(text.size()) * 16 + 1;
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
     std::int32_t length = 0;
     ColumnLine line(buffer.data(), length, capacity);
-    static_cast<void>(line.type(text, [&fonts](char16_t unit) { return fonts.glyph(unit); }));
+    static_cast<void>(DrawnText::draw(line, text, fonts));
     return QByteArray(reinterpret_cast<const char*>(buffer.data()),
                       ColumnLine::sentLength(buffer.data(), length));
 }
+} // namespace
 
-std::vector<BadgeAnimation::Frame> BadgePreview::frames(const BadgeContent& content,
+std::vector<BadgeAnimation::Frame> BadgePreview::frames(const EditedMessages& messages,
                                                         const BadgeDescriptor& descriptor,
                                                         const GlyphSource& fonts, int width)
 {
     const int maxSpeed = BadgeLimits::of(descriptor).maxSpeed;
     std::vector<BadgeAnimation::Frame> all;
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
-        const BadgeContent::Message& message = content.messages[static_cast<std::size_t>(slot)];
-        for (const BadgeAnimation::Frame& frame :
-             BadgeAnimation::frames(columnsOf(content, slot, descriptor, fonts), message.mode,
-                                    message.speed, maxSpeed, width)) {
+        const BadgeContent::Message& message = messages.messages[static_cast<std::size_t>(slot)];
+        for (const BadgeAnimation::Frame& frame : BadgeAnimation::frames(
+                 columnsOf(messages, slot, fonts), message.mode, message.speed, maxSpeed, width)) {
             if (!all.empty() && all.back().columns == frame.columns)
                 all.back().durationMs += frame.durationMs;
             else

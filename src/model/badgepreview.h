@@ -1,10 +1,11 @@
 #pragma once
 
 #include "badgeanimation.h"
-#include "badgecontent.h"
 
 #include <vector>
 
+struct BadgeDescriptor;
+struct EditedMessages;
 class GlyphSource;
 
 // The badge's six messages played in order as the badge shows them, empty ones skipped:
@@ -16,10 +17,7 @@ public:
     // The display's width in LED columns to begin with: the badge does not tell it.
     static constexpr int DefaultWidth = 44;
 
-    // The columns message `slot` shows.
-    static QByteArray columnsOf(const BadgeContent& content, int slot,
-                                const BadgeDescriptor& descriptor, const GlyphSource& fonts);
-    static std::vector<BadgeAnimation::Frame> frames(const BadgeContent& content,
+    static std::vector<BadgeAnimation::Frame> frames(const EditedMessages& messages,
                                                      const BadgeDescriptor& descriptor,
                                                      const GlyphSource& fonts, int width);
 };

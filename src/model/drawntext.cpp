@@ -1,5 +1,7 @@
 #include "drawntext.h"
 
+#include "columnline.h"
+#include "glyphsource.h"
 #include "messagetext.h"
 #include "notinwords.h"
 
@@ -23,6 +25,15 @@ DrawnText::Kept DrawnText::kept(const QString& given, const GlyphTest& hasGlyph)
             result.missing << character;
         index += pair ? 1 : 0;
     }
+    return result;
+}
+
+DrawnText::Drawn DrawnText::draw(ColumnLine& line, const QString& text, const GlyphSource& fonts)
+{
+    Drawn result;
+    result.kept = kept(text, [&fonts](char16_t unit) { return fonts.hasGlyph(unit); });
+    result.drawn =
+        line.type(result.kept.text, [&fonts](char16_t unit) { return fonts.glyph(unit); });
     return result;
 }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class ColumnLine;
+class GlyphSource;
+
 // Text drawn into a graphic message with an LED font, as typing, pasting and the message file's
 // "text" draw it: composed first, as every text is, and checked against the font, since a
 // character the font has no glyph for would draw nothing.
@@ -22,6 +25,16 @@ public:
         int firstMissing = -1;
     };
     static Kept kept(const QString& text, const GlyphTest& hasGlyph);
+
+    // `text` kept as `fonts` can draw it, then drawn into `line` glyph by glyph, each followed by
+    // a blank column when there is room, up to the first glyph that does not fit.
+    struct Drawn {
+        Kept kept;
+        // How many characters of kept.text were drawn.
+        int drawn = 0;
+        bool whole() const { return drawn == kept.text.size(); }
+    };
+    static Drawn draw(ColumnLine& line, const QString& text, const GlyphSource& fonts);
 
     // "'€' is not in the font "Default"", with "and" between several characters.
     static QString missingWords(const QStringList& missing, const QString& font);

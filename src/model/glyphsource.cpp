@@ -1,6 +1,7 @@
 #include "glyphsource.h"
 
 #include "builtinfont.h"
+#include "ledicons.h"
 #include "tfontcontroller.h"
 
 #include <QFileInfo>
@@ -20,6 +21,12 @@ GlyphSource::GlyphSource(const QString& folder)
         fonts.append(QStringLiteral("Custom"));
 }
 
+GlyphSource::GlyphSource(const TFontController& store)
+    : folder(store.FolderPath), fonts(store.FontNames), store(&store), storeSelected(true),
+      selectedName(store.currentName())
+{
+}
+
 bool GlyphSource::select(const QString& name, QString& error)
 {
     const auto named = [&name](const QString& listed) {
@@ -27,46 +34,45 @@ bool GlyphSource::select(const QString& name, QString& error)
                (TFontController::isCustomName(listed) && TFontController::isCustomName(name));
     };
     const auto found = std::find_if(fonts.begin(), fonts.end(), named);
+    if (store && found != fonts.end() && *found == store->currentName()) {
+        storeSelected = true;
+        selectedName = *found;
+        return true;
+    }
     FontFolder::FontBytes bytes{};
     if (found == fonts.begin()) {
         font = BuiltInFont::bytes();
-        selectedName = *found;
-        return true;
-    }
-    if (found != fonts.end() && folder.read(*found, bytes)) {
+    } else if (found != fonts.end() && folder.read(*found, bytes)) {
         font = bytes;
-        selectedName = *found;
-        return true;
-    }
-    // A "Custom" file that is there but cannot be read holds the user's glyphs: no stand-in.
-    if (found != fonts.end() && TFontController::isCustomName(*found) &&
-        !QFileInfo::exists(folder.fontPath(*found))) {
+    } else if (found != fonts.end() && TFontController::isCustomName(*found) &&
+               !QFileInfo::exists(folder.fontPath(*found))) {
+        // A "Custom" file that is there but cannot be read holds the user's glyphs: no stand-in.
         font = BuiltInFont::bytes();
-        selectedName = *found;
-        return true;
-    }
-    if (found != fonts.end()) {
+    } else if (found != fonts.end()) {
         error = QStringLiteral("the font \"%1\" cannot be read from %2")
                     .arg(*found, folder.fontPath(*found));
         return false;
+    } else {
+        error = QStringLiteral("no font \"%1\"; the fonts are %2")
+                    .arg(name, fonts.join(QStringLiteral(", ")));
+        return false;
     }
-    error = QStringLiteral("no font \"%1\"; the fonts are %2")
-                .arg(name, fonts.join(QStringLiteral(", ")));
-    return false;
+    storeSelected = false;
+    selectedName = *found;
+    return true;
 }
 
-void GlyphSource::select(const QString& name, const FontFolder::FontBytes& glyphs)
+const FontFolder::FontBytes& GlyphSource::glyphs() const
 {
-    font = glyphs;
-    selectedName = name;
+    return storeSelected ? store->Glyphs : font;
 }
 
 GlyphRecord GlyphSource::glyph(char16_t unit) const
 {
-    return FontFolder::glyph(font, unit);
+    return LedIcons::iconOf(unit).value_or(FontFolder::glyph(glyphs(), unit));
 }
 
 bool GlyphSource::hasGlyph(char16_t unit) const
 {
-    return FontFolder::hasGlyph(font, unit);
+    return LedIcons::iconOf(unit).has_value() || FontFolder::hasGlyph(glyphs(), unit);
 }

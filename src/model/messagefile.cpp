@@ -396,24 +396,18 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
         error = QStringLiteral("%1, %2").arg(messageName(slot), iconError);
         return false;
     }
-    const DrawnText::Kept kept = DrawnText::kept(withIcons, [&fonts](char16_t unit) {
-        return LedIcons::iconOf(unit).has_value() || fonts.hasGlyph(unit);
-    });
-    if (kept.firstMissing >= 0) {
+    const DrawnText::Drawn drawn = DrawnText::draw(line, withIcons, fonts);
+    if (drawn.kept.firstMissing >= 0) {
         error = QStringLiteral("%1, character %2: %3")
                     .arg(messageName(slot))
-                    .arg(kept.firstMissing + 1)
-                    .arg(DrawnText::missingWords(kept.missing.mid(0, 1), fonts.selected()));
+                    .arg(drawn.kept.firstMissing + 1)
+                    .arg(DrawnText::missingWords(drawn.kept.missing.mid(0, 1), fonts.selected()));
         return false;
     }
-    const QString& text = kept.text;
-    const int drawn = line.type(text, [&fonts](char16_t unit) {
-        return LedIcons::iconOf(unit).value_or(fonts.glyph(unit));
-    });
-    if (drawn < text.size()) {
+    if (!drawn.whole()) {
         error = QStringLiteral("%1, character %2: the text is wider than the %3 the badge holds")
                     .arg(messageName(slot))
-                    .arg(drawn + 1)
+                    .arg(drawn.drawn + 1)
                     .arg(counted(capacity, "column"));
         return false;
     }

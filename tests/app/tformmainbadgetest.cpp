@@ -58,12 +58,15 @@ constexpr auto dataReport = &SimulatedBadge::dataReport;
 
 bool atDefaults(const TFormMain& form)
 {
-    const auto speeds = {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3,
-                         form.SpinEdit4, form.SpinEdit5, form.SpinEdit6};
-    const auto modes = {form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
-                        form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6};
-    const auto edits = {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4};
-    return form.SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
+    const auto speeds = {form.controls().SpinEdit1, form.controls().SpinEdit2,
+                         form.controls().SpinEdit3, form.controls().SpinEdit4,
+                         form.controls().SpinEdit5, form.controls().SpinEdit6};
+    const auto modes = {form.controls().ComboBoxMode1, form.controls().ComboBoxMode2,
+                        form.controls().ComboBoxMode3, form.controls().ComboBoxMode4,
+                        form.controls().ComboBoxMode5, form.controls().ComboBoxMode6};
+    const auto edits = {form.controls().TntEdit1, form.controls().TntEdit2,
+                        form.controls().TntEdit3, form.controls().TntEdit4};
+    return form.controls().SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
            std::all_of(speeds.begin(), speeds.end(), [](QSpinBox* s) { return s->value() == 1; }) &&
            std::all_of(modes.begin(), modes.end(),
                        [](QComboBox* m) { return m->currentIndex() == 0; }) &&
@@ -74,12 +77,12 @@ bool atDefaults(const TFormMain& form)
 
 bool panelsEnabled(const TFormMain& form)
 {
-    return form.PanelData->isEnabled() && form.PanelSend->isEnabled();
+    return form.controls().PanelData->isEnabled() && form.controls().PanelSend->isEnabled();
 }
 
 bool panelsDisabled(const TFormMain& form)
 {
-    return !form.PanelData->isEnabled() && !form.PanelSend->isEnabled();
+    return !form.controls().PanelData->isEnabled() && !form.controls().PanelSend->isEnabled();
 }
 } // namespace
 
@@ -103,36 +106,36 @@ void TFormMainBadgeTest::readbackFillsTheWindow()
     QVERIFY(form.HidDevice != nullptr);
     QVERIFY(panelsEnabled(form));
     QCOMPARE(program.fonts.FontController->CodePageIndex, 15);
-    QCOMPARE(form.SpinEdit3->maximum(), 5);
-    QCOMPARE(form.SpinEditLum->maximum(), 4);
-    QCOMPARE(form.TntEdit4->maxLength(), 252);
-    QCOMPARE(form.DrawGrid1->colCount(), 508);
-    QCOMPARE(form.DrawGrid2->colCount(), 508);
+    QCOMPARE(form.controls().SpinEdit3->maximum(), 5);
+    QCOMPARE(form.controls().SpinEditLum->maximum(), 4);
+    QCOMPARE(form.controls().TntEdit4->maxLength(), 252);
+    QCOMPARE(form.controls().DrawGrid1->colCount(), 508);
+    QCOMPARE(form.controls().DrawGrid2->colCount(), 508);
 
-    QCOMPARE(form.SpinEditLum->value(), 3);
+    QCOMPARE(form.controls().SpinEditLum->value(), 3);
     QCOMPARE(form.HeaderFlags, 0x77);
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral(u"5€"));
-    QCOMPARE(form.SpinEdit1->value(), 4);
-    QCOMPARE(form.ComboBoxMode1->currentText(), QStringLiteral("scroll down"));
-    QCOMPARE(form.TntEdit2->text(), QStringLiteral("AB"));
-    QCOMPARE(form.TntEdit2->cursorPosition(), 0);
-    QCOMPARE(form.SpinEdit2->value(), 5);
-    QCOMPARE(form.ComboBoxMode2->currentIndex(), 0);
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral(u"5€"));
+    QCOMPARE(form.controls().SpinEdit1->value(), 4);
+    QCOMPARE(form.controls().ComboBoxMode1->currentText(), QStringLiteral("scroll down"));
+    QCOMPARE(form.controls().TntEdit2->text(), QStringLiteral("AB"));
+    QCOMPARE(form.controls().TntEdit2->cursorPosition(), 0);
+    QCOMPARE(form.controls().SpinEdit2->value(), 5);
+    QCOMPARE(form.controls().ComboBoxMode2->currentIndex(), 0);
     QCOMPARE(form.Graphic1Len, 11);
     QCOMPARE(form.Graphic1[9], 0x41);
     QCOMPARE(form.Graphic1[10], 0);
-    QCOMPARE(form.SpinEdit5->value(), 2);
-    QCOMPARE(form.ComboBoxMode5->currentText(), QStringLiteral("freeze"));
+    QCOMPARE(form.controls().SpinEdit5->value(), 2);
+    QCOMPARE(form.controls().ComboBoxMode5->currentText(), QStringLiteral("freeze"));
     QCOMPARE(form.Graphic2Len, 2);
     QCOMPARE(form.Graphic2[0], 0x01);
     QCOMPARE(form.Graphic2[1], 0x00);
     QCOMPARE(form.Graphic2[600], 0x7F);
-    QCOMPARE(form.SpinEdit6->value(), 1);
+    QCOMPARE(form.controls().SpinEdit6->value(), 1);
 
     // The preview shows the columns: 0x41 lights the top and the bottom row of column 9.
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage preview = form.DrawGrid1->viewport()->grab().toImage();
+    const QImage preview = form.controls().DrawGrid1->viewport()->grab().toImage();
     const QColor red(255, 0, 0);
     const QColor gray(128, 128, 128);
     QCOMPARE(preview.pixelColor(28, 1), red);
@@ -177,8 +180,8 @@ void TFormMainBadgeTest::readbackFailure()
     QVERIFY(held->isOpen());
     QVERIFY(panelsDisabled(form));
     QVERIFY(atDefaults(form));
-    QCOMPARE(form.SpinEdit1->maximum(), 5);
-    QCOMPARE(form.DrawGrid1->colCount(), 508);
+    QCOMPARE(form.controls().SpinEdit1->maximum(), 5);
+    QCOMPARE(form.controls().DrawGrid1->colCount(), 508);
     QCOMPARE(held->outputReports().size(), reportsWritten);
 
     // Held until it goes, whatever else arrives.
@@ -200,8 +203,8 @@ void TFormMainBadgeTest::blankBadgeCanBeProgrammed()
     QVERIFY(atDefaults(form));
     QCOMPARE(form.HeaderFlags, 0);
 
-    form.TntEdit2->setText(QStringLiteral("x"));
-    form.TntButtonSend->click();
+    form.controls().TntEdit2->setText(QStringLiteral("x"));
+    form.controls().TntButtonSend->click();
     program.backend.settle();
     const QByteArray memory = held->memory();
     QCOMPARE(memory.left(8), QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
@@ -225,20 +228,20 @@ void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("A"));
-    QTest::sendKeyEvent(QTest::Click, form.TntEdit1, Qt::Key_unknown, QStringLiteral(u"€"),
-                        Qt::NoModifier);
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("B"));
-    form.SpinEdit1->setValue(3);
-    form.ComboBoxMode1->setCurrentIndex(1);
-    form.SpinEdit4->setValue(5);
-    form.ComboBoxMode6->setCurrentIndex(4);
-    form.SpinEditLum->setValue(4);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("A"));
+    QTest::sendKeyEvent(QTest::Click, form.controls().TntEdit1, Qt::Key_unknown,
+                        QStringLiteral(u"€"), Qt::NoModifier);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("B"));
+    form.controls().SpinEdit1->setValue(3);
+    form.controls().ComboBoxMode1->setCurrentIndex(1);
+    form.controls().SpinEdit4->setValue(5);
+    form.controls().ComboBoxMode6->setCurrentIndex(4);
+    form.controls().SpinEditLum->setValue(4);
     form.Graphic1[0] = 0x81;
-    form.ProgressBar->setValue(100);
-    QSignalSpy positions(form.ProgressBar, &QProgressBar::valueChanged);
+    form.controls().ProgressBar->setValue(100);
+    QSignalSpy positions(form.controls().ProgressBar, &QProgressBar::valueChanged);
     held->clearOutputReports();
-    QTest::mouseClick(form.TntButtonSend, Qt::LeftButton);
+    QTest::mouseClick(form.controls().TntButtonSend, Qt::LeftButton);
     program.backend.settle();
 
     const QList<QByteArray> reports = held->outputReports();
@@ -255,7 +258,7 @@ void TFormMainBadgeTest::sendWritesWhatTheControlsShow()
     QCOMPARE(form.Graphic1[0], 0x01);
     QCOMPARE(held->memory().mid(1544, 4), QByteArray("\x00\x00\x00\x04", 4));
     QCOMPARE(reports.size(), 14);
-    QCOMPARE(form.ProgressBar->maximum(), 2048);
+    QCOMPARE(form.controls().ProgressBar->maximum(), 2048);
     QList<int> seen;
     for (const QList<QVariant>& change : positions)
         seen.append(change.value(0).toInt());
@@ -282,7 +285,7 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
     program.backend.addDevice(held);
     TFormMain& form = program.form;
     QVERIFY(panelsEnabled(form));
-    form.ProgressBar->setValue(100);
+    form.controls().ProgressBar->setValue(100);
     held->clearOutputReports();
     held->failWritesFrom(failingWrite, -1);
 
@@ -290,15 +293,15 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
     program.backend.settle();
     QCOMPARE(held->outputReports().size(), failingWrite + 1);
     // A bar left where the upload stopped would look like one still running.
-    QCOMPARE(form.ProgressBar->value(), 0);
-    QCOMPARE(form.Status->message(),
+    QCOMPARE(form.controls().ProgressBar->value(), 0);
+    QCOMPARE(form.controls().Status->message(),
              QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
                  .arg(failedAt));
 
     // A badge that went during the upload: the window empties and the bar goes back to 0.
     program.backend.removeDevice(held);
     QCOMPARE(form.HidDevice, nullptr);
-    QCOMPARE(form.ProgressBar->value(), 0);
+    QCOMPARE(form.controls().ProgressBar->value(), 0);
     QVERIFY(panelsDisabled(form));
 }
 
@@ -322,7 +325,7 @@ void TFormMainBadgeTest::readBackAndSentAgainKeepsTheMemory()
     held->setMemory(0, image);
     program.backend.addDevice(held);
     QVERIFY(panelsEnabled(program.form));
-    QCOMPARE(program.form.TntEdit1->text(), QStringLiteral(u"Łłčz!"));
+    QCOMPARE(program.form.controls().TntEdit1->text(), QStringLiteral(u"Łłčz!"));
 
     held->setMemory(0, QByteArray(image.size(), '\0'));
     program.form.ButtonSendClick();
@@ -342,15 +345,15 @@ void TFormMainBadgeTest::tinySlotsGetNoRecordLongerThanTheSlot()
     program.backend.addDevice(held);
     TFormMain& form = program.form;
     QVERIFY(panelsEnabled(form));
-    QCOMPARE(form.TntEdit1->maxLength(), 0);
+    QCOMPARE(form.controls().TntEdit1->maxLength(), 0);
     QCOMPARE(form.Graphic1Len, 0);
 
     held->clearOutputReports();
     form.ButtonSendClick();
     program.backend.settle();
     QCOMPARE(held->outputReports().size(), 2);
-    QCOMPARE(form.ProgressBar->maximum(), 20);
-    QCOMPARE(form.ProgressBar->value(), 0);
+    QCOMPARE(form.controls().ProgressBar->maximum(), 20);
+    QCOMPARE(form.controls().ProgressBar->value(), 0);
 }
 
 void TFormMainBadgeTest::secondBadgeTakenWhenTheFirstGoes()
@@ -372,11 +375,11 @@ void TFormMainBadgeTest::secondBadgeTakenWhenTheFirstGoes()
     QCOMPARE(program.edit.result(), int(QDialog::Rejected));
     QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw1"));
     QVERIFY(panelsEnabled(form));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("two"));
-    QCOMPARE(form.SpinEdit1->value(), 7);
-    QCOMPARE(form.SpinEdit1->maximum(), 7);
-    QCOMPARE(form.DrawGrid1->colCount(), 68);
-    QCOMPARE(form.TntEdit1->maxLength(), 36);
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("two"));
+    QCOMPARE(form.controls().SpinEdit1->value(), 7);
+    QCOMPARE(form.controls().SpinEdit1->maximum(), 7);
+    QCOMPARE(form.controls().DrawGrid1->colCount(), 68);
+    QCOMPARE(form.controls().TntEdit1->maxLength(), 36);
 }
 
 // The badge goes while the readback waits for an answer: the readback fails, the removal is
@@ -397,7 +400,7 @@ void TFormMainBadgeTest::unplugDuringReadback()
     QVERIFY(form.HidDevice != nullptr);
     QCOMPARE(form.HidDevice->path(), QStringLiteral("/dev/hidraw1"));
     QVERIFY(panelsEnabled(form));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("two"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("two"));
 }
 
 // The program ends while its readback waits for an answer that never comes, by its window being
@@ -481,7 +484,8 @@ void TFormMainBadgeTest::endingDuringUpload()
     program.backend.addDevice(held);
     QVERIFY(panelsEnabled(form));
     // About a second of writes at 10 ms per report.
-    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+    for (QLineEdit* edit : {form.controls().TntEdit1, form.controls().TntEdit2,
+                            form.controls().TntEdit3, form.controls().TntEdit4})
         edit->setText(QString(200, u'x'));
     held->setWriteInterval(std::chrono::milliseconds(10));
     TerminationSignals termination;
@@ -492,7 +496,7 @@ void TFormMainBadgeTest::endingDuringUpload()
     bool endingAsked = false;
     bool askedDuringUpload = false;
     int barMovesAfter = 0;
-    QObject::connect(form.ProgressBar, &QProgressBar::valueChanged, [&] {
+    QObject::connect(form.controls().ProgressBar, &QProgressBar::valueChanged, [&] {
         if (endingAsked)
             ++barMovesAfter;
     });
@@ -539,7 +543,7 @@ void TFormMainBadgeTest::windowLivesDuringReadback()
     QVERIFY(ticksWhileBusy > 0);
     QVERIFY(panelsStayedDisabled);
     QVERIFY(panelsEnabled(form));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("one"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("one"));
 }
 
 // The window goes while its readback waits for an answer that never comes: the wait ends at once
@@ -573,13 +577,13 @@ void TFormMainBadgeTest::noInputDuringUpload()
     held->clearOutputReports();
     form.ButtonSendClick();
     QVERIFY(form.Session->busy());
-    QTest::mouseClick(form.TntButtonSend, Qt::LeftButton);
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("X"));
+    QTest::mouseClick(form.controls().TntButtonSend, Qt::LeftButton);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
     program.backend.settle();
     QCoreApplication::processEvents();
     QCOMPARE(held->outputReports().size(), 14);
-    QVERIFY(form.TntEdit1->text().isEmpty());
+    QVERIFY(form.controls().TntEdit1->text().isEmpty());
     // Input is taken again afterwards.
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("X"));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("X"));
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("X"));
 }

@@ -38,8 +38,8 @@ std::shared_ptr<SimulatedBadge> badge(const QString& path)
 
 bool untouched(const TFormMain& form)
 {
-    return !form.PanelData->isEnabled() && !form.PanelSend->isEnabled() &&
-           form.SpinEditLum->maximum() == 9 && form.SpinEdit1->maximum() == 9;
+    return !form.controls().PanelData->isEnabled() && !form.controls().PanelSend->isEnabled() &&
+           form.controls().SpinEditLum->maximum() == 9 && form.controls().SpinEdit1->maximum() == 9;
 }
 } // namespace
 
@@ -67,8 +67,8 @@ void TFormMainDeviceTest::badgeAtStartUpTakenInEventLoop()
     QVERIFY(held->isOpen());
     QCOMPARE(held->openCount(), 1);
     // Without a font editor the badge's code page cannot be taken, so the readback fails.
-    QVERIFY(!form.PanelData->isEnabled());
-    QCOMPARE(form.SpinEdit1->maximum(), 8);
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QCOMPARE(form.controls().SpinEdit1->maximum(), 8);
 }
 
 void TFormMainDeviceTest::arrival_data()
@@ -140,13 +140,13 @@ void TFormMainDeviceTest::unplugOfHeldBadgeTakesUpTheNext()
     form.setDialogs(&edit, nullptr);
     QTRY_VERIFY(form.HidDevice != nullptr);
     THidDevice* const held = form.HidDevice;
-    form.TntEdit1->setText(QStringLiteral("kept"));
-    form.SpinEditLum->setValue(3);
-    form.ProgressBar->setValue(500);
+    form.controls().TntEdit1->setText(QStringLiteral("kept"));
+    form.controls().SpinEditLum->setValue(3);
+    form.controls().ProgressBar->setValue(500);
 
     backend.removeDevice(other);
     QCOMPARE(form.HidDevice, held);
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("kept"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("kept"));
 
     edit.open();
     QVERIFY(edit.isVisible());
@@ -157,11 +157,11 @@ void TFormMainDeviceTest::unplugOfHeldBadgeTakesUpTheNext()
     QVERIFY(form.HidDevice != nullptr);
     QCOMPARE(form.HidDevice->path(), second->info().path);
     QVERIFY(second->isOpen());
-    QVERIFY(form.TntEdit1->text().isEmpty());
-    QCOMPARE(form.SpinEditLum->value(), 1);
-    QCOMPARE(form.ProgressBar->value(), 0);
-    QVERIFY(!form.PanelData->isEnabled());
-    QVERIFY(!form.PanelSend->isEnabled());
+    QVERIFY(form.controls().TntEdit1->text().isEmpty());
+    QCOMPARE(form.controls().SpinEditLum->value(), 1);
+    QCOMPARE(form.controls().ProgressBar->value(), 0);
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QVERIFY(!form.controls().PanelSend->isEnabled());
 }
 
 // The controller would report a badge still checked out as unplugged while the window is

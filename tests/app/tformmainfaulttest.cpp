@@ -46,8 +46,8 @@ struct Program : WindowProgram {
     {
         backend.removeDevice(first);
         return form.HidDevice && form.HidDevice->path() == second->info().path &&
-               form.PanelData->isEnabled() && form.TntEdit1->text() == QLatin1String("second") &&
-               !first->isOpen();
+               form.controls().PanelData->isEnabled() &&
+               form.controls().TntEdit1->text() == QLatin1String("second") && !first->isOpen();
     }
 
     const std::shared_ptr<SimulatedBadge> first = std::make_shared<SimulatedBadge>(
@@ -58,24 +58,27 @@ struct Program : WindowProgram {
 
 bool atDefaults(const TFormMain& form)
 {
-    return !form.PanelData->isEnabled() && !form.PanelSend->isEnabled() &&
-           form.SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
-           form.TntEdit1->text().isEmpty() && form.SpinEdit1->value() == 1 &&
+    return !form.controls().PanelData->isEnabled() && !form.controls().PanelSend->isEnabled() &&
+           form.controls().SpinEditLum->value() == 1 && form.HeaderFlags == 0 &&
+           form.controls().TntEdit1->text().isEmpty() && form.controls().SpinEdit1->value() == 1 &&
            form.Graphic1Len == 0 && form.Graphic2Len == 0;
 }
 
 // What the window shows of a badge, so that two readbacks can be compared.
 QStringList shown(const TFormMain& form)
 {
-    QStringList state{QString::number(form.SpinEditLum->value()),
+    QStringList state{QString::number(form.controls().SpinEditLum->value()),
                       QString::number(form.HeaderFlags)};
-    for (const QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+    for (const QLineEdit* edit : {form.controls().TntEdit1, form.controls().TntEdit2,
+                                  form.controls().TntEdit3, form.controls().TntEdit4})
         state << edit->text();
-    for (const QSpinBox* speed : {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3, form.SpinEdit4,
-                                  form.SpinEdit5, form.SpinEdit6})
+    for (const QSpinBox* speed :
+         {form.controls().SpinEdit1, form.controls().SpinEdit2, form.controls().SpinEdit3,
+          form.controls().SpinEdit4, form.controls().SpinEdit5, form.controls().SpinEdit6})
         state << QString::number(speed->value());
-    for (const QComboBox* mode : {form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
-                                  form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6})
+    for (const QComboBox* mode : {form.controls().ComboBoxMode1, form.controls().ComboBoxMode2,
+                                  form.controls().ComboBoxMode3, form.controls().ComboBoxMode4,
+                                  form.controls().ComboBoxMode5, form.controls().ComboBoxMode6})
         state << QString::number(mode->currentIndex());
     const auto columns = [](const TFormMain::GraphicBuffer& buffer, int length) {
         return QString::fromLatin1(
@@ -144,7 +147,7 @@ void TFormMainFaultTest::readbackFaultAtEveryReport()
     {
         Program clean;
         clean.backend.announceChange();
-        QVERIFY(clean.form.PanelData->isEnabled());
+        QVERIFY(clean.form.controls().PanelData->isEnabled());
         reports = static_cast<int>(clean.first->outputReports().size());
     }
     QVERIFY(reports > 7);
@@ -201,7 +204,7 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
     {
         Program clean;
         clean.backend.announceChange();
-        QVERIFY(clean.form.PanelData->isEnabled());
+        QVERIFY(clean.form.controls().PanelData->isEnabled());
         reads = readCommands(*clean.first);
         cleanState = shown(clean.form);
     }
@@ -219,7 +222,8 @@ void TFormMainFaultTest::readbackAnswerFaultAtEveryRead()
                      program.form.HidDevice->path() == program.first->info().path,
                  where);
         if (recovers)
-            QVERIFY2(program.form.PanelSend->isEnabled() && shown(program.form) == cleanState,
+            QVERIFY2(program.form.controls().PanelSend->isEnabled() &&
+                         shown(program.form) == cleanState,
                      where);
         else
             QVERIFY2(atDefaults(program.form), where);
@@ -249,7 +253,7 @@ void TFormMainFaultTest::readbackWhenEveryAnswerIsLate()
         Program clean;
         clean.first->setMemory(0, image);
         clean.backend.announceChange();
-        QVERIFY(clean.form.PanelSend->isEnabled());
+        QVERIFY(clean.form.controls().PanelSend->isEnabled());
         cleanState = shown(clean.form);
     }
     Program program;
@@ -258,8 +262,8 @@ void TFormMainFaultTest::readbackWhenEveryAnswerIsLate()
     program.first->setAnswerDelay(std::chrono::milliseconds(waitMs * 6 / 5));
     program.backend.announceChange();
     QVERIFY(program.form.HidDevice && program.form.HidDevice->path() == program.first->info().path);
-    QVERIFY(!mustRecover || program.form.PanelSend->isEnabled());
-    if (program.form.PanelSend->isEnabled())
+    QVERIFY(!mustRecover || program.form.controls().PanelSend->isEnabled());
+    if (program.form.controls().PanelSend->isEnabled())
         QCOMPARE(shown(program.form), cleanState);
     else
         QVERIFY(atDefaults(program.form));
@@ -279,7 +283,7 @@ void TFormMainFaultTest::uploadFaultAtEveryReport()
     for (int report = 0; report < reports; ++report) {
         Program program;
         program.backend.announceChange();
-        QVERIFY(program.form.PanelSend->isEnabled());
+        QVERIFY(program.form.controls().PanelSend->isEnabled());
         program.first->clearOutputReports();
         fault(*program.first, unplug, report);
         program.form.ButtonSendClick();
@@ -287,13 +291,13 @@ void TFormMainFaultTest::uploadFaultAtEveryReport()
         const QByteArray where = "fault before report " + QByteArray::number(report);
         QVERIFY2(program.first->outputReports().size() == report + 1, where);
         // A failed upload never looks like one still running.
-        QVERIFY2(program.form.ProgressBar->value() == 0, where);
-        QVERIFY2(program.form.Status->message().startsWith(
+        QVERIFY2(program.form.controls().ProgressBar->value() == 0, where);
+        QVERIFY2(program.form.controls().Status->message().startsWith(
                      QStringLiteral("Send failed at %1:").arg(failedAt(report))),
-                 where + " " + program.form.Status->message().toUtf8());
-        QVERIFY2(program.form.PanelSend->isEnabled(), where);
+                 where + " " + program.form.controls().Status->message().toUtf8());
+        QVERIFY2(program.form.controls().PanelSend->isEnabled(), where);
         QVERIFY2(program.secondTakenWhenFirstGoes(), where);
-        QVERIFY2(program.form.ProgressBar->value() == 0, where);
+        QVERIFY2(program.form.controls().ProgressBar->value() == 0, where);
     }
 }
 

@@ -106,7 +106,7 @@ void TFormMainFileTest::saveThenOpenByKeys()
 {
     Program program;
     TFormMain& form = program.form;
-    QVERIFY(form.PanelData->isEnabled());
+    QVERIFY(form.controls().PanelData->isEnabled());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -114,7 +114,7 @@ void TFormMainFileTest::saveThenOpenByKeys()
     const QString path = program.file(QStringLiteral("messages.json"));
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(answerFileDialog(form, path));
-    QCOMPARE(form.Status->message(), "Saved " + path + ".");
+    QCOMPARE(form.controls().Status->message(), "Saved " + path + ".");
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray json = saved.readAll();
@@ -122,16 +122,18 @@ void TFormMainFileTest::saveThenOpenByKeys()
     QVERIFY(json.contains(
         "\"speed\": 3,\n            \"mode\": \"move\",\n            \"text\": \"Hi\""));
 
-    form.TntEdit1->setText(QStringLiteral("changed"));
-    form.SpinEditLum->setValue(5);
+    form.controls().TntEdit1->setText(QStringLiteral("changed"));
+    form.controls().SpinEditLum->setValue(5);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(answerFileDialog(form, path));
-    QCOMPARE(form.Status->message(), "Opened " + path + "; Send writes it to the badge.");
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
-    QCOMPARE(form.SpinEditLum->value(), 2);
-    QCOMPARE(form.Status->message(), "Opened " + path + "; Send writes it to the badge.");
+    QCOMPARE(form.controls().Status->message(),
+             "Opened " + path + "; Send writes it to the badge.");
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.controls().SpinEditLum->value(), 2);
+    QCOMPARE(form.controls().Status->message(),
+             "Opened " + path + "; Send writes it to the badge.");
     // Nothing is sent until Send.
     QCOMPARE(program.badge->memory().mid(8, 6), SimulatedBadge::record(2, 2, 0, "Hi"));
 }
@@ -144,10 +146,11 @@ void TFormMainFileTest::refusedFileChangesNothing()
                                            R"({"brightness": 7, "messages": [{"txt": "new"}]})");
     QVERIFY(!path.isEmpty());
     QVERIFY(!form.openMessageFileFrom(path));
-    QCOMPARE(form.Status->message(), path + ": message 1: unknown key \"txt\"; the keys are "
-                                            "message, speed, mode, text");
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
-    QCOMPARE(form.SpinEditLum->value(), 2);
+    QCOMPARE(form.controls().Status->message(),
+             path + ": message 1: unknown key \"txt\"; the keys are "
+                    "message, speed, mode, text");
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.controls().SpinEditLum->value(), 2);
 }
 
 void TFormMainFileTest::droppedMessageFileOpens()
@@ -158,8 +161,8 @@ void TFormMainFileTest::droppedMessageFileOpens()
                                            R"({"messages": [{"message": 2, "text": "dropped"}]})");
     QVERIFY(!path.isEmpty());
     drop(&form, filesData(path).get());
-    QCOMPARE(form.TntEdit2->text(), QStringLiteral("dropped"));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.controls().TntEdit2->text(), QStringLiteral("dropped"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
 }
 
 void TFormMainFileTest::droppedPictureIsPasted()
@@ -176,20 +179,20 @@ void TFormMainFileTest::droppedPictureIsPasted()
         QVERIFY(choice);
         QTest::mouseClick(choice, Qt::LeftButton);
     };
-    drop(form.DrawGrid1->viewport(), filesData(path).get());
+    drop(form.controls().DrawGrid1->viewport(), filesData(path).get());
     answer("CutButton");
     QCOMPARE(program.line1(), QByteArray(3, '\x7F'));
-    QVERIFY2(form.Status->message().contains(QStringLiteral("top 7 rows")),
-             qPrintable(form.Status->message()));
+    QVERIFY2(form.controls().Status->message().contains(QStringLiteral("top 7 rows")),
+             qPrintable(form.controls().Status->message()));
 
     QMimeData data;
     data.setImageData(picture.copy(0, 0, 2, 3));
-    drop(form.DrawGrid1->viewport(), &data);
+    drop(form.controls().DrawGrid1->viewport(), &data);
     answer("CutButton");
     QCOMPARE(program.line1(), QByteArray(3, '\x7F') + QByteArray(2, '\x70'));
 
     // Fitted, 3 x 9 is 2 columns of 7 rows.
-    drop(form.DrawGrid1->viewport(), filesData(path).get());
+    drop(form.controls().DrawGrid1->viewport(), filesData(path).get());
     answer("FitButton");
     QCOMPARE(program.line1(),
              QByteArray(3, '\x7F') + QByteArray(2, '\x70') + QByteArray(2, '\x7F'));
@@ -199,7 +202,7 @@ void TFormMainFileTest::pictureOpenedByKeys()
 {
     Program program;
     TFormMain& form = program.form;
-    QVERIFY(form.PanelData->isEnabled());
+    QVERIFY(form.controls().PanelData->isEnabled());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -208,8 +211,8 @@ void TFormMainFileTest::pictureOpenedByKeys()
     const QString path = program.file(QStringLiteral("logo.png"));
     QVERIFY(picture.save(path));
     // On the graphic line that has the focus.
-    form.TntEdit6->setFocus();
-    QTest::keyClick(form.TntEdit6, Qt::Key_O, Qt::ControlModifier);
+    form.controls().TntEdit6->setFocus();
+    QTest::keyClick(form.controls().TntEdit6, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(answerFileDialog(form, path));
     QPushButton* fit = fitDialogButton(form, "FitButton");
     QVERIFY(fit);
@@ -258,10 +261,11 @@ void TFormMainFileTest::dropOnATextLine()
     } else {
         data->setImageData(picture);
     }
-    drop(form.TntEdit4, data.get());
+    drop(form.controls().TntEdit4, data.get());
     // Never the file's address typed as text.
-    QCOMPARE(form.TntEdit4->text(), text);
-    QVERIFY2(form.Status->message().contains(status), qPrintable(form.Status->message()));
+    QCOMPARE(form.controls().TntEdit4->text(), text);
+    QVERIFY2(form.controls().Status->message().contains(status),
+             qPrintable(form.controls().Status->message()));
     QCOMPARE(form.Graphic1Len, 0);
 }
 
@@ -269,10 +273,10 @@ void TFormMainFileTest::textLeftOutIsNamed()
 {
     Program program;
     TFormMain& form = program.form;
-    form.TntEdit3->setFocus();
-    form.TntEdit3->insert(QStringLiteral("Zo\u00EB \u2013 \u20AC5 \u65E5\u672C"));
-    QCOMPARE(form.TntEdit3->text(), QStringLiteral("Zo\u00EB  5 "));
-    QCOMPARE(form.Status->message(),
+    form.controls().TntEdit3->setFocus();
+    form.controls().TntEdit3->insert(QStringLiteral("Zo\u00EB \u2013 \u20AC5 \u65E5\u672C"));
+    QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("Zo\u00EB  5 "));
+    QCOMPARE(form.controls().Status->message(),
              QStringLiteral("message 3: '\u2013', '\u20AC', '\u65E5' and '\u672C' are not in "
                             "ISO-8859-1: left out"));
 }
@@ -285,14 +289,15 @@ void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
     const QString path = program.writeFile(QStringLiteral("later.json"),
                                            R"({"messages": [{"message": 3, "text": "later"}]})");
     QVERIFY(form.openMessageFileFrom(path));
-    QVERIFY(form.TntEdit3->text().isEmpty());
-    QVERIFY2(form.Status->message().contains(QStringLiteral("once a badge has been read")),
-             qPrintable(form.Status->message()));
+    QVERIFY(form.controls().TntEdit3->text().isEmpty());
+    QVERIFY2(
+        form.controls().Status->message().contains(QStringLiteral("once a badge has been read")),
+        qPrintable(form.controls().Status->message()));
     // Saving needs no badge either.
     QVERIFY(form.saveMessageFileTo(program.file(QStringLiteral("empty.json"))));
     // Read, then checked against the badge and shown, to be sent.
     program.backend.addDevice(program.badge);
-    QCOMPARE(form.TntEdit3->text(), QStringLiteral("later"));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("later"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
     QVERIFY(form.hasUnsentEdits());
 }

@@ -55,15 +55,16 @@ void TFormMainFitTest::narrowFaceIsUsed()
     // The package list installs the narrow face; a system without it falls back to its sans.
     SimulatedBackend backend;
     TFormMain form(backend);
-    QCOMPARE(QFontInfo(form.ComboBoxMode1->font()).family(),
+    QCOMPARE(QFontInfo(form.controls().ComboBoxMode1->font()).family(),
              QStringLiteral("DejaVu Sans Condensed"));
-    QCOMPARE(QFontInfo(form.SpinEditLum->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+    QCOMPARE(QFontInfo(form.controls().SpinEditLum->font()).family(),
+             QStringLiteral("DejaVu Sans Condensed"));
 }
 
 void TFormMainFitTest::modeNamesFit_data()
 {
     QTest::addColumn<QString>("name");
-    for (int row = 1; row <= TFormMain::Messages; ++row)
+    for (int row = 1; row <= BadgeDescriptor::SlotCount; ++row)
         QTest::newRow(qPrintable(QStringLiteral("ComboBoxMode%1").arg(row)))
             << QStringLiteral("ComboBoxMode%1").arg(row);
 }
@@ -141,7 +142,7 @@ void TFormMainFitTest::controlsKeepTheirPlaces()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    for (int row = 1; row <= TFormMain::Messages; ++row) {
+    for (int row = 1; row <= BadgeDescriptor::SlotCount; ++row) {
         const QString number = QString::number(row);
         const auto* combo = form.findChild<QComboBox*>(QStringLiteral("ComboBoxMode") + number);
         QVERIFY(combo);
@@ -150,5 +151,5 @@ void TFormMainFitTest::controlsKeepTheirPlaces()
         QVERIFY(spin);
         QCOMPARE(spin->size(), QSize(33, 26));
     }
-    QCOMPARE(form.SpinEditLum->geometry(), QRect(496, 19, 33, 26));
+    QCOMPARE(form.controls().SpinEditLum->geometry(), QRect(496, 19, 33, 26));
 }

@@ -6,6 +6,7 @@
 #include "imagebox.h"
 #include "keyedit.h"
 #include "ledicons.h"
+#include "linemenu.h"
 #include "picturefile.h"
 #include "previewwindow.h"
 #include "simulatedbackend.h"
@@ -137,10 +138,10 @@ void TFormMainGraphicTest::typedTextIsSentWithoutTrailingBlank()
 {
     Program program;
     TFormMain& form = program.form;
-    QVERIFY(form.PanelData->isEnabled());
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("A1"));
+    QVERIFY(form.controls().PanelData->isEnabled());
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("A1"));
     QCOMPARE(program.line1(), a1 + '\0');
-    QVERIFY(form.TntEdit5->text().isEmpty());
+    QVERIFY(form.controls().TntEdit5->text().isEmpty());
 
     form.ButtonSendClick();
     program.backend.settle();
@@ -171,18 +172,18 @@ void TFormMainGraphicTest::typingStopsAtTheCapacity()
     QFETCH(int, length);
     Program program;
     TFormMain& form = program.form;
-    form.DrawGrid1->setColCount(capacity);
+    form.controls().DrawGrid1->setColCount(capacity);
     if (pasted) {
         putOnClipboard({}, text);
-        form.PopupPoint = overPreview(form.DrawGrid1);
+        form.lineMenu().PopupPoint = overPreview(form.controls().DrawGrid1);
         form.PasteTextClick();
     } else {
-        QTest::keyClicks(form.TntEdit5, text);
+        QTest::keyClicks(form.controls().TntEdit5, text);
     }
     QCOMPARE(form.Graphic1Len, length);
     if (text.startsWith(u'A'))
         QCOMPARE(program.line1().left(5), glyphA);
-    QVERIFY(form.TntEdit5->text().isEmpty());
+    QVERIFY(form.controls().TntEdit5->text().isEmpty());
     QCOMPARE(form.Graphic2Len, 0);
 }
 
@@ -214,17 +215,17 @@ void TFormMainGraphicTest::charactersTheFontLacksAreNamed()
     QFETCH(QString, note);
     Program program;
     TFormMain& form = program.form;
-    form.PopupPoint = overPreview(form.DrawGrid1);
+    form.lineMenu().PopupPoint = overPreview(form.controls().DrawGrid1);
     if (pasted) {
         putOnClipboard({}, text);
         form.PasteTextClick();
     } else {
-        typeText(form.TntEdit5, text);
+        typeText(form.controls().TntEdit5, text);
     }
     const QByteArray drawn = program.line1();
-    QCOMPARE(form.Status->message(), note);
+    QCOMPARE(form.controls().Status->message(), note);
     form.ClearContentClick();
-    typeText(form.TntEdit5, kept);
+    typeText(form.controls().TntEdit5, kept);
     QCOMPARE(drawn, program.line1());
     QVERIFY(!drawn.isEmpty());
 }
@@ -233,10 +234,10 @@ void TFormMainGraphicTest::backspaceRemovesOneColumnPerPress()
 {
     Program program;
     TFormMain& form = program.form;
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("A"));
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("A"));
     QCOMPARE(form.Graphic1Len, 6);
     for (int press = 1; press <= 7; ++press) {
-        QTest::keyClick(form.TntEdit5, Qt::Key_Backspace);
+        QTest::keyClick(form.controls().TntEdit5, Qt::Key_Backspace);
         QCOMPARE(form.Graphic1Len, std::max(6 - press, 0));
     }
     QVERIFY(program.line1().isEmpty());
@@ -277,8 +278,8 @@ void TFormMainGraphicTest::keysOpenEditorAndPaste()
     bool shown = false;
     answerDialog(program.edit, QDialog::Rejected, shown);
     // No text with the key: what a held Ctrl or Alt does to a letter depends on the keyboard.
-    QTest::sendKeyEvent(QTest::Click, form.TntEdit5, static_cast<Qt::Key>(key), QString(),
-                        static_cast<Qt::KeyboardModifiers>(modifiers));
+    QTest::sendKeyEvent(QTest::Click, form.controls().TntEdit5, static_cast<Qt::Key>(key),
+                        QString(), static_cast<Qt::KeyboardModifiers>(modifiers));
     QCoreApplication::processEvents();
     QCOMPARE(shown, editorShown);
     QCOMPARE(program.line1(), line);
@@ -289,19 +290,19 @@ void TFormMainGraphicTest::focusPassesToKeyEditAndColoursPreview()
     Program program;
     TFormMain& form = program.form;
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.DrawGrid1->background(), QColor(128, 128, 128));
+    QCOMPARE(form.controls().DrawGrid1->background(), QColor(128, 128, 128));
 
-    QTest::mouseClick(form.DrawGrid1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTRY_VERIFY(form.TntEdit5->hasFocus());
-    QCOMPARE(form.DrawGrid1->background(), QColor(0, 0, 0));
-    QCOMPARE(form.DrawGrid2->background(), QColor(128, 128, 128));
+    QTest::mouseClick(form.controls().DrawGrid1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(form.controls().TntEdit5->hasFocus());
+    QCOMPARE(form.controls().DrawGrid1->background(), QColor(0, 0, 0));
+    QCOMPARE(form.controls().DrawGrid2->background(), QColor(128, 128, 128));
 
-    QTest::mouseClick(form.Image6, Qt::MiddleButton);
-    QVERIFY(form.TntEdit5->hasFocus());
-    QTest::mouseClick(form.Image6, Qt::RightButton);
-    QTRY_VERIFY(form.TntEdit6->hasFocus());
-    QCOMPARE(form.DrawGrid1->background(), QColor(128, 128, 128));
-    QCOMPARE(form.DrawGrid2->background(), QColor(0, 0, 0));
+    QTest::mouseClick(form.controls().Image6, Qt::MiddleButton);
+    QVERIFY(form.controls().TntEdit5->hasFocus());
+    QTest::mouseClick(form.controls().Image6, Qt::RightButton);
+    QTRY_VERIFY(form.controls().TntEdit6->hasFocus());
+    QCOMPARE(form.controls().DrawGrid1->background(), QColor(128, 128, 128));
+    QCOMPARE(form.controls().DrawGrid2->background(), QColor(0, 0, 0));
 }
 
 void TFormMainGraphicTest::previewScrollsToTheEnd_data()
@@ -319,11 +320,11 @@ void TFormMainGraphicTest::previewScrollsToTheEnd()
     QFETCH(int, firstShown);
     Program program;
     TFormMain& form = program.form;
-    form.DrawGrid1->setLeftCol(50);
+    form.controls().DrawGrid1->setLeftCol(50);
     form.Graphic1Len = length;
     form.ShowGraphicEnd1();
-    QCOMPARE(form.DrawGrid1->visibleColCount(), 127);
-    QCOMPARE(form.DrawGrid1->leftCol(), firstShown);
+    QCOMPARE(form.controls().DrawGrid1->visibleColCount(), 127);
+    QCOMPARE(form.controls().DrawGrid1->leftCol(), firstShown);
 }
 
 void TFormMainGraphicTest::previewShowsFromTheStart_data()
@@ -345,20 +346,20 @@ void TFormMainGraphicTest::previewShowsFromTheStart()
     program.badge->setMemory(1032, QByteArray("\x09\x00\x00\x00", 4) + a1);
     form.Graphic1Len = 200;
     form.ShowGraphicEnd1();
-    QCOMPARE(form.DrawGrid1->leftCol(), 73);
+    QCOMPARE(form.controls().DrawGrid1->leftCol(), 73);
     if (action == QLatin1String("readback")) {
         program.backend.removeDevice(program.badge);
-        form.DrawGrid1->setLeftCol(73);
+        form.controls().DrawGrid1->setLeftCol(73);
         program.backend.addDevice(program.badge);
-        QVERIFY(form.PanelData->isEnabled());
+        QVERIFY(form.controls().PanelData->isEnabled());
     } else if (action == QLatin1String("reset")) {
         form.ResetMessages();
     } else {
-        form.PopupPoint = overPreview(form.DrawGrid1);
+        form.lineMenu().PopupPoint = overPreview(form.controls().DrawGrid1);
         form.ClearContentClick();
     }
     QCOMPARE(form.Graphic1Len, length);
-    QCOMPARE(form.DrawGrid1->leftCol(), 0);
+    QCOMPARE(form.controls().DrawGrid1->leftCol(), 0);
 }
 
 void TFormMainGraphicTest::wheelScrollsThePreview_data()
@@ -386,14 +387,14 @@ void TFormMainGraphicTest::wheelScrollsThePreview()
     Program program;
     TFormMain& form = program.form;
     form.Graphic1Len = length;
-    form.DrawGrid1->setLeftCol(firstShown);
-    QWidget* viewport = form.DrawGrid1->viewport();
+    form.controls().DrawGrid1->setLeftCol(firstShown);
+    QWidget* viewport = form.controls().DrawGrid1->viewport();
     const QPoint point = viewport->rect().center();
     QWheelEvent event(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
-    QCOMPARE(form.DrawGrid1->leftCol(), shownAfter);
-    QCOMPARE(form.DrawGrid2->leftCol(), 0);
+    QCOMPARE(form.controls().DrawGrid1->leftCol(), shownAfter);
+    QCOMPARE(form.controls().DrawGrid2->leftCol(), 0);
 }
 
 void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint_data()
@@ -417,10 +418,10 @@ void TFormMainGraphicTest::menuActsOnTheLineUnderItsPoint()
     QFETCH(int, cleared);
     Program program;
     TFormMain& form = program.form;
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("A"));
-    QTest::keyClicks(form.TntEdit6, QStringLiteral("A"));
-    const DrawGrid* preview = grid == 1 ? form.DrawGrid1 : form.DrawGrid2;
-    form.PopupPoint = preview->viewport()->mapToGlobal(QPoint(0, 0)) + offset;
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("A"));
+    QTest::keyClicks(form.controls().TntEdit6, QStringLiteral("A"));
+    const DrawGrid* preview = grid == 1 ? form.controls().DrawGrid1 : form.controls().DrawGrid2;
+    form.lineMenu().PopupPoint = preview->viewport()->mapToGlobal(QPoint(0, 0)) + offset;
     form.ClearContentClick();
     QCOMPARE(form.Graphic1Len, cleared == 5 ? 0 : 6);
     QCOMPARE(form.Graphic2Len, cleared == 6 ? 0 : 6);
@@ -438,13 +439,13 @@ void TFormMainGraphicTest::menuEntriesFollowTheClipboard()
     for (const auto& offer : offers) {
         putOnClipboard(offer.image, offer.text);
         form.PopupMenuPopup();
-        QCOMPARE(form.PasteText->isEnabled(), !offer.text.isNull());
-        QCOMPARE(form.PasteBitmap->isEnabled(), !offer.image.isNull());
-        QVERIFY(form.ClearContent->isEnabled());
-        QVERIFY(form.ManualEdit->isEnabled());
+        QCOMPARE(form.controls().PasteText->isEnabled(), !offer.text.isNull());
+        QCOMPARE(form.controls().PasteBitmap->isEnabled(), !offer.image.isNull());
+        QVERIFY(form.controls().ClearContent->isEnabled());
+        QVERIFY(form.controls().ManualEdit->isEnabled());
     }
     // The commands look again and find nothing to paste.
-    form.PopupPoint = overPreview(form.DrawGrid1);
+    form.lineMenu().PopupPoint = overPreview(form.controls().DrawGrid1);
     form.PasteTextClick();
     form.PasteBitmapClick();
     QCOMPARE(form.Graphic1Len, 0);
@@ -454,17 +455,17 @@ void TFormMainGraphicTest::fontEditorFromTheMenu()
 {
     Program program;
     TFormMain& form = program.form;
-    QVERIFY(form.Font->isVisible());
+    QVERIFY(form.controls().Font->isVisible());
     bool shown = false;
     answerDialog(program.fonts, QDialog::Rejected, shown);
-    form.Font->trigger();
+    form.controls().Font->trigger();
     QVERIFY(shown);
 
     // The Fonts menu opens it too, and chooses the font typed text is drawn with.
-    emit form.FontsMenu->aboutToShow();
+    emit form.controls().FontsMenu->aboutToShow();
     QStringList fonts;
     QAction* custom = nullptr;
-    for (QAction* action : form.FontsMenu->actions()) {
+    for (QAction* action : form.controls().FontsMenu->actions()) {
         if (!action->isCheckable())
             continue;
         fonts << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
@@ -476,7 +477,7 @@ void TFormMainGraphicTest::fontEditorFromTheMenu()
     QCOMPARE(program.fonts.FontController->CurrentFont, 1);
     shown = false;
     answerDialog(program.fonts, QDialog::Rejected, shown);
-    form.FontsMenu->findChild<QAction*>(QStringLiteral("FontEditor"))->trigger();
+    form.controls().FontsMenu->findChild<QAction*>(QStringLiteral("FontEditor"))->trigger();
     QVERIFY(shown);
 }
 
@@ -484,24 +485,24 @@ void TFormMainGraphicTest::previewPlaysTheMessages()
 {
     Program program;
     TFormMain& form = program.form;
-    form.TntEdit1->setText(QStringLiteral("A"));
-    QVERIFY(!form.Preview);
+    form.controls().TntEdit1->setText(QStringLiteral("A"));
+    QVERIFY(!form.preview());
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F6);
-    QVERIFY2(form.ShowPreview->isChecked(), "F6 did not reach the menu");
-    QVERIFY(form.Preview && form.Preview->isVisible());
+    QVERIFY2(form.controls().ShowPreview->isChecked(), "F6 did not reach the menu");
+    QVERIFY(form.preview() && form.preview()->isVisible());
     // Message 1's first frame: the first column of the "A" entering at the right.
     QByteArray first(PreviewWindow::DefaultWidth, '\0');
     first[PreviewWindow::DefaultWidth - 1] = glyphA[0];
-    QCOMPARE(form.Preview->shown(), first);
+    QCOMPARE(form.preview()->shown(), first);
     // It follows an edit at once: message 1 emptied, message 5 is played.
-    form.TntEdit1->clear();
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("1"));
+    form.controls().TntEdit1->clear();
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("1"));
     first[PreviewWindow::DefaultWidth - 1] = '\x21';
-    QCOMPARE(form.Preview->shown(), first);
+    QCOMPARE(form.preview()->shown(), first);
     QTest::keyClick(&form, Qt::Key_F6);
-    QVERIFY(!form.Preview->isVisible());
+    QVERIFY(!form.preview()->isVisible());
 }
 
 // The preview draws the texts with the font editor's font as it is being painted, before the
@@ -510,10 +511,10 @@ void TFormMainGraphicTest::previewFollowsTheFontEditor()
 {
     Program program;
     TFormMain& form = program.form;
-    form.TntEdit1->setText(QStringLiteral("A"));
+    form.controls().TntEdit1->setText(QStringLiteral("A"));
     form.setPreviewShown(true);
-    emit form.FontsMenu->aboutToShow();
-    const QList<QAction*> fonts = form.FontsMenu->actions();
+    emit form.controls().FontsMenu->aboutToShow();
+    const QList<QAction*> fonts = form.controls().FontsMenu->actions();
     const auto custom = std::find_if(fonts.begin(), fonts.end(), [](const QAction* action) {
         return action->text() == QLatin1String("Custom");
     });
@@ -529,7 +530,7 @@ void TFormMainGraphicTest::previewFollowsTheFontEditor()
     QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(onDisk) == onDisk.size());
     saved.close();
     (*custom)->trigger();
-    QCOMPARE(form.Preview->shown().back(), '\x7F');
+    QCOMPARE(form.preview()->shown().back(), '\x7F');
 
     // Painted in the editor and not yet saved: the top row only.
     bool shown = false;
@@ -538,9 +539,9 @@ void TFormMainGraphicTest::previewFollowsTheFontEditor()
         store.Glyphs[u'A' * GlyphRecord::Size + GlyphRecord::ColumnsOffset] = 0x40;
         program.fonts.done(QDialog::Rejected);
     });
-    form.Font->trigger();
+    form.controls().Font->trigger();
     QVERIFY(shown);
-    QCOMPARE(form.Preview->shown().back(), '\x40');
+    QCOMPARE(form.preview()->shown().back(), '\x40');
 }
 
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()
@@ -557,32 +558,32 @@ void TFormMainGraphicTest::iconInsertedFromTheMenu()
     QFETCH(bool, fits);
     Program program;
     TFormMain& form = program.form;
-    QTRY_VERIFY(form.PanelData->isEnabled());
+    QTRY_VERIFY(form.controls().PanelData->isEnabled());
     form.Graphic2Len = lengthBefore;
-    form.TntEdit6->setFocus();
-    QTest::keyClick(form.TntEdit6, Qt::Key_Menu);
-    QVERIFY(form.PopupMenu->isVisible());
+    form.controls().TntEdit6->setFocus();
+    QTest::keyClick(form.controls().TntEdit6, Qt::Key_Menu);
+    QVERIFY(form.controls().PopupMenu->isVisible());
     // The entries are drawn when the submenu first opens.
-    QVERIFY(form.InsertIcon->isEmpty());
-    form.InsertIcon->popup(form.PopupMenu->pos());
+    QVERIFY(form.controls().InsertIcon->isEmpty());
+    form.controls().InsertIcon->popup(form.controls().PopupMenu->pos());
     QAction* heart = nullptr;
-    for (QAction* entry : form.InsertIcon->actions()) {
+    for (QAction* entry : form.controls().InsertIcon->actions()) {
         QVERIFY(!entry->icon().isNull());
         if (entry->data().toString() == QLatin1String("heart"))
             heart = entry;
     }
-    QCOMPARE(form.InsertIcon->actions().size(), LedIcons::names().size());
+    QCOMPARE(form.controls().InsertIcon->actions().size(), LedIcons::names().size());
     QVERIFY(heart);
     QCOMPARE(heart->text(), QStringLiteral("heart\t:heart:"));
     heart->trigger();
-    form.InsertIcon->hide();
-    form.PopupMenu->hide();
+    form.controls().InsertIcon->hide();
+    form.controls().PopupMenu->hide();
 
     const QByteArray line2(reinterpret_cast<const char*>(form.Graphic2.data()), form.Graphic2Len);
     if (!fits) {
         QCOMPARE(form.Graphic2Len, lengthBefore);
-        QVERIFY2(form.Status->message().contains(QStringLiteral("does not fit")),
-                 qPrintable(form.Status->message()));
+        QVERIFY2(form.controls().Status->message().contains(QStringLiteral("does not fit")),
+                 qPrintable(form.controls().Status->message()));
         return;
     }
     // The heart's seven columns, then the blank one a typed glyph leaves.
@@ -621,15 +622,15 @@ void TFormMainGraphicTest::menuKeysOpenTheLinesMenu()
     form.Graphic2Len = length;
     form.ShowGraphicEnd1();
     form.ShowGraphicEnd2();
-    KeyEdit* edit = line == 5 ? form.TntEdit5 : form.TntEdit6;
+    KeyEdit* edit = line == 5 ? form.controls().TntEdit5 : form.controls().TntEdit6;
     edit->setFocus();
     QTest::keyClick(edit, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
-    QCOMPARE(form.PopupMenu->isVisible(), opens);
+    QCOMPARE(form.controls().PopupMenu->isVisible(), opens);
     if (!opens)
         return;
     // The menu's commands act on the line whose key edit asked for it.
-    form.ClearContent->trigger();
-    form.PopupMenu->hide();
+    form.controls().ClearContent->trigger();
+    form.controls().PopupMenu->hide();
     QCOMPARE(form.Graphic1Len, line == 5 ? 0 : length);
     QCOMPARE(form.Graphic2Len, line == 6 ? 0 : length);
 }
@@ -663,7 +664,7 @@ void TFormMainGraphicTest::pastedPicture()
     QFETCH(bool, asks);
     Program program;
     TFormMain& form = program.form;
-    form.DrawGrid1->setColCount(256);
+    form.controls().DrawGrid1->setColCount(256);
     form.Graphic1Len = lengthBefore;
     putOnClipboard(image, {});
     form.PasteBitmap1();
@@ -696,7 +697,7 @@ void TFormMainGraphicTest::fittedPicture()
     QFETCH(QByteArray, columns);
     Program program;
     TFormMain& form = program.form;
-    QTRY_VERIFY(form.PanelData->isEnabled());
+    QTRY_VERIFY(form.controls().PanelData->isEnabled());
     putOnClipboard(logo(), {});
     form.PasteBitmap1();
     FitPictureDialog* dialog = openFitDialog(form);
@@ -718,7 +719,7 @@ void TFormMainGraphicTest::fittedPicture()
     if (columns.isEmpty())
         return;
     // One edit, undone as one.
-    QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form.controls().TntEdit5, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(form.Graphic1Len, 0);
 }
 
@@ -726,17 +727,17 @@ void TFormMainGraphicTest::fitDialogOutlivesTheBadge()
 {
     Program program;
     TFormMain& form = program.form;
-    QTRY_VERIFY(form.PanelData->isEnabled());
+    QTRY_VERIFY(form.controls().PanelData->isEnabled());
     putOnClipboard(logo(), {});
     form.PasteBitmap1();
     FitPictureDialog* dialog = openFitDialog(form);
     QVERIFY(dialog);
     program.backend.removeDevice(program.badge);
-    QTRY_VERIFY(!form.PanelData->isEnabled());
+    QTRY_VERIFY(!form.controls().PanelData->isEnabled());
     QTest::mouseClick(dialog->FitButton, Qt::LeftButton);
     QCOMPARE(form.Graphic1Len, 0);
-    QVERIFY2(form.Status->message().contains(QStringLiteral("not placed")),
-             qPrintable(form.Status->message()));
+    QVERIFY2(form.controls().Status->message().contains(QStringLiteral("not placed")),
+             qPrintable(form.controls().Status->message()));
 }
 
 void TFormMainGraphicTest::bitmapEditorResult_data()
@@ -754,7 +755,7 @@ void TFormMainGraphicTest::bitmapEditorResult()
     QFETCH(int, length);
     Program program;
     TFormMain& form = program.form;
-    form.DrawGrid1->setColCount(40);
+    form.controls().DrawGrid1->setColCount(40);
     form.Graphic1[0] = 0x81;
     form.Graphic1[1] = 0x02;
     form.Graphic1Len = 2;

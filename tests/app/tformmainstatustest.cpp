@@ -79,7 +79,7 @@ void TFormMainStatusTest::afterDeviceChange()
         program.backend.addDevice(badgeOf(kind));
     else
         program.backend.announceChange();
-    QCOMPARE(program.form.Status->message(), status);
+    QCOMPARE(program.form.controls().Status->message(), status);
 }
 
 void TFormMainStatusTest::readingThenReady()
@@ -87,9 +87,9 @@ void TFormMainStatusTest::readingThenReady()
     Program program;
     QStringList seen;
     QList<int> positions;
-    QObject::connect(program.form.ProgressBar, &QProgressBar::valueChanged, &program.form,
-                     [&](int value) {
-                         seen << program.form.Status->message();
+    QObject::connect(program.form.controls().ProgressBar, &QProgressBar::valueChanged,
+                     &program.form, [&](int value) {
+                         seen << program.form.controls().Status->message();
                          positions << value;
                      });
     program.backend.addDevice(badgeOf(Kind::Ready));
@@ -97,8 +97,8 @@ void TFormMainStatusTest::readingThenReady()
     QCOMPARE(seen.first(), "Reading the badge at " + node + " ...");
     // The bar follows the header and each slot, and is empty again once the badge is shown.
     QCOMPARE(positions, (QList<int>{1, 2, 3, 4, 5, 6, 7, 0}));
-    QCOMPARE(program.form.ProgressBar->value(), 0);
-    QCOMPARE(program.form.Status->message(), "Ready: " + node + ", ISO-8859-1.");
+    QCOMPARE(program.form.controls().ProgressBar->value(), 0);
+    QCOMPARE(program.form.controls().Status->message(), "Ready: " + node + ", ISO-8859-1.");
 }
 
 void TFormMainStatusTest::sentThenFailed()
@@ -108,19 +108,20 @@ void TFormMainStatusTest::sentThenFailed()
     program.backend.addDevice(badge);
     program.form.ButtonSendClick();
     program.backend.settle();
-    QVERIFY2(program.form.Status->message().startsWith(QStringLiteral("Sent at ")),
-             qPrintable(program.form.Status->message()));
-    QCOMPARE(program.form.ProgressBar->value(), program.form.ProgressBar->maximum());
+    QVERIFY2(program.form.controls().Status->message().startsWith(QStringLiteral("Sent at ")),
+             qPrintable(program.form.controls().Status->message()));
+    QCOMPARE(program.form.controls().ProgressBar->value(),
+             program.form.controls().ProgressBar->maximum());
 
     badge->clearOutputReports();
     // The third report is message 1's data.
     badge->failWritesFrom(3, -1);
     program.form.ButtonSendClick();
     program.backend.settle();
-    QCOMPARE(program.form.Status->message(),
+    QCOMPARE(program.form.controls().Status->message(),
              QStringLiteral("Send failed at message 1: the badge may hold a partial upload; send "
                             "again."));
-    QCOMPARE(program.form.ProgressBar->value(), 0);
+    QCOMPARE(program.form.controls().ProgressBar->value(), 0);
 }
 
 void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
@@ -128,9 +129,10 @@ void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
     Program program;
     const auto denied = badgeOf(Kind::NoAccess);
     program.backend.addDevice(denied);
-    QVERIFY(program.form.Status->message().contains(QStringLiteral("no read/write access")));
+    QVERIFY(
+        program.form.controls().Status->message().contains(QStringLiteral("no read/write access")));
     program.backend.removeDevice(denied);
-    QCOMPARE(program.form.Status->message(), QStringLiteral("No badge is plugged in."));
+    QCOMPARE(program.form.controls().Status->message(), QStringLiteral("No badge is plugged in."));
 }
 
 void TFormMainStatusTest::wordsGoOnToASecondLine()

@@ -39,8 +39,8 @@ bool allZero(const TFormMain::GraphicBuffer& buffer, int from, int to)
 // The named control that holds `widget` (a spin box's inner line edit counts as the box).
 QString controlName(QWidget* widget, const TFormMain& form)
 {
-    while (widget && widget->parentWidget() != form.PanelData &&
-           widget->parentWidget() != form.PanelSend)
+    while (widget && widget->parentWidget() != form.controls().PanelData &&
+           widget->parentWidget() != form.controls().PanelSend)
         widget = widget->parentWidget();
     return widget ? widget->objectName() : QString();
 }
@@ -53,11 +53,14 @@ void TFormMainTest::windowFrame()
     QCOMPARE(form.windowTitle(), QStringLiteral("Glowtag V" GLOWTAG_VERSION));
     QVERIFY(form.isWindow());
     // The client area keeps its size, and its controls their places, below the menu bar.
-    QCOMPARE(form.ClientArea->geometry(), QRect(0, form.MenuBar->height(), 672, 389));
-    QCOMPARE(form.MenuBar->geometry(), QRect(0, 0, 672, form.MenuBar->height()));
+    QCOMPARE(form.controls().ClientArea->geometry(),
+             QRect(0, form.controls().MenuBar->height(), 672, 389));
+    QCOMPARE(form.controls().MenuBar->geometry(),
+             QRect(0, 0, 672, form.controls().MenuBar->height()));
     // The status line's first line at its place in the client area, its second below it.
-    QCOMPARE(form.Status->geometry(), QRect(16, form.MenuBar->height() + 373, 641, 32));
-    QCOMPARE(form.size(), QSize(672, form.MenuBar->height() + 389 + 16));
+    QCOMPARE(form.controls().Status->geometry(),
+             QRect(16, form.controls().MenuBar->height() + 373, 641, 32));
+    QCOMPARE(form.size(), QSize(672, form.controls().MenuBar->height() + 389 + 16));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -160,12 +163,13 @@ void TFormMainTest::previewsCoverTheirEdits()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    const std::pair<QLineEdit*, DrawGrid*> pairs[] = {{form.TntEdit5, form.DrawGrid1},
-                                                      {form.TntEdit6, form.DrawGrid2}};
+    const std::pair<QLineEdit*, DrawGrid*> pairs[] = {
+        {form.controls().TntEdit5, form.controls().DrawGrid1},
+        {form.controls().TntEdit6, form.controls().DrawGrid2}};
     for (const auto& [edit, grid] : pairs) {
         QVERIFY(grid->geometry().contains(edit->geometry()));
         for (const QPoint& corner : {edit->geometry().topLeft(), edit->geometry().bottomRight()}) {
-            QWidget* top = form.PanelData->childAt(corner);
+            QWidget* top = form.controls().PanelData->childAt(corner);
             QVERIFY(top == grid || grid->isAncestorOf(top));
         }
     }
@@ -186,10 +190,10 @@ void TFormMainTest::keyEditsPaintNothing()
     QFETCH(qreal, ratio);
     SimulatedBackend backend;
     TFormMain form(backend);
-    form.PanelData->setEnabled(true);
+    form.controls().PanelData->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (KeyEdit* edit : {form.TntEdit5, form.TntEdit6}) {
+    for (KeyEdit* edit : {form.controls().TntEdit5, form.controls().TntEdit6}) {
         edit->setFocus();
         const QColor marker(12, 34, 56);
         QImage image(edit->size() * ratio, QImage::Format_ARGB32);
@@ -250,11 +254,11 @@ void TFormMainTest::keyboardOrder()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    form.PanelData->setEnabled(true);
-    form.PanelSend->setEnabled(true);
+    form.controls().PanelData->setEnabled(true);
+    form.controls().PanelSend->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.TntEdit1->setFocus();
+    form.controls().TntEdit1->setFocus();
 
     QStringList expected;
     for (int message = 1; message <= 6; ++message) {
@@ -279,8 +283,8 @@ void TFormMainTest::defaults()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    QVERIFY(!form.PanelData->isEnabled());
-    QVERIFY(!form.PanelSend->isEnabled());
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QVERIFY(!form.controls().PanelSend->isEnabled());
     for (QSpinBox* spin : form.findChildren<QSpinBox*>()) {
         QCOMPARE(spin->value(), 1);
         QCOMPARE(spin->minimum(), 1);
@@ -299,19 +303,20 @@ void TFormMainTest::defaults()
         QCOMPARE(combo->currentIndex(), 0);
         QVERIFY(!combo->isEditable());
     }
-    const QList<QLineEdit*> edits{form.TntEdit1, form.TntEdit2, form.TntEdit3,
-                                  form.TntEdit4, form.TntEdit5, form.TntEdit6};
+    const QList<QLineEdit*> edits{form.controls().TntEdit1, form.controls().TntEdit2,
+                                  form.controls().TntEdit3, form.controls().TntEdit4,
+                                  form.controls().TntEdit5, form.controls().TntEdit6};
     for (QLineEdit* edit : edits) {
         QVERIFY(edit->text().isEmpty());
         QCOMPARE(edit->maxLength(), 256);
     }
-    QCOMPARE(form.ProgressBar->minimum(), 0);
-    QCOMPARE(form.ProgressBar->maximum(), 1024);
-    QCOMPARE(form.ProgressBar->value(), 0);
-    QCOMPARE(form.ProgressBar->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.controls().ProgressBar->minimum(), 0);
+    QCOMPARE(form.controls().ProgressBar->maximum(), 1024);
+    QCOMPARE(form.controls().ProgressBar->value(), 0);
+    QCOMPARE(form.controls().ProgressBar->focusPolicy(), Qt::NoFocus);
 
-    QVERIFY(allZero(form.Graphic1, 0, TFormMain::GraphicBufferSize));
-    QVERIFY(allZero(form.Graphic2, 0, TFormMain::GraphicBufferSize));
+    QVERIFY(allZero(form.Graphic1, 0, ColumnLine::BufferSize));
+    QVERIFY(allZero(form.Graphic2, 0, ColumnLine::BufferSize));
     QCOMPARE(form.Graphic1Len, 0);
     QCOMPARE(form.Graphic2Len, 0);
     QCOMPARE(form.HeaderFlags, 0);
@@ -325,7 +330,7 @@ void TFormMainTest::previews()
     TFormMain form(backend);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (DrawGrid* grid : {form.DrawGrid1, form.DrawGrid2}) {
+    for (DrawGrid* grid : {form.controls().DrawGrid1, form.controls().DrawGrid2}) {
         QCOMPARE(grid->colCount(), 256);
         QCOMPARE(grid->rowCount(), 7);
         QCOMPARE(grid->cellRect(1, 1), QRect(3, 3, 3, 3));
@@ -343,7 +348,7 @@ void TFormMainTest::popupMenu()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    const QList<QAction*> actions = form.PopupMenu->actions();
+    const QList<QAction*> actions = form.controls().PopupMenu->actions();
     const QStringList names{"ClearContent", "ManualEdit", "PasteText", "PasteBitmap",
                             "InsertIcon",   "N2",         "Font"};
     const QStringList captions{
@@ -356,10 +361,10 @@ void TFormMainTest::popupMenu()
         QCOMPARE(actions[i]->text(), captions[i]);
         QCOMPARE(actions[i]->isVisible(), visible[i]);
     }
-    QVERIFY(form.N2->isSeparator());
-    QCOMPARE(form.InsertIcon->menuAction(), actions[4]);
-    QCOMPARE(form.N2, actions[5]);
-    QCOMPARE(form.Font, actions[6]);
+    QVERIFY(form.controls().N2->isSeparator());
+    QCOMPARE(form.controls().InsertIcon->menuAction(), actions[4]);
+    QCOMPARE(form.controls().N2, actions[5]);
+    QCOMPARE(form.controls().Font, actions[6]);
 }
 
 void TFormMainTest::menuBar()
@@ -367,7 +372,7 @@ void TFormMainTest::menuBar()
     SimulatedBackend backend;
     TFormMain form(backend);
     QStringList menus;
-    for (QAction* menu : form.MenuBar->actions()) {
+    for (QAction* menu : form.controls().MenuBar->actions()) {
         QStringList items{menu->text()};
         for (QAction* entry : menu->menu()->actions()) {
             if (!entry->isSeparator())
@@ -379,10 +384,11 @@ void TFormMainTest::menuBar()
                                  "Edits=Ctrl+Shift+O|&Quit=Ctrl+Q",
                                  "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
                                  "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
-    QVERIFY(!form.MenuBar->isNativeMenuBar());
+    QVERIFY(!form.controls().MenuBar->isNativeMenuBar());
     // Each row is numbered as the messages are spoken of.
-    const QList<ImageBox*> icons{form.Image1, form.Image2, form.Image3,
-                                 form.Image4, form.Image5, form.Image6};
+    const QList<ImageBox*> icons{form.controls().Image1, form.controls().Image2,
+                                 form.controls().Image3, form.controls().Image4,
+                                 form.controls().Image5, form.controls().Image6};
     for (int message = 1; message <= 6; ++message)
         QCOMPARE(icons[message - 1]->number(), message);
 }
@@ -399,14 +405,14 @@ void TFormMainTest::popupMenuOpensOverPreview()
     QFETCH(int, message);
     SimulatedBackend backend;
     TFormMain form(backend);
-    form.PanelData->setEnabled(true);
+    form.controls().PanelData->setEnabled(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    DrawGrid* grid = message == 5 ? form.DrawGrid1 : form.DrawGrid2;
+    DrawGrid* grid = message == 5 ? form.controls().DrawGrid1 : form.controls().DrawGrid2;
     const QPoint inside = grid->viewport()->mapTo(&form, QPoint(100, 10));
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inside);
-    QTRY_VERIFY(form.PopupMenu->isVisible());
-    form.PopupMenu->close();
+    QTRY_VERIFY(form.controls().PopupMenu->isVisible());
+    form.controls().PopupMenu->close();
 }
 
 // Values and contents go back to their defaults in the documented order; the limits a badge
@@ -415,12 +421,15 @@ void TFormMainTest::resetMessagesRestoresValues()
 {
     SimulatedBackend backend;
     TFormMain form(backend);
-    const QList<QSpinBox*> speeds{form.SpinEdit1, form.SpinEdit2, form.SpinEdit3,
-                                  form.SpinEdit4, form.SpinEdit5, form.SpinEdit6};
-    const QList<QComboBox*> modes{form.ComboBoxMode1, form.ComboBoxMode2, form.ComboBoxMode3,
-                                  form.ComboBoxMode4, form.ComboBoxMode5, form.ComboBoxMode6};
-    const QList<QLineEdit*> texts{form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4};
-    form.SpinEditLum->setValue(7);
+    const QList<QSpinBox*> speeds{form.controls().SpinEdit1, form.controls().SpinEdit2,
+                                  form.controls().SpinEdit3, form.controls().SpinEdit4,
+                                  form.controls().SpinEdit5, form.controls().SpinEdit6};
+    const QList<QComboBox*> modes{form.controls().ComboBoxMode1, form.controls().ComboBoxMode2,
+                                  form.controls().ComboBoxMode3, form.controls().ComboBoxMode4,
+                                  form.controls().ComboBoxMode5, form.controls().ComboBoxMode6};
+    const QList<QLineEdit*> texts{form.controls().TntEdit1, form.controls().TntEdit2,
+                                  form.controls().TntEdit3, form.controls().TntEdit4};
+    form.controls().SpinEditLum->setValue(7);
     form.HeaderFlags = 0x5A;
     for (int i = 0; i < 6; ++i) {
         speeds[i]->setValue(3 + i);
@@ -428,12 +437,12 @@ void TFormMainTest::resetMessagesRestoresValues()
     }
     for (QLineEdit* text : texts)
         text->setText(QStringLiteral("Hello"));
-    form.TntEdit5->setText(QStringLiteral("k"));
-    form.TntEdit6->setText(QStringLiteral("m"));
+    form.controls().TntEdit5->setText(QStringLiteral("k"));
+    form.controls().TntEdit6->setText(QStringLiteral("m"));
     form.Graphic1Len = 12;
     form.Graphic2Len = 256;
-    form.PanelSend->setEnabled(true);
-    form.ProgressBar->setValue(300);
+    form.controls().PanelSend->setEnabled(true);
+    form.controls().ProgressBar->setValue(300);
 
     QStringList changes;
     const auto log = [&changes](QObject* control) {
@@ -447,7 +456,7 @@ void TFormMainTest::resetMessagesRestoresValues()
             QObject::connect(edit, &QLineEdit::textChanged, [&changes, name] { changes << name; });
     };
     QStringList expected{"SpinEditLum"};
-    log(form.SpinEditLum);
+    log(form.controls().SpinEditLum);
     for (int i = 0; i < 6; ++i) {
         log(speeds[i]);
         log(modes[i]);
@@ -461,7 +470,7 @@ void TFormMainTest::resetMessagesRestoresValues()
     form.ResetMessages();
 
     QCOMPARE(changes, expected);
-    QCOMPARE(form.SpinEditLum->value(), 1);
+    QCOMPARE(form.controls().SpinEditLum->value(), 1);
     QCOMPARE(form.HeaderFlags, 0);
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(speeds[i]->value(), 1);
@@ -469,11 +478,11 @@ void TFormMainTest::resetMessagesRestoresValues()
     }
     QCOMPARE(form.Graphic1Len, 0);
     QCOMPARE(form.Graphic2Len, 0);
-    QCOMPARE(form.TntEdit5->text(), QStringLiteral("k"));
-    QCOMPARE(form.TntEdit6->text(), QStringLiteral("m"));
-    QVERIFY(!form.PanelData->isEnabled());
-    QVERIFY(form.PanelSend->isEnabled());
-    QCOMPARE(form.ProgressBar->value(), 300);
+    QCOMPARE(form.controls().TntEdit5->text(), QStringLiteral("k"));
+    QCOMPARE(form.controls().TntEdit6->text(), QStringLiteral("m"));
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QVERIFY(form.controls().PanelSend->isEnabled());
+    QCOMPARE(form.controls().ProgressBar->value(), 300);
 }
 
 void TFormMainTest::resetMessagesKeepsLimits()
@@ -482,23 +491,24 @@ void TFormMainTest::resetMessagesKeepsLimits()
     TFormMain form(backend);
     for (QSpinBox* spin : form.findChildren<QSpinBox*>())
         spin->setMaximum(15);
-    form.SpinEditLum->setMaximum(4);
-    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit2, form.TntEdit3, form.TntEdit4})
+    form.controls().SpinEditLum->setMaximum(4);
+    for (QLineEdit* edit : {form.controls().TntEdit1, form.controls().TntEdit2,
+                            form.controls().TntEdit3, form.controls().TntEdit4})
         edit->setMaxLength(60);
-    form.DrawGrid1->setColCount(100);
-    form.DrawGrid2->setColCount(2044);
+    form.controls().DrawGrid1->setColCount(100);
+    form.controls().DrawGrid2->setColCount(2044);
     form.Graphic1.fill(0xFF);
     form.Graphic2.fill(0x7F);
 
     form.ResetMessages();
 
-    QCOMPARE(form.SpinEditLum->maximum(), 4);
-    for (QSpinBox* spin : {form.SpinEdit1, form.SpinEdit6})
+    QCOMPARE(form.controls().SpinEditLum->maximum(), 4);
+    for (QSpinBox* spin : {form.controls().SpinEdit1, form.controls().SpinEdit6})
         QCOMPARE(spin->maximum(), 15);
-    for (QLineEdit* edit : {form.TntEdit1, form.TntEdit4})
+    for (QLineEdit* edit : {form.controls().TntEdit1, form.controls().TntEdit4})
         QCOMPARE(edit->maxLength(), 60);
-    QCOMPARE(form.DrawGrid1->colCount(), 100);
-    QCOMPARE(form.DrawGrid2->colCount(), 2044);
+    QCOMPARE(form.controls().DrawGrid1->colCount(), 100);
+    QCOMPARE(form.controls().DrawGrid2->colCount(), 2044);
     QVERIFY(allZero(form.Graphic1, 0, 100));
     QVERIFY(std::all_of(form.Graphic1.begin() + 100, form.Graphic1.end(),
                         [](std::uint8_t column) { return column == 0xFF; }));

@@ -1,6 +1,7 @@
 #include "tformmaintexttest.h"
 
 #include "imagebox.h"
+#include "messagetext.h"
 #include "simulatedbackend.h"
 #include "tformfonts.h"
 #include "tformmain.h"
@@ -20,11 +21,11 @@
 namespace
 {
 // The window with a font store of its own, its text lines open for input.
-struct TextLines {
-    TextLines() : fonts(folder.path(), &form)
+struct TextLineWindow {
+    TextLineWindow() : fonts(folder.path(), &form)
     {
         form.setDialogs(nullptr, &fonts);
-        form.PanelData->setEnabled(true);
+        form.controls().PanelData->setEnabled(true);
     }
 
     SimulatedBackend backend;
@@ -83,7 +84,7 @@ void TFormMainTextTest::isEncodable()
     QFETCH(int, page);
     QFETCH(int, unit);
     QFETCH(bool, encodable);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
     QCOMPARE(lines.form.IsEncodable(static_cast<char16_t>(unit)), encodable);
 }
@@ -118,9 +119,9 @@ void TFormMainTextTest::typing()
     QFETCH(QStringList, keys);
     QFETCH(QString, expected);
     QFETCH(int, expectedCaret);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
-    QLineEdit* edit = lines.form.TntEdit2;
+    QLineEdit* edit = lines.form.controls().TntEdit2;
     edit->setText(start);
     edit->setCursorPosition(caret);
 
@@ -165,9 +166,9 @@ void TFormMainTextTest::inserting()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QFETCH(int, caret);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
-    QLineEdit* edit = lines.form.TntEdit3;
+    QLineEdit* edit = lines.form.controls().TntEdit3;
     edit->setText(startText);
     edit->setCursorPosition(startCaret);
 
@@ -202,9 +203,9 @@ void TFormMainTextTest::undoAfterDroppedCharacter()
     QFETCH(QString, pasted);
     QFETCH(QString, filtered);
     QFETCH(QString, undone);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(1));
-    QLineEdit* edit = lines.form.TntEdit1;
+    QLineEdit* edit = lines.form.controls().TntEdit1;
     edit->setText(startText);
     edit->setCursorPosition(startCaret);
 
@@ -246,10 +247,10 @@ void TFormMainTextTest::textSetByProgram()
     QFETCH(int, maxLength);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
-    for (QLineEdit* edit :
-         {lines.form.TntEdit1, lines.form.TntEdit2, lines.form.TntEdit3, lines.form.TntEdit4}) {
+    for (QLineEdit* edit : {lines.form.controls().TntEdit1, lines.form.controls().TntEdit2,
+                            lines.form.controls().TntEdit3, lines.form.controls().TntEdit4}) {
         edit->setMaxLength(maxLength);
         edit->setText(text);
         QCOMPARE(edit->text(), expected);
@@ -263,13 +264,13 @@ void TFormMainTextTest::withoutFontStore()
     SimulatedBackend backend;
     TFormMain form(backend);
     QVERIFY(!form.IsEncodable(u'A'));
-    std::array<std::uint8_t, TFormMain::TextBufferSize> buffer{};
+    std::array<std::uint8_t, MessageText::MaxBytes> buffer{};
     QCOMPARE(form.EncodeText(QStringLiteral("ABC"), buffer.data()), 0);
     const std::array<std::uint8_t, 3> bytes{0x41, 0x42, 0x43};
     QCOMPARE(form.DecodeText(bytes.data(), 3), QString());
     // Nothing to judge the text by: it stays until a store arrives.
-    form.TntEdit1->setText(QStringLiteral(u"€abc"));
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral(u"€abc"));
+    form.controls().TntEdit1->setText(QStringLiteral(u"€abc"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral(u"€abc"));
 }
 
 void TFormMainTextTest::encodeText_data()
@@ -291,11 +292,11 @@ void TFormMainTextTest::encodeText()
     QFETCH(int, page);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
     // One byte more than the buffer holds, to see that nothing is written beyond it.
     constexpr std::uint8_t untouched = 0xEE;
-    std::array<std::uint8_t, TFormMain::TextBufferSize + 1> buffer{};
+    std::array<std::uint8_t, MessageText::MaxBytes + 1> buffer{};
     buffer.fill(untouched);
 
     const int count = lines.form.EncodeText(text, buffer.data());
@@ -326,7 +327,7 @@ void TFormMainTextTest::decodeText()
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
     QFETCH(QString, text);
-    TextLines lines;
+    TextLineWindow lines;
     QVERIFY(lines.fonts.SetCodePage(page));
     const QString decoded =
         lines.form.DecodeText(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -342,7 +343,7 @@ void TFormMainTextTest::iconClick_data()
 
     const std::array<std::pair<const char*, Qt::MouseButton>, 3> buttons{
         {{"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}}};
-    for (int line = 1; line <= TFormMain::TextMessages; ++line) {
+    for (int line = 1; line <= BadgeDescriptor::TextSlots; ++line) {
         for (const auto& [name, button] : buttons)
             QTest::addRow("Image%d %s", line, name)
                 << line << button << (button != Qt::MiddleButton);
@@ -354,20 +355,23 @@ void TFormMainTextTest::iconClick()
     QFETCH(int, line);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, focuses);
-    TextLines lines;
+    TextLineWindow lines;
     TFormMain& form = lines.form;
-    const std::array<ImageBox*, TFormMain::TextMessages> images{form.Image1, form.Image2,
-                                                                form.Image3, form.Image4};
-    const std::array<QLineEdit*, TFormMain::TextMessages> edits{form.TntEdit1, form.TntEdit2,
-                                                                form.TntEdit3, form.TntEdit4};
+    const std::array<ImageBox*, BadgeDescriptor::TextSlots> images{
+        form.controls().Image1, form.controls().Image2, form.controls().Image3,
+        form.controls().Image4};
+    const std::array<QLineEdit*, BadgeDescriptor::TextSlots> edits{
+        form.controls().TntEdit1, form.controls().TntEdit2, form.controls().TntEdit3,
+        form.controls().TntEdit4};
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // Away from every text line, so that a focus the click gives shows.
-    form.ComboBoxMode6->setFocus();
-    QCOMPARE(QApplication::focusWidget(), form.ComboBoxMode6);
+    form.controls().ComboBoxMode6->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.controls().ComboBoxMode6);
 
     QTest::mouseClick(images[line - 1], button);
 
-    QWidget* expected = focuses ? static_cast<QWidget*>(edits[line - 1]) : form.ComboBoxMode6;
+    QWidget* expected =
+        focuses ? static_cast<QWidget*>(edits[line - 1]) : form.controls().ComboBoxMode6;
     QCOMPARE(QApplication::focusWidget(), expected);
 }

@@ -2,6 +2,7 @@
 
 #include "drawgrid.h"
 #include "keyedit.h"
+#include "linemenu.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
 #include "windowprogram.h"
@@ -43,25 +44,28 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
 {
     Program program;
     TFormMain& form = program.form;
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
     QVERIFY(!form.hasUnsentEdits());
-    form.TntEdit1->end(false);
-    QTest::keyClicks(form.TntEdit1, QStringLiteral(" there"));
+    form.controls().TntEdit1->end(false);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral(" there"));
     QVERIFY(form.hasUnsentEdits());
-    QCOMPARE(form.Status->message(), QStringLiteral("/dev/hidraw0: changed since the last Send."));
+    QCOMPARE(form.controls().Status->message(),
+             QStringLiteral("/dev/hidraw0: changed since the last Send."));
 
     program.backend.removeDevice(program.badge);
     QVERIFY(QFile::exists(program.draft()));
-    QVERIFY2(form.Status->message().contains(QStringLiteral("The unsent edits were kept")),
-             qPrintable(form.Status->message()));
-    QVERIFY(form.TntEdit1->text().isEmpty());
+    QVERIFY2(
+        form.controls().Status->message().contains(QStringLiteral("The unsent edits were kept")),
+        qPrintable(form.controls().Status->message()));
+    QVERIFY(form.controls().TntEdit1->text().isEmpty());
 
     program.backend.addDevice(program.badge);
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi"));
-    QVERIFY2(form.Status->message().contains(QStringLiteral(": Ctrl+Shift+O restores them.")),
-             qPrintable(form.Status->message()));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
+    QVERIFY2(
+        form.controls().Status->message().contains(QStringLiteral(": Ctrl+Shift+O restores them.")),
+        qPrintable(form.controls().Status->message()));
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(form.TntEdit1->text(), QStringLiteral("Hi there"));
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi there"));
     QVERIFY(!QFile::exists(program.draft()));
     QVERIFY(form.hasUnsentEdits());
 
@@ -72,17 +76,18 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
     QCOMPARE(program.badge->memory().mid(8 + 4, 8), QByteArray("Hi there"));
 
     // F5 reads the badge again, keeping the edits first.
-    QTest::keyClicks(form.TntEdit3, QStringLiteral("again"));
+    QTest::keyClicks(form.controls().TntEdit3, QStringLiteral("again"));
     QTest::keyClick(&form, Qt::Key_F5);
     program.backend.settle();
     QVERIFY(QFile::exists(program.draft()));
-    QVERIFY(form.TntEdit3->text().isEmpty());
-    QVERIFY2(form.Status->message().contains(QStringLiteral("Ctrl+Shift+O restores them")),
-             qPrintable(form.Status->message()));
+    QVERIFY(form.controls().TntEdit3->text().isEmpty());
+    QVERIFY2(
+        form.controls().Status->message().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+        qPrintable(form.controls().Status->message()));
     QFile::remove(program.draft());
 
     // Ended by a signal, with nobody to ask: the edits are kept.
-    QTest::keyClicks(form.TntEdit2, QStringLiteral("later"));
+    QTest::keyClicks(form.controls().TntEdit2, QStringLiteral("later"));
     form.quitWhenIdle();
     QVERIFY(QFile::exists(program.draft()));
 }
@@ -106,8 +111,8 @@ void TFormMainUnsentTest::closingAsks()
     QFETCH(bool, sent);
     Program program;
     TFormMain& form = program.form;
-    form.TntEdit1->end(false);
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("!"));
+    form.controls().TntEdit1->end(false);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
     form.close();
     auto* question = form.findChild<QMessageBox*>(QStringLiteral("UnsentEditsQuestion"));
     QVERIFY(question);
@@ -143,14 +148,17 @@ void TFormMainUnsentTest::undoInAGraphicLine()
 {
     Program program;
     TFormMain& form = program.form;
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("Q"));
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("Q"));
     const QByteArray q = program.line1();
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("1"));
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("1"));
     const QByteArray q1 = program.line1();
     QVERIFY(q1.size() > q.size());
-    const auto undo = [&form] { QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier); };
+    const auto undo = [&form] {
+        QTest::keyClick(form.controls().TntEdit5, Qt::Key_Z, Qt::ControlModifier);
+    };
     const auto redo = [&form] {
-        QTest::keyClick(form.TntEdit5, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form.controls().TntEdit5, Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
     };
     undo();
     QCOMPARE(program.line1(), q);
@@ -159,17 +167,17 @@ void TFormMainUnsentTest::undoInAGraphicLine()
     // Nothing left to undo, and nothing typed again.
     undo();
     QCOMPARE(program.line1(), QByteArray());
-    QVERIFY(form.TntEdit5->text().isEmpty());
+    QVERIFY(form.controls().TntEdit5->text().isEmpty());
     redo();
     QCOMPARE(program.line1(), q);
-    QTest::keyClick(form.TntEdit5, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(form.controls().TntEdit5, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(program.line1(), q1);
 
     // Backspace and Clear are undone alike.
-    QTest::keyClick(form.TntEdit5, Qt::Key_Backspace);
+    QTest::keyClick(form.controls().TntEdit5, Qt::Key_Backspace);
     undo();
     QCOMPARE(program.line1(), q1);
-    form.PopupPoint = form.DrawGrid1->viewport()->mapToGlobal(QPoint(2, 2));
+    form.lineMenu().PopupPoint = form.controls().DrawGrid1->viewport()->mapToGlobal(QPoint(2, 2));
     form.ClearContentClick();
     QCOMPARE(program.line1(), QByteArray());
     undo();

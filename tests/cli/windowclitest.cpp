@@ -64,13 +64,13 @@ QByteArray sentByTheWindow()
     badge->setMemory(0, heldImage());
     backend.addDevice(badge);
     form.show();
-    if (!form.PanelData->isEnabled())
+    if (!form.controls().PanelData->isEnabled())
         return {};
-    QTest::keyClicks(form.TntEdit1, QStringLiteral("AB"));
-    form.SpinEdit1->setValue(3);
-    form.ComboBoxMode1->setCurrentIndex(1);
-    form.SpinEditLum->setValue(6);
-    QTest::keyClicks(form.TntEdit5, QStringLiteral("A1"));
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("AB"));
+    form.controls().SpinEdit1->setValue(3);
+    form.controls().ComboBoxMode1->setCurrentIndex(1);
+    form.controls().SpinEditLum->setValue(6);
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("A1"));
     auto* data = new QMimeData;
     data->setImageData(picture());
     QGuiApplication::clipboard()->setMimeData(data);
@@ -80,7 +80,7 @@ QByteArray sentByTheWindow()
     if (!fit)
         return {};
     QTest::mouseClick(fit->CutButton, Qt::LeftButton);
-    form.TntButtonSend->click();
+    form.controls().TntButtonSend->click();
     backend.settle();
     return badge->memory().left(memorySize);
 }

@@ -1,0 +1,160 @@
+#include "graphicmessages.h"
+
+#include "clipboard.h"
+#include "columnline.h"
+#include "drawntext.h"
+#include "editedcontent.h"
+#include "formmainlayout.h"
+#include "glyphsource.h"
+#include "keyedit.h"
+#include "statusline.h"
+#include "tfontcontroller.h"
+#include "tformedit.h"
+#include "windowdialogs.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QSpinBox>
+
+GraphicMessages::GraphicMessages(const FormMainLayout& controls, std::uint8_t* graphic1,
+                                 std::int32_t& length1, std::uint8_t* graphic2,
+                                 std::int32_t& length2, EditedContent& content,
+                                 const WindowDialogs& dialogs, QWidget* window)
+    : controls(controls), dialogs(dialogs),
+      line1(graphic1, ColumnLine::BufferSize, length1, controls.DrawGrid1, controls.TntEdit5),
+      line2(graphic2, ColumnLine::BufferSize, length2, controls.DrawGrid2, controls.TntEdit6),
+      pictures(controls, window)
+{
+    for (GraphicLine* line : {&line1, &line2}) {
+        line->edited = [&content] { content.edited(); };
+        auto* keys = static_cast<KeyEdit*>(line->keyEdit());
+        QObject::connect(keys, &KeyEdit::undoPressed, keys, [line] {
+            if (line->undo())
+                line->showEnd();
+        });
+        QObject::connect(keys, &KeyEdit::redoPressed, keys, [line] {
+            if (line->redo())
+                line->showEnd();
+        });
+    }
+}
+
+int GraphicMessages::messageOf(const GraphicLine& line) const
+{
+    return &line == &line1 ? 5 : 6;
+}
+
+GraphicLine* GraphicMessages::focused()
+{
+    return controls.TntEdit5->hasFocus()   ? &line1
+           : controls.TntEdit6->hasFocus() ? &line2
+                                           : nullptr;
+}
+
+void GraphicMessages::typeInto(GraphicLine& line)
+{
+    const QString typed = line.keyEdit()->text();
+    // Emptying the edit runs this once more, with nothing to draw. Without a font store (only
+    // tests build the window so) nothing could be drawn, and the text waits.
+    if (typed.isEmpty() || !dialogs.store())
+        return;
+    drawText(line, typed);
+}
+
+void GraphicMessages::drawText(GraphicLine& line, const QString& text)
+{
+    const TFontController* store = dialogs.store();
+    if (!store)
+        return;
+    const GlyphSource fonts(*store);
+    const GraphicLine::Typed typed = line.type(text, fonts);
+    line.keyEdit()->clear();
+    line.showEnd();
+    // What is not drawn is named, never dropped unsaid.
+    const int message = messageOf(line);
+    if (!typed.missing.isEmpty())
+        controls.Status->showNote(
+            QStringLiteral("message %1: %2: left out")
+                .arg(message)
+                .arg(DrawnText::missingWords(typed.missing, fonts.selected())));
+    else if (typed.full)
+        controls.Status->showNote(QStringLiteral("message %1 is full (%2 of %2 columns used): the "
+                                                 "rest was left out")
+                                      .arg(message)
+                                      .arg(line.capacity()));
+}
+
+void GraphicMessages::keyPress(GraphicLine& line, QChar key)
+{
+    if (key == u'\b') {
+        line.backspace();
+        line.showEnd();
+    }
+}
+
+void GraphicMessages::keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift)
+{
+    const Qt::KeyboardModifiers held =
+        shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        editGraphic(line);
+    else if (key == Qt::Key_V && held == Qt::ControlModifier)
+        pasteBitmap(line);
+}
+
+void GraphicMessages::editGraphic(GraphicLine& line)
+{
+    if (!dialogs.edit)
+        return;
+    dialogs.edit->setWindowTitle(QStringLiteral("Message %1: dots").arg(messageOf(line)));
+    line.edit(*dialogs.edit);
+}
+
+void GraphicMessages::pasteBitmap(GraphicLine& line)
+{
+    const QMimeData* data = clipboardData();
+    if (data && data->hasImage())
+        placePicture(line, qvariant_cast<QImage>(data->imageData()));
+}
+
+void GraphicMessages::placePicture(GraphicLine& line, const QImage& picture)
+{
+    pictures.place(line, messageOf(line), picture, {});
+}
+
+void GraphicMessages::placePictureFile(GraphicLine& line, const QString& path)
+{
+    pictures.placeFile(line, messageOf(line), path);
+}
+
+bool GraphicMessages::drop(GraphicLine& line, const QMimeData& data)
+{
+    return pictures.drop(line, messageOf(line), data);
+}
+
+void GraphicMessages::showColumnsInUse(bool changed)
+{
+    const GraphicLine* line = focused();
+    if (!line)
+        return;
+    controls.Status->showNote(
+        QStringLiteral("message %1: %2 of %3 columns%4")
+            .arg(messageOf(*line))
+            .arg(line->used())
+            .arg(line->capacity())
+            .arg(changed ? QStringLiteral("; changed since the last Send") : QString()));
+}
+
+void GraphicMessages::reset()
+{
+    const auto speeds = controls.speedControls();
+    const auto modes = controls.modeControls();
+    for (GraphicLine* line : {&line1, &line2}) {
+        const int slot = messageOf(*line) - 1;
+        speeds[slot]->setValue(1);
+        modes[slot]->setCurrentIndex(0);
+        line->clear();
+        line->showStart();
+        line->forgetHistory();
+    }
+}

@@ -1,0 +1,171 @@
+#include "messagefileactions.h"
+
+#include "badgecontent.h"
+#include "formmainlayout.h"
+#include "glyphsource.h"
+#include "graphicmessages.h"
+#include "keyedit.h"
+#include "messagefile.h"
+#include "openedmessagefile.h"
+#include "picturefile.h"
+#include "statusline.h"
+#include "unsentdraft.h"
+#include "unsentedits.h"
+#include "windowdialogs.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <utility>
+
+MessageFileActions::MessageFileActions(const FormMainLayout& controls, GraphicMessages& lines,
+                                       const UnsentEdits& unsent, const WindowDialogs& dialogs,
+                                       Window window)
+    : controls(controls), lines(lines), unsent(unsent), dialogs(dialogs), window(std::move(window))
+{
+}
+
+QFileDialog* MessageFileActions::fileDialog(const QString& caption)
+{
+    // Shown window-modal and answered through a signal, so that no nested event loop runs while
+    // the user chooses.
+    auto* dialog = new QFileDialog(window.widget, caption, QString(),
+                                   QStringLiteral("Message files (*.json);;All files (*)"));
+    dialog->setObjectName(QStringLiteral("FileDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+void MessageFileActions::open()
+{
+    // A picture goes on the graphic line that has the focus, else on message 5.
+    GraphicLine* pictureLine = controls.TntEdit6->hasFocus() ? &lines.line6() : &lines.line5();
+    QFileDialog* dialog = fileDialog(QStringLiteral("Open messages"));
+    dialog->setNameFilters({QStringLiteral("Message files (*.json)"),
+                            QStringLiteral("Pictures for message 5 or 6 (*.png *.jpg *.jpeg *.bmp "
+                                           "*.gif)"),
+                            QStringLiteral("All files (*)")});
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
+                     [this, pictureLine](const QString& path) {
+                         if (!PictureFile::isPicture(path))
+                             openFrom(path);
+                         else if (!controls.PanelData->isEnabled())
+                             controls.Status->showFileProblem(
+                                 QStringLiteral("%1: a picture is placed on message 5 or 6 once a "
+                                                "badge is read")
+                                     .arg(path));
+                         else
+                             lines.placePictureFile(*pictureLine, path);
+                     });
+    dialog->open();
+}
+
+void MessageFileActions::save(const std::function<void()>& saved)
+{
+    QFileDialog* dialog = fileDialog(QStringLiteral("Save messages"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
+                     [this, saved](const QString& path) {
+                         if (saveTo(path) && saved)
+                             saved();
+                     });
+    dialog->open();
+}
+
+bool MessageFileActions::openFrom(const QString& path)
+{
+    // The badge's limits and code page decide what a file may hold: without a badge, the file
+    // waits to be checked against the next one read.
+    if (!controls.PanelData->isEnabled()) {
+        QString error;
+        OpenedMessageFile readable;
+        if (!readable.open(path, error)) {
+            controls.Status->showFileProblem(error);
+            return false;
+        }
+        pendingFile = path;
+        controls.Status->showNote(QStringLiteral("%1 is opened once a badge has been read, and "
+                                                 "checked against it")
+                                      .arg(path));
+        return true;
+    }
+    BadgeContent content = window.content();
+    // Typed text is drawn with the glyphs the window types with, not yet saved ones included.
+    GlyphSource fonts =
+        dialogs.store() ? GlyphSource(*dialogs.store()) : GlyphSource(dialogs.dataFolder());
+    OpenedMessageFile opened;
+    QStringList warnings;
+    QString error;
+    if (!opened.open(path, error) ||
+        !opened.applyTo(content, window.descriptor(), fonts, warnings, error)) {
+        controls.Status->showFileProblem(error);
+        return false;
+    }
+    window.show(content);
+    if (warnings.isEmpty())
+        controls.Status->showOpened(path);
+    else
+        controls.Status->showNote(
+            QStringLiteral("%1: %2").arg(path, warnings.join(QStringLiteral("; "))));
+    return true;
+}
+
+bool MessageFileActions::saveTo(const QString& path)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = MessageFile::write(window.content(), window.descriptor());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        controls.Status->showFileProblem(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    controls.Status->showSaved(path);
+    return true;
+}
+
+void MessageFileActions::dropOnWindow(const QMimeData& data)
+{
+    // A picture has a place only on message 5 or 6; a message file fills the whole window.
+    const QList<QUrl> urls = data.urls();
+    const QString path =
+        !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    if (data.hasImage() || (!path.isEmpty() && PictureFile::isPicture(path))) {
+        controls.Status->showFileProblem(
+            QStringLiteral("%1: a picture goes on message 5 or 6; drop it there")
+                .arg(path.isEmpty() ? QStringLiteral("The picture") : path));
+        return;
+    }
+    if (!path.isEmpty())
+        openFrom(path);
+    else if (!urls.isEmpty())
+        controls.Status->showFileProblem(
+            QStringLiteral("%1: only files on this computer can be opened")
+                .arg(urls.first().toString()));
+}
+
+void MessageFileActions::restoreDraft()
+{
+    const UnsentDraft draft = unsent.draft();
+    const QDateTime saved = draft.savedAt();
+    if (!saved.isValid()) {
+        controls.Status->showNote(QStringLiteral("There are no unsent edits to restore."));
+        return;
+    }
+    if (!openFrom(draft.path()))
+        return;
+    draft.remove();
+    controls.Status->showDraftRestored(saved.time());
+}
+
+void MessageFileActions::openPending()
+{
+    if (!pendingFile.isEmpty())
+        openFrom(std::exchange(pendingFile, QString()));
+}

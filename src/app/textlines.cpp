@@ -1,0 +1,79 @@
+#include "textlines.h"
+
+#include "editedcontent.h"
+#include "editedmessages.h"
+#include "formmainlayout.h"
+#include "isocodepage.h"
+#include "messagetext.h"
+#include "statusline.h"
+#include "tfontcontroller.h"
+#include "undoablereplace.h"
+#include "windowdialogs.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+TextLines::TextLines(const FormMainLayout& controls, const EditedContent& content,
+                     const WindowDialogs& dialogs)
+    : controls(controls), content(content), dialogs(dialogs)
+{
+}
+
+const IsoCodePage* TextLines::codePage() const
+{
+    return dialogs.store() ? &dialogs.store()->codePage() : nullptr;
+}
+
+bool TextLines::isEncodable(char16_t c) const
+{
+    const IsoCodePage* page = codePage();
+    return page && MessageText(*page).isEncodable(c);
+}
+
+bool TextLines::filter(QLineEdit* edit) const
+{
+    // Without a store there is no page to judge by; the text waits for one instead of vanishing.
+    const IsoCodePage* page = codePage();
+    if (!page)
+        return false;
+    const MessageText rules(*page);
+    const MessageText::Filtered kept = rules.filter(edit->text(), edit->cursorPosition());
+    if (!kept.changed)
+        return false;
+    UndoableReplace::apply(edit, kept.text, kept.caret);
+    // Typed, pasted or dropped alike: what is left out is named.
+    const auto edits = controls.textEdits();
+    if (!kept.dropped.isEmpty() && !content.filling())
+        controls.Status->showNote(
+            QStringLiteral("message %1: %2: left out")
+                .arg(std::find(edits.begin(), edits.end(), edit) - edits.begin() + 1)
+                .arg(rules.refusedWords(kept.dropped)));
+    return true;
+}
+
+int TextLines::encode(const QString& text, std::uint8_t* buffer) const
+{
+    const IsoCodePage* page = codePage();
+    if (!page)
+        return 0;
+    const QByteArray bytes = MessageText(*page).encode(text);
+    std::copy_n(bytes.constData(), bytes.size(), buffer);
+    return static_cast<int>(bytes.size());
+}
+
+QString TextLines::decode(const QByteArray& bytes) const
+{
+    const IsoCodePage* page = codePage();
+    return page ? MessageText(*page).decode(bytes) : QString();
+}
+
+BadgeContent TextLines::encoded(const EditedMessages& edited) const
+{
+    if (const IsoCodePage* page = codePage())
+        return edited.encoded(*page);
+    BadgeContent content = edited.encoded(IsoCodePage(1));
+    for (int message = 0; message < BadgeDescriptor::TextSlots; ++message)
+        content.messages[message].payload.clear();
+    return content;
+}
