@@ -41,15 +41,16 @@ bench: deps
 	./$(BENCH_DIR)/benchmarks/bench_previewgif
 	./$(BENCH_DIR)/benchmarks/bench_previewcpu
 
-# The badge session and its worker under ThreadSanitizer. The suppressions
-# name the places inside Qt, which is not instrumented, whose locking the tool cannot see.
+# The badge session and its worker under ThreadSanitizer: every test class of tests/badge, which
+# the target test_badge builds and the label badge selects. The suppressions name the places
+# inside Qt, which is not instrumented, whose locking the tool cannot see.
 TSAN_DIR := build-tsan
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOWTAG_TSAN=ON
 	cmake --build $(TSAN_DIR) -j$(JOBS) --target test_badge
 	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
 		TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan/suppressions.txt" \
-		./tests/badge/test_badge
+		ctest -L '^badge$$' --output-on-failure -j$(JOBS)
 
 # libFuzzer targets, built with Clang and the sanitizers into a folder of their own: each runs
 # SECONDS seconds on a working corpus that starts from its seeds, and a crash or a broken property
