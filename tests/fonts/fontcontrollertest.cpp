@@ -1,5 +1,6 @@
 #include "fontcontrollertest.h"
 
+#include "filesizelimit.h"
 #include "fontlistfile.h"
 
 #include "builtinfont.h"
@@ -15,13 +16,10 @@
 #include <QTest>
 
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <functional>
 #include <memory>
 
 namespace
@@ -113,20 +111,6 @@ QMap<QString, QByteArray> filesUnder(const QString& root, const QStringList& exc
             files.insert(relative, readFile(path));
     }
     return files;
-}
-
-// Runs `action` as on a full disk: every file write beyond `bytes` fails.
-void runWithFileSizeLimit(rlim_t bytes, const std::function<void()>& action)
-{
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    action();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 }
 
 // Switches the capability by which root writes into any folder off (false) or back on (true),
