@@ -1,3 +1,4 @@
+#include "atomicfiletest.h"
 #include "builtinfonttest.h"
 #include "fontcontrollertest.h"
 #include "fonteditortest.h"
@@ -11,5 +12,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return runTests<FontControllerTest, FontEditorTest, IsoCodePageTest, BuiltInFontTest,
-                    GlyphArtReaderTest>(argc, argv);
+                    GlyphArtReaderTest, AtomicFileTest>(argc, argv);
 }
