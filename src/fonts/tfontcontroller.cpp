@@ -1,5 +1,6 @@
 #include "tfontcontroller.h"
 
+#include "atomicfile.h"
 #include "builtinfont.h"
 #include "fontfolder.h"
 #include "fontlistfile.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -48,7 +48,8 @@ TFontController::TFontController(const QString& dataFolder)
     list.load();
     list.setNames(FontNames.mid(1));
     // When the list cannot be written the store still offers the fonts it found.
-    static_cast<void>(list.save());
+    QString error;
+    static_cast<void>(list.save(error));
 }
 
 TFontController::~TFontController()
@@ -72,19 +73,14 @@ bool TFontController::makeCustom(const QString& path) const
 {
     // A new file belongs in the folder: written through a link it would replace whatever file
     // the link points at.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        return false;
-    return saveGlyphs(path);
+    QString error;
+    return (!QFileInfo(path).isSymLink() || QFile::remove(path)) && saveGlyphs(path, error);
 }
 
-bool TFontController::saveGlyphs(const QString& path) const
+bool TFontController::saveGlyphs(const QString& path, QString& error) const
 {
-    QSaveFile file(path);
-    // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(Glyphs.data()), Glyphs.size()) ==
-               FontFileSize &&
-           file.flush() && file.commit();
+    return AtomicFile::write(
+        path, QByteArray(reinterpret_cast<const char*>(Glyphs.data()), FontFileSize), error);
 }
 
 void TFontController::SetCodePage(int n)
@@ -128,7 +124,8 @@ bool TFontController::SelectFont(int index)
 {
     // The file is named after the list entry, which may differ in case from "Custom.fnt" and
     // names a different file on a case-sensitive file system.
-    if (isCustomActive() && !saveGlyphs(fontPath(FontNames[CurrentFont])))
+    QString error;
+    if (isCustomActive() && !saveGlyphs(fontPath(FontNames[CurrentFont]), error))
         return false;
     if (index == 0) {
         Glyphs = BuiltInFont::bytes();

@@ -63,7 +63,7 @@ public:
 private:
     QString fontPath(const QString& name) const;
     bool isCustomActive() const;
-    [[nodiscard]] bool saveGlyphs(const QString& path) const;
+    [[nodiscard]] bool saveGlyphs(const QString& path, QString& error) const;
     // Writes a new "Custom" font file in the folder itself, replacing a link of that name.
     bool makeCustom(const QString& path) const;
 
