@@ -1,6 +1,5 @@
 #include "badgesession.h"
 
-#include "badgewriter.h"
 #include "readinterrupt.h"
 #include "thiddevice.h"
 
@@ -96,10 +95,11 @@ bool BadgeSession::startReadback(const BadgeContent& kept, unsigned slotMask)
 bool BadgeSession::startUpload(const BadgeContent& content)
 {
     return beginTransfer(Transfer::Upload, content) && start([this](ReportChannel& channel) {
-               return BadgeWriter(channel).write(last.content, [this](int position, int maximum) {
-                   ++last.stepsDone;
-                   emit progress(position, maximum);
-               });
+               return BadgeWriter(channel).write(last.content, last.records,
+                                                 [this](int position, int maximum) {
+                                                     ++last.stepsDone;
+                                                     emit progress(position, maximum);
+                                                 });
            });
 }
 

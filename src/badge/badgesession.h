@@ -2,6 +2,7 @@
 
 #include "badgecontent.h"
 #include "badgereader.h"
+#include "badgewriter.h"
 #include "reportchannel.h"
 #include "thidcontroller.h"
 
@@ -42,6 +43,8 @@ public:
         // The progress() notices given. For an upload, the records written whole, in order: the
         // header, then slots 1 to 6; the later ones hold what they held before.
         int stepsDone = 0;
+        // An upload: those records as they were sent.
+        std::vector<BadgeWriter::Record> records;
     };
 
     // Lists devices through `backend`, which must outlive the session.

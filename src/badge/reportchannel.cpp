@@ -259,12 +259,11 @@ bool ReportChannel::writeTransfer(std::uint16_t address, const std::uint8_t* dat
 }
 
 bool ReportChannel::WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
-                              std::uint8_t mode)
+                              std::uint8_t mode, QByteArray& record)
 {
     const int address = badge.slotAddress(slot);
     if (address < 0 || count < 0)
         return false;
-    QByteArray record;
     const QByteArray payload(reinterpret_cast<const char*>(data), count);
     if (!SlotRecord::encode(payload, speed, mode, badge.slotSize(slot), record))
         return false;

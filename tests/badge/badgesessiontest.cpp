@@ -220,9 +220,7 @@ void BadgeSessionTest::stoppedUploadEndsWhole()
     QCOMPARE(outcome.stepsDone == recordCount, finished);
     if (!waits)
         QCOMPARE(ended.front().front().toBool(), finished);
-    const auto records = BadgeWriter::records(content, fixture.session.descriptor());
-    for (int record = 0; record < outcome.stepsDone; ++record) {
-        const BadgeWriter::Record& written = records[static_cast<std::size_t>(record)];
+    QCOMPARE(static_cast<int>(outcome.records.size()), outcome.stepsDone);
+    for (const BadgeWriter::Record& written : outcome.records)
         QCOMPARE(held->memory().mid(written.address, written.bytes.size()), written.bytes);
-    }
 }

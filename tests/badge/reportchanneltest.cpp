@@ -413,12 +413,14 @@ void ReportChannelTest::writeSlot()
     QFETCH(QByteArray, payload);
     QFETCH(Commands, reports);
     BadgeLink link;
+    QByteArray record;
     QVERIFY(link.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(payload.constData()),
-                                   static_cast<int>(payload.size()), slot, 2, 1));
+                                   static_cast<int>(payload.size()), slot, 2, 1, record));
     QCOMPARE(link.badge->outputReports(), reports);
-    QCOMPARE(
-        link.badge->memory().mid(link.channel.descriptor().slotAddress(slot) + 4, payload.size()),
-        payload);
+    const int address = link.channel.descriptor().slotAddress(slot);
+    QCOMPARE(link.badge->memory().mid(address + 4, payload.size()), payload);
+    QCOMPARE(link.badge->memory().mid(address, record.size()), record);
+    QCOMPARE(record.size(), payload.size() + 4);
 }
 
 void ReportChannelTest::writeTransferStopsAtFailingReport()
@@ -435,16 +437,17 @@ void ReportChannelTest::writeTransferStopsAtFailingReport()
 void ReportChannelTest::recordTooLongForItsSlotIsRefused()
 {
     BadgeLink tiny(SimulatedBadge::descriptor(1, 8, 8, 3, 6));
-    QVERIFY(!tiny.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    QByteArray record;
+    QVERIFY(!tiny.channel.WriteSlot(nullptr, 0, 0, 0, 0, record));
     const std::uint8_t columns[3] = {1, 2, 3};
-    QVERIFY(!tiny.channel.WriteSlot(columns, 3, 4, 0, 0));
-    QVERIFY(tiny.channel.WriteSlot(columns, 2, 5, 0, 0));
+    QVERIFY(!tiny.channel.WriteSlot(columns, 3, 4, 0, 0, record));
+    QVERIFY(tiny.channel.WriteSlot(columns, 2, 5, 0, 0, record));
     QCOMPARE(tiny.badge->outputReports().size(), 2);
 
     BadgeLink standard;
     const QByteArray tooLong(253, 'x');
     QVERIFY(!standard.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(tooLong.constData()),
-                                        253, 0, 0, 0));
+                                        253, 0, 0, 0, record));
     QVERIFY(standard.badge->outputReports().isEmpty());
 }
 
@@ -455,6 +458,7 @@ void ReportChannelTest::noDeviceFailsAtOnce()
     bool succeeded = true;
     readBack(link, 8, 0, succeeded);
     QVERIFY(!succeeded);
-    QVERIFY(!link.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    QByteArray record;
+    QVERIFY(!link.channel.WriteSlot(nullptr, 0, 0, 0, 0, record));
     QVERIFY(link.badge->outputReports().isEmpty());
 }
