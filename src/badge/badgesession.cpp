@@ -49,21 +49,6 @@ bool BadgeSession::start(Job job)
     return true;
 }
 
-bool BadgeSession::run(Job job)
-{
-    return start(std::move(job)) && wait();
-}
-
-bool BadgeSession::wait()
-{
-    if (!busy())
-        return false;
-    ++jobNumber;
-    endJob();
-    last.succeeded = jobResult;
-    return jobResult;
-}
-
 bool BadgeSession::beginTransfer(Transfer transfer, const BadgeContent& content)
 {
     if (busy() || !held)
@@ -137,10 +122,4 @@ void BadgeSession::finish(unsigned number)
     // The receiver may have started the next job, which holds the changes again.
     if (!busy())
         hidController.holdChanges(false);
-}
-
-void BadgeSession::endJob()
-{
-    worker.join();
-    hidController.holdChanges(false);
 }
