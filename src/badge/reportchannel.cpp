@@ -299,10 +299,8 @@ bool ReportChannel::waitForReport()
             return true;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            ++runOut;
+        if (left.count() <= 0)
             break;
-        }
         if (readDevice(static_cast<int>(std::min<long long>(left.count(), ReadSliceMs))) < 0)
             return false;
     }

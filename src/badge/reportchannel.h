@@ -102,9 +102,6 @@ public:
     [[nodiscard]] bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
                                  std::uint8_t mode, QByteArray& record);
 
-    // Waits that ran their whole limit without a report, since the channel was made.
-    int waitsRunOut() const { return runOut; }
-
     // What the last wait took: 1 to 8, a report of that many data bytes in ReplyData;
     // TimedOut after a time-out; 0 while a command waits for its first report.
     std::uint8_t ReplyLen = 0;
@@ -169,7 +166,6 @@ private:
     std::atomic<bool> stopped{false};
     std::atomic<bool> transfersStopped{false};
     int timeoutMs = TimeoutMs;
-    int runOut = 0;
 
     // Received and not yet taken, oldest first; only the waiting thread uses these.
     std::deque<Answer> received;

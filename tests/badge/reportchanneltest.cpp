@@ -127,7 +127,6 @@ void ReportChannelTest::silentBadgeCostsThreeTimeOuts()
     // Each attempt ends with its own full wait.
     QVERIFY(clock.elapsed() >= 3 * ReportChannel::TimeoutMs);
     QCOMPARE(link.channel.ReplyLen, ReportChannel::TimedOut);
-    QCOMPARE(link.channel.waitsRunOut(), ReportChannel::Attempts);
 }
 
 // The answer to the first command comes after its wait ended; the second command takes it.
@@ -339,11 +338,18 @@ void ReportChannelTest::missingAnswersCostOneWaitPerAttempt()
     link.badge->setReadFault(
         0, SimulatedBadge::ReadFault{std::chrono::milliseconds(0), reportSize, reportLimit},
         std::numeric_limits<int>::max());
+    QElapsedTimer clock;
+    clock.start();
     bool succeeded = true;
     readBack(link, count, address, succeeded);
+    const qint64 elapsed = clock.elapsed();
     QVERIFY(!succeeded);
     QCOMPARE(link.commands().size(), ReportChannel::Attempts);
-    QCOMPARE(link.channel.waitsRunOut(), waits);
+    // The last attempt ended as its wait ran out, or at once; a whole wait more is far beyond
+    // what the rest of the work takes.
+    QCOMPARE(link.channel.ReplyLen == ReportChannel::TimedOut, waits > 0);
+    QVERIFY2(elapsed >= waits * shortWaitMs && elapsed < (waits + 1) * shortWaitMs,
+             qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void ReportChannelTest::failingWrites_data()
