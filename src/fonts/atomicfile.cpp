@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 // As deep as Linux follows links; a longer chain is taken for a loop.
@@ -33,12 +36,22 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString& er
         error = QStringLiteral("the link points at no regular file");
         return false;
     }
-    // QSaveFile writes beside the target, keeps its permissions and syncs before the rename;
-    // commit() alone misses a failed flush of the last buffered bytes.
+    // QSaveFile writes beside the target, keeps its permissions and syncs before the rename.
     QSaveFile file(target);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.commit())
-        return true;
-    error = file.errorString();
-    return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    errno = 0;
+    // commit() alone misses a failed flush of the last buffered bytes.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // Qt names no reason for a write cut short (a full disk, a file size limit).
+        error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }

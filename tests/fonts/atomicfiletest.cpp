@@ -11,6 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -108,4 +111,7 @@ void AtomicFileTest::failureKeepsWhatIsThere()
         QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo(fifo).exists());
     else if (kind == QLatin1String("full"))
         QCOMPARE(readFile(path), QByteArray("old"));
+    // The reason of the write that failed, not a word of Qt's for none.
+    if (kind == QLatin1String("full"))
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
 }
