@@ -144,8 +144,9 @@ int main(int argc, char* argv[])
         // A blank badge, so that only what the upload writes can match the image afterwards.
         badge->setMemory(0, QByteArray(SimulatedBadge::MemorySize, '\0'));
         badge->clearOutputReports();
+        std::vector<BadgeWriter::Record> written;
         start = Clock::now();
-        if (!BadgeWriter(channel).write(content, [](int, int) {}))
+        if (!BadgeWriter(channel).write(content, written, [](int, int) {}))
             return fail("the upload failed");
         upload.add(Clock::now() - start, static_cast<int>(badge->outputReports().size()),
                    answerReports(badge->outputReports()));

@@ -42,7 +42,8 @@ void checkRewrite(const QString& listPath)
     fuzzCheck(list.load(), "a list file is read");
     const QStringList names = list.names();
     list.setNames(names);
-    fuzzCheck(list.save(), "a rewritten list file is saved");
+    QString error;
+    fuzzCheck(list.save(error), "a rewritten list file is saved");
 
     const QByteArray after = fileBytes(listPath);
     // Known limit, left open: a Windows-1252 file whose only bytes that are no UTF-8 were in the

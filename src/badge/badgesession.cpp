@@ -1,6 +1,5 @@
 #include "badgesession.h"
 
-#include "badgewriter.h"
 #include "readinterrupt.h"
 #include "thiddevice.h"
 
@@ -50,21 +49,6 @@ bool BadgeSession::start(Job job)
     return true;
 }
 
-bool BadgeSession::run(Job job)
-{
-    return start(std::move(job)) && wait();
-}
-
-bool BadgeSession::wait()
-{
-    if (!busy())
-        return false;
-    ++jobNumber;
-    endJob();
-    last.succeeded = jobResult;
-    return jobResult;
-}
-
 bool BadgeSession::beginTransfer(Transfer transfer, const BadgeContent& content)
 {
     if (busy() || !held)
@@ -96,10 +80,11 @@ bool BadgeSession::startReadback(const BadgeContent& kept, unsigned slotMask)
 bool BadgeSession::startUpload(const BadgeContent& content)
 {
     return beginTransfer(Transfer::Upload, content) && start([this](ReportChannel& channel) {
-               return BadgeWriter(channel).write(last.content, [this](int position, int maximum) {
-                   ++last.stepsDone;
-                   emit progress(position, maximum);
-               });
+               return BadgeWriter(channel).write(last.content, last.records,
+                                                 [this](int position, int maximum) {
+                                                     ++last.stepsDone;
+                                                     emit progress(position, maximum);
+                                                 });
            });
 }
 
@@ -137,10 +122,4 @@ void BadgeSession::finish(unsigned number)
     // The receiver may have started the next job, which holds the changes again.
     if (!busy())
         hidController.holdChanges(false);
-}
-
-void BadgeSession::endJob()
-{
-    worker.join();
-    hidController.holdChanges(false);
 }

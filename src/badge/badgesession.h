@@ -2,6 +2,7 @@
 
 #include "badgecontent.h"
 #include "badgereader.h"
+#include "badgewriter.h"
 #include "reportchannel.h"
 #include "thidcontroller.h"
 
@@ -29,7 +30,7 @@ public:
 
     enum class Transfer { None, Readback, Upload };
     // What the last readback or upload came to. Written by the worker: read it once the job has
-    // ended (ended(), or wait() has returned).
+    // ended (ended(), or stop() has returned).
     struct Outcome {
         Transfer transfer = Transfer::None;
         bool succeeded = false;
@@ -42,6 +43,8 @@ public:
         // The progress() notices given. For an upload, the records written whole, in order: the
         // header, then slots 1 to 6; the later ones hold what they held before.
         int stepsDone = 0;
+        // An upload: those records as they were sent.
+        std::vector<BadgeWriter::Record> records;
     };
 
     // Lists devices through `backend`, which must outlive the session.
@@ -70,12 +73,6 @@ public:
     // Starts `job` on the worker; ended() follows on this object's thread. False, and nothing
     // starts, when no badge is held or a job runs already.
     [[nodiscard]] bool start(Job job);
-    // Runs `job` on the worker and waits for its end on this thread, without an event loop;
-    // gives no ended() notice. Returns the job's result; false when it could not start.
-    [[nodiscard]] bool run(Job job);
-    // Waits on this thread, without an event loop, for the running job to end, which gives no
-    // ended() notice then. Returns its result; false when none runs.
-    [[nodiscard]] bool wait();
 
     // Starts reading the held badge back: the header, then the slots in `slotMask` (bit k for
     // slot k); the others keep what `kept` holds. progress() follows each step, on the worker.
@@ -106,8 +103,6 @@ signals:
 private:
     // On this object's thread: the worker of job `number` has returned.
     void finish(unsigned number);
-    // Joins the worker and releases the device changes held while it ran.
-    void endJob();
     // Makes `transfer` the last one, with `content` to work on; false when no job can start.
     [[nodiscard]] bool beginTransfer(Transfer transfer, const BadgeContent& content);
 
@@ -116,7 +111,7 @@ private:
     THidDevice* held = nullptr;
     bool readingReports = false;
     std::thread worker;
-    // Counts jobs, so that the notice of a job that was waited for or stopped is ignored.
+    // Counts jobs, so that the notice of a job that was stopped is ignored.
     unsigned jobNumber = 0;
     // Written by the worker before it returns.
     bool jobResult = false;

@@ -14,26 +14,26 @@ std::uint8_t storedByte(int shownValue)
 {
     return static_cast<std::uint8_t>(shownValue - 1);
 }
-} // namespace
 
-BadgeWriter::BadgeWriter(ReportChannel& channel) : channel(channel) {}
-
-QByteArray BadgeWriter::header(const BadgeContent& content)
-{
-    return BadgeHeader::encode(storedByte(content.brightness), content.headerFlags);
-}
-
-void BadgeWriter::clearBit7(BadgeContent::Message& message)
+void clearBit7(BadgeContent::Message& message)
 {
     for (char& column : message.payload)
         column = static_cast<char>(column & LedColumn::RowBits);
 }
+} // namespace
 
-bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
+BadgeWriter::BadgeWriter(ReportChannel& channel) : channel(channel) {}
+
+bool BadgeWriter::write(BadgeContent& content, std::vector<Record>& written,
+                        const Progress& progress)
 {
+    written.clear();
     const BadgeDescriptor& descriptor = channel.descriptor();
-    if (!channel.writeTransfer(0, bytesOf(header(content)), BadgeHeader::Size))
+    const QByteArray header =
+        BadgeHeader::encode(storedByte(content.brightness), content.headerFlags);
+    if (!channel.writeTransfer(0, bytesOf(header), BadgeHeader::Size))
         return false;
+    written.push_back({QStringLiteral("the header"), 0, header});
 
     const int maximum = descriptor.memoryEnd() - BadgeHeader::Size;
     int position = 0;
@@ -42,32 +42,15 @@ bool BadgeWriter::write(BadgeContent& content, const Progress& progress)
         BadgeContent::Message& message = content.messages[slot];
         if (slot >= BadgeDescriptor::TextSlots)
             clearBit7(message);
+        QByteArray record;
         if (!channel.WriteSlot(bytesOf(message.payload), static_cast<int>(message.payload.size()),
                                slot, storedByte(message.speed),
-                               static_cast<std::uint8_t>(message.mode)))
+                               static_cast<std::uint8_t>(message.mode), record))
             return false;
+        written.push_back(
+            {QStringLiteral("message %1").arg(slot + 1), descriptor.slotAddress(slot), record});
         position += descriptor.slotSize(slot);
         progress(position, maximum);
     }
     return true;
-}
-
-std::vector<BadgeWriter::Record> BadgeWriter::records(const BadgeContent& content,
-                                                      const BadgeDescriptor& descriptor)
-{
-    std::vector<Record> written{{QStringLiteral("the header"), 0, header(content)}};
-    for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
-        BadgeContent::Message message = content.messages[slot];
-        if (slot >= BadgeDescriptor::TextSlots)
-            clearBit7(message);
-        QByteArray record;
-        // A record that does not fit its slot stays empty here: write() refuses it, so no upload
-        // that wrote it is ever compared with it.
-        static_cast<void>(SlotRecord::encode(message.payload, storedByte(message.speed),
-                                             static_cast<std::uint8_t>(message.mode),
-                                             descriptor.slotSize(slot), record));
-        written.push_back(
-            {QStringLiteral("message %1").arg(slot + 1), descriptor.slotAddress(slot), record});
-    }
-    return written;
 }

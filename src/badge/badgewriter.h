@@ -29,17 +29,12 @@ public:
     // Writes through `channel`, whose device and descriptor must be set.
     explicit BadgeWriter(ReportChannel& channel);
 
-    // Clears bit 7 of the graphic messages' columns, in `content` itself.
-    [[nodiscard]] bool write(BadgeContent& content, const Progress& progress);
-
-    // The header and the six records exactly as write() stores them for `content` (bit 7 of
-    // the columns cleared), so that what was written can be read back and compared.
-    static std::vector<Record> records(const BadgeContent& content,
-                                       const BadgeDescriptor& descriptor);
+    // Clears bit 7 of the graphic messages' columns, in `content` itself. `written` gets the
+    // records written whole, in order, as they were sent, so that verifying compares with the
+    // very bytes written.
+    [[nodiscard]] bool write(BadgeContent& content, std::vector<Record>& written,
+                             const Progress& progress);
 
 private:
-    static QByteArray header(const BadgeContent& content);
-    static void clearBit7(BadgeContent::Message& message);
-
     ReportChannel& channel;
 };

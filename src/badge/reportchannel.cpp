@@ -259,12 +259,11 @@ bool ReportChannel::writeTransfer(std::uint16_t address, const std::uint8_t* dat
 }
 
 bool ReportChannel::WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
-                              std::uint8_t mode)
+                              std::uint8_t mode, QByteArray& record)
 {
     const int address = badge.slotAddress(slot);
     if (address < 0 || count < 0)
         return false;
-    QByteArray record;
     const QByteArray payload(reinterpret_cast<const char*>(data), count);
     if (!SlotRecord::encode(payload, speed, mode, badge.slotSize(slot), record))
         return false;
@@ -300,10 +299,8 @@ bool ReportChannel::waitForReport()
             return true;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            ++runOut;
+        if (left.count() <= 0)
             break;
-        }
         if (readDevice(static_cast<int>(std::min<long long>(left.count(), ReadSliceMs))) < 0)
             return false;
     }

@@ -2,6 +2,8 @@
 
 #include "badgedescriptor.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -94,13 +96,11 @@ public:
     // zero-padded. Nothing is awaited, nothing retried; once the command is out, only a failing
     // write ends it before its last data report.
     [[nodiscard]] bool writeTransfer(std::uint16_t address, const std::uint8_t* data, int count);
-    // Stores the slot record (head and `count` payload bytes) at the start of `slot`. Refuses a
-    // record that would not fit its slot, so that no write spills into the next one.
+    // Stores the slot record (head and `count` payload bytes) at the start of `slot`, and gives
+    // it in `record`, so that what was written can be read back and compared. Refuses a record
+    // that would not fit its slot, so that no write spills into the next one.
     [[nodiscard]] bool WriteSlot(const std::uint8_t* data, int count, int slot, std::uint8_t speed,
-                                 std::uint8_t mode);
-
-    // Waits that ran their whole limit without a report, since the channel was made.
-    int waitsRunOut() const { return runOut; }
+                                 std::uint8_t mode, QByteArray& record);
 
     // What the last wait took: 1 to 8, a report of that many data bytes in ReplyData;
     // TimedOut after a time-out; 0 while a command waits for its first report.
@@ -166,7 +166,6 @@ private:
     std::atomic<bool> stopped{false};
     std::atomic<bool> transfersStopped{false};
     int timeoutMs = TimeoutMs;
-    int runOut = 0;
 
     // Received and not yet taken, oldest first; only the waiting thread uses these.
     std::deque<Answer> received;

@@ -129,9 +129,9 @@ bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& p
     return succeeded;
 }
 
-bool CliBadge::verify(const BadgeContent& content, QString& error)
+bool CliBadge::verify(QString& error)
 {
-    const std::vector<BadgeWriter::Record> written = BadgeWriter::records(content, descriptor());
+    const std::vector<BadgeWriter::Record>& written = outcome().records;
     return run([&written, &error](ReportChannel& channel) {
         for (const BadgeWriter::Record& piece : written) {
             QByteArray read(piece.bytes.size(), '\0');

@@ -47,9 +47,9 @@ public:
     const BadgeDescriptor& descriptor() const { return session.descriptor(); }
     QString path() const;
 
-    // Reads back every record an upload of `content` writes; false with `error` at the first
-    // byte that differs.
-    [[nodiscard]] bool verify(const BadgeContent& content, QString& error);
+    // Reads back every record the last upload wrote; false with `error` at the first byte that
+    // differs.
+    [[nodiscard]] bool verify(QString& error);
 
     // The whole memory map, header and six slots, as one image; `progress` gets bytes done.
     [[nodiscard]] bool readImage(QByteArray& image, const Progress& progress);

@@ -1,7 +1,8 @@
 #include "outputfile.h"
 
+#include "atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,10 +44,10 @@ bool OutputFile::write(const QString& path, const QByteArray& bytes, QString& er
         return false;
     }
     if (replacesAtomically(path)) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
+        QString why;
+        if (AtomicFile::write(path, bytes, why))
             return true;
-        error = path + QStringLiteral(": ") + file.errorString();
+        error = path + QStringLiteral(": ") + why;
         return false;
     }
     QFile file(path);

@@ -96,7 +96,7 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
     if (!check)
         return ExitCode::Done;
     QString error;
-    const bool verified = badge.verify(content, error);
+    const bool verified = badge.verify(error);
     if (caught.any()) {
         CommandLine::fail(
             QStringLiteral("%1: stopped by %2 while verifying; the badge holds %3, not verified")

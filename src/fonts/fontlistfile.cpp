@@ -1,8 +1,9 @@
 #include "fontlistfile.h"
 
+#include "atomicfile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -261,20 +262,11 @@ void FontListFile::setNames(const QStringList& names)
     lines_ = result;
 }
 
-bool FontListFile::save() const
+bool FontListFile::save(QString& error) const
 {
     QByteArray utf8;
     for (const QByteArray& line : lines_)
         utf8.append(line);
     const QByteArray data = encoded(QString::fromUtf8(utf8));
-    if (data == loaded_)
-        return true;
-    // The new file would replace what a link points at: never a FIFO or a device.
-    const QFileInfo existing(path_);
-    if (existing.isSymLink() && existing.exists() && !existing.isFile())
-        return false;
-    QSaveFile file(path_);
-    // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() &&
-           file.commit();
+    return data == loaded_ || AtomicFile::write(path_, data, error);
 }

@@ -31,8 +31,8 @@ public:
     // quotes where it would not read back the same without them.
     void setNames(const QStringList& names);
     // Writes the file atomically, so a failed write leaves the previous file whole; a content
-    // equal to the one loaded is not written again.
-    [[nodiscard]] bool save() const;
+    // equal to the one loaded is not written again. False with `error` saying why.
+    [[nodiscard]] bool save(QString& error) const;
 
     // True when `a` and `b` are equal with the letters a to z taken without regard to case: the
     // way INI keys and section names, and font names with "Custom", are compared.

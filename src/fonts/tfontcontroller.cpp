@@ -1,5 +1,6 @@
 #include "tfontcontroller.h"
 
+#include "atomicfile.h"
 #include "builtinfont.h"
 #include "fontfolder.h"
 #include "fontlistfile.h"
@@ -7,14 +8,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
 constexpr char BuiltInFontName[] = "Default";
 constexpr char16_t EditableFontName[] = u"Custom";
+
+// For a failure that no caller can hear of: at start-up and at exit.
+void reportOnStandardError(const QString& problem)
+{
+    std::fputs((problem + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString cannotWrite(const QString& path, const QString& why)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, why);
+}
 } // namespace
 
 bool TFontController::isCustomName(const QString& name)
@@ -41,20 +54,36 @@ TFontController::TFontController(const QString& dataFolder)
     }
     // A usable "Custom.fnt" the list has lost holds the user's glyphs: it is kept, not replaced.
     const QString customName = QStringView(EditableFontName).toString();
-    if (!hasCustom && (folder.isUsable(customName) || makeCustom(fontPath(customName))))
-        FontNames.append(customName);
+    QString error;
+    if (!hasCustom) {
+        if (folder.isUsable(customName) || makeCustom(fontPath(customName), error))
+            FontNames.append(customName);
+        else
+            reportOnStandardError(error);
+    }
 
-    FontListFile list(FolderPath + u'/' + QLatin1String(FontListFile::FileName));
+    const QString listPath = FolderPath + u'/' + QLatin1String(FontListFile::FileName);
+    FontListFile list(listPath);
     list.load();
     list.setNames(FontNames.mid(1));
     // When the list cannot be written the store still offers the fonts it found.
-    static_cast<void>(list.save());
+    QString why;
+    if (!list.save(why))
+        reportOnStandardError(cannotWrite(listPath, why));
 }
 
 TFontController::~TFontController()
 {
-    // Saves "Custom" once more; at the end there is nobody left to tell when that fails.
-    static_cast<void>(SelectFont(0));
+    QString error;
+    if (!saveCustom(error))
+        reportOnStandardError(error);
+}
+
+bool TFontController::saveCustom(QString& error) const
+{
+    // The file is named after the list entry, which may differ in case from "Custom.fnt" and
+    // names a different file on a case-sensitive file system.
+    return !isCustomActive() || saveGlyphs(fontPath(FontNames[CurrentFont]), error);
 }
 
 QString TFontController::fontPath(const QString& name) const
@@ -68,23 +97,25 @@ bool TFontController::isCustomActive() const
            isCustomName(FontNames[CurrentFont]);
 }
 
-bool TFontController::makeCustom(const QString& path) const
+bool TFontController::makeCustom(const QString& path, QString& error) const
 {
     // A new file belongs in the folder: written through a link it would replace whatever file
     // the link points at.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        error = cannotWrite(path, QStringLiteral("the link there cannot be removed"));
         return false;
-    return saveGlyphs(path);
+    }
+    return saveGlyphs(path, error);
 }
 
-bool TFontController::saveGlyphs(const QString& path) const
+bool TFontController::saveGlyphs(const QString& path, QString& error) const
 {
-    QSaveFile file(path);
-    // commit() alone misses a failed flush of the last buffered bytes and would keep a cut file.
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(Glyphs.data()), Glyphs.size()) ==
-               FontFileSize &&
-           file.flush() && file.commit();
+    QString why;
+    if (AtomicFile::write(
+            path, QByteArray(reinterpret_cast<const char*>(Glyphs.data()), FontFileSize), why))
+        return true;
+    error = cannotWrite(path, why);
+    return false;
 }
 
 void TFontController::SetCodePage(int n)
@@ -126,9 +157,8 @@ bool TFontController::SetGlyph(char16_t ch, const GlyphRecord& glyph)
 
 bool TFontController::SelectFont(int index)
 {
-    // The file is named after the list entry, which may differ in case from "Custom.fnt" and
-    // names a different file on a case-sensitive file system.
-    if (isCustomActive() && !saveGlyphs(fontPath(FontNames[CurrentFont])))
+    QString error;
+    if (!saveCustom(error))
         return false;
     if (index == 0) {
         Glyphs = BuiltInFont::bytes();

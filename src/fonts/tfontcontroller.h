@@ -24,9 +24,12 @@ public:
 
     // Uses the per-user data folder + "Glowtag".
     TFontController();
-    // Uses `dataFolder` as the folder ("" means there is none); for tests.
+    // Uses `dataFolder` as the folder ("" means there is none); for tests. Writes the font list,
+    // and a "Custom" font when there is none; a failure goes to standard error, as no caller can
+    // hear of it.
     explicit TFontController(const QString& dataFolder);
-    // Saves "Custom" when it is active.
+    // Saves "Custom" when it is active; a failure goes to standard error, the last place left to
+    // say it.
     ~TFontController();
     TFontController(const TFontController&) = delete;
     TFontController& operator=(const TFontController&) = delete;
@@ -46,6 +49,9 @@ public:
     // Saves "Custom" when it is active, then makes font `index` active. False when font `index`
     // is not active afterwards; when "Custom" cannot be saved nothing changes, so its edits stay.
     [[nodiscard]] bool SelectFont(int index);
+    // Writes "Custom" to its file when it is active; false with `error` ("cannot write FILE:
+    // why") when that failed, and its edits stay in the store.
+    [[nodiscard]] bool saveCustom(QString& error) const;
 
     // Whether `name` is the one editable font, "Custom": a to z compared without regard to
     // case, every other character exactly.
@@ -63,9 +69,11 @@ public:
 private:
     QString fontPath(const QString& name) const;
     bool isCustomActive() const;
-    [[nodiscard]] bool saveGlyphs(const QString& path) const;
-    // Writes a new "Custom" font file in the folder itself, replacing a link of that name.
-    bool makeCustom(const QString& path) const;
+    // False with `error` ("cannot write FILE: why") when the file is not written whole.
+    [[nodiscard]] bool saveGlyphs(const QString& path, QString& error) const;
+    // Writes a new "Custom" font file in the folder itself, replacing a link of that name; false
+    // with `error` saying why it could not.
+    [[nodiscard]] bool makeCustom(const QString& path, QString& error) const;
 
     IsoCodePage codePage_{StartCodePage};
 };

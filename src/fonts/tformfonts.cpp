@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -220,6 +221,33 @@ void TFormFonts::FormShow()
 void TFormFonts::FormDestroy()
 {
     FontController.reset();
+}
+
+void TFormFonts::done(int result)
+{
+    // Only an open editor is closing: the main window ends dialogs that are not open too, as
+    // when a badge is unplugged.
+    QString error;
+    if (isVisible() && FontController && !FontController->saveCustom(error))
+        showSaveFailure(error);
+    QDialog::done(result);
+}
+
+void TFormFonts::showSaveFailure(const QString& error)
+{
+    // Over the window that stays: the editor is closing. Not waited for, since a close may come
+    // from the middle of the window's own work, such as a badge being unplugged.
+    QWidget* over = parentWidget() ? parentWidget() : this;
+    auto* warning = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Font"),
+        QStringLiteral("The font \"Custom\" is not saved: %1.\n\nIts glyphs are kept while "
+                       "Glowtag runs, and saved again when the font editor closes and when "
+                       "Glowtag ends.")
+            .arg(error),
+        QMessageBox::Ok, over);
+    warning->setObjectName(QStringLiteral("SaveFailure"));
+    warning->setAttribute(Qt::WA_DeleteOnClose);
+    warning->open();
 }
 
 void TFormFonts::showEvent(QShowEvent* event)

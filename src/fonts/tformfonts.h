@@ -69,6 +69,10 @@ public:
     Qt::MouseButton HeldButton = Qt::NoButton;
     std::unique_ptr<TFontController> FontController;
 
+    // Every way the window closes ends here: "Custom" is saved while the user is there to hear
+    // of a failure.
+    void done(int result) override;
+
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
@@ -86,6 +90,8 @@ private:
     void setWidthSpin(int width);
     void fillCodePageRows();
     void chooseCell(int col, int row);
+    // Says, without waiting for an answer, that "Custom" is not saved and why.
+    void showSaveFailure(const QString& error);
 
     // The chooser's current cell while there is no grid.
     int ChooserRow = 0;

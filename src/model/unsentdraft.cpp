@@ -1,11 +1,11 @@
 #include "unsentdraft.h"
 
+#include "atomicfile.h"
 #include "messagefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 UnsentDraft::UnsentDraft(const QString& folder)
     : file(QDir(folder).filePath(QStringLiteral("unsent.json")))
@@ -16,15 +16,11 @@ bool UnsentDraft::save(const BadgeContent& content, const BadgeDescriptor& descr
                        QString& error) const
 {
     QDir().mkpath(QFileInfo(file).path());
-    QSaveFile draft(file);
-    const QByteArray bytes = MessageFile::write(content, descriptor);
-    // commit() alone misses a failed flush of the last buffered bytes.
-    if (!draft.open(QIODevice::WriteOnly) || draft.write(bytes) != bytes.size() || !draft.flush() ||
-        !draft.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file, draft.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (AtomicFile::write(file, MessageFile::write(content, descriptor), why))
+        return true;
+    error = QStringLiteral("cannot write %1: %2").arg(file, why);
+    return false;
 }
 
 QDateTime UnsentDraft::savedAt() const

@@ -515,8 +515,8 @@ void TFormMainBadgeTest::endingDuringUpload()
     QVERIFY(form.Session->outcome().succeeded);
     QVERIFY(barMovesAfter > 0);
     QVERIFY(!held->awaitsData());
-    for (const BadgeWriter::Record& record :
-         BadgeWriter::records(form.Session->outcome().content, form.Session->descriptor()))
+    QCOMPARE(form.Session->outcome().records.size(), std::size_t(1 + BadgeDescriptor::SlotCount));
+    for (const BadgeWriter::Record& record : form.Session->outcome().records)
         QCOMPARE(held->memory().mid(record.address, record.bytes.size()), record.bytes);
 }
 

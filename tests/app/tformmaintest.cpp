@@ -332,7 +332,11 @@ void TFormMainTest::previews()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (DrawGrid* grid : {form.controls().DrawGrid1, form.controls().DrawGrid2}) {
         QCOMPARE(grid->colCount(), 256);
-        QCOMPARE(grid->rowCount(), 7);
+        // Seven rows of cells, and none below them.
+        int col = 0;
+        int row = 0;
+        QVERIFY(grid->cellAt(grid->cellRect(0, 6).topLeft(), col, row) && row == 6);
+        QVERIFY(!grid->cellAt(grid->cellRect(0, 7).topLeft(), col, row));
         QCOMPARE(grid->cellRect(1, 1), QRect(3, 3, 3, 3));
         QCOMPARE(grid->viewport()->size(), QSize(381, 21));
         QCOMPARE(grid->visibleColCount(), 127);

@@ -89,17 +89,21 @@ void BadgeSessionTest::readbackRunsOnWorker()
     QCOMPARE(outcome.content.messages[0].payload, QByteArray("Hello"));
 }
 
-// The tool's way: the caller waits for the job without an event loop, and no notice follows.
-void BadgeSessionTest::runWaitsForResult()
+// The tool's way: a job of the caller's, whose result its notice carries.
+void BadgeSessionTest::callersJobEndsWithItsResult()
 {
     Session fixture(badge(QStringLiteral("/dev/hidraw0")));
     QSignalSpy ended(&fixture.session, &BadgeSession::ended);
     BadgeContent content;
-    QVERIFY(fixture.session.run(readBack(content)));
-    QVERIFY(!fixture.session.busy());
+    QVERIFY(fixture.session.start(readBack(content)));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
+    QCOMPARE(ended.front().front().toBool(), true);
     QCOMPARE(content.messages[0].payload, QByteArray("Hello"));
-    QCoreApplication::processEvents();
-    QCOMPARE(ended.count(), 0);
+
+    QVERIFY(fixture.session.start([](ReportChannel&) { return false; }));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, WaitLimitMs);
+    QCOMPARE(ended.back().front().toBool(), false);
+    QVERIFY(!fixture.session.busy());
 }
 
 // A badge that never answers: stopping ends the wait at once, not after its second, and the badge
@@ -161,7 +165,6 @@ void BadgeSessionTest::noSecondJobWhileOneRuns()
     BadgeContent content;
     QVERIFY(fixture.session.startReadback());
     QVERIFY(!fixture.session.start(readBack(content)));
-    QVERIFY(!fixture.session.run(readBack(content)));
     // The running readback keeps its outcome.
     BadgeContent other;
     other.messages[0].payload = "Other";
@@ -220,9 +223,7 @@ void BadgeSessionTest::stoppedUploadEndsWhole()
     QCOMPARE(outcome.stepsDone == recordCount, finished);
     if (!waits)
         QCOMPARE(ended.front().front().toBool(), finished);
-    const auto records = BadgeWriter::records(content, fixture.session.descriptor());
-    for (int record = 0; record < outcome.stepsDone; ++record) {
-        const BadgeWriter::Record& written = records[static_cast<std::size_t>(record)];
+    QCOMPARE(static_cast<int>(outcome.records.size()), outcome.stepsDone);
+    for (const BadgeWriter::Record& written : outcome.records)
         QCOMPARE(held->memory().mid(written.address, written.bytes.size()), written.bytes);
-    }
 }

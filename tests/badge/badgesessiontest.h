@@ -9,7 +9,7 @@ class BadgeSessionTest : public QObject
     Q_OBJECT
 private slots:
     void readbackRunsOnWorker();
-    void runWaitsForResult();
+    void callersJobEndsWithItsResult();
     void stopEndsWaitAtOnce();
     void deviceChangeHeldUntilJobEnds();
     void noSecondJobWhileOneRuns();

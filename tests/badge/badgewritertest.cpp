@@ -36,7 +36,8 @@ void BadgeWriterTest::writesHeaderAndSixRecords()
     content.messages[3] = {9, 5, QByteArray()};
     content.messages[4] = {2, 2, QByteArray("\x01\x02", 2)};
     ProgressLog progress;
-    QVERIFY(BadgeWriter(link.channel).write(content, progress.callback()));
+    std::vector<BadgeWriter::Record> written;
+    QVERIFY(BadgeWriter(link.channel).write(content, written, progress.callback()));
 
     const QList<QByteArray> reports = link.badge->outputReports();
     QCOMPARE(
@@ -54,6 +55,13 @@ void BadgeWriterTest::writesHeaderAndSixRecords()
     QCOMPARE(link.badge->memory().mid(1032, 6), QByteArray("\x02\x00\x01\x02\x01\x02", 6));
     QCOMPARE(progress.positions, (Positions{0, 256, 512, 768, 1024, 1536, 2048}));
     QCOMPARE(progress.maximum, 2048);
+    // The records given are the bytes that went out.
+    QCOMPARE(written.size(), std::size_t(7));
+    QCOMPARE(written[0].what, QStringLiteral("the header"));
+    QCOMPARE(written[5].what, QStringLiteral("message 5"));
+    for (const BadgeWriter::Record& record : written)
+        QCOMPARE(link.badge->memory().mid(record.address, record.bytes.size()), record.bytes);
+    QCOMPARE(written[5].bytes, QByteArray("\x02\x00\x01\x02\x01\x02", 6));
 }
 
 void BadgeWriterTest::graphicColumnsSent_data()
@@ -81,7 +89,8 @@ void BadgeWriterTest::graphicColumnsSent()
     BadgeLink link;
     BadgeContent content;
     content.messages[5].payload = columns;
-    QVERIFY(BadgeWriter(link.channel).write(content, [](int, int) {}));
+    std::vector<BadgeWriter::Record> written;
+    QVERIFY(BadgeWriter(link.channel).write(content, written, [](int, int) {}));
     const QByteArray memory = link.badge->memory();
     QCOMPARE(memory.mid(1544, 2), QByteArray(1, static_cast<char>(sent.size())) + '\0');
     QCOMPARE(memory.mid(1548, sent.size()), sent);
@@ -112,8 +121,11 @@ void BadgeWriterTest::stopsAtFirstFailingReport()
     link.badge->failWritesFrom(failingReport, result);
     BadgeContent content;
     ProgressLog progress;
-    QVERIFY(!BadgeWriter(link.channel).write(content, progress.callback()));
+    std::vector<BadgeWriter::Record> written;
+    QVERIFY(!BadgeWriter(link.channel).write(content, written, progress.callback()));
     QCOMPARE(progress.positions, positions);
+    // Only the records written whole are given: the header, then one per slot.
+    QCOMPARE(static_cast<int>(written.size()), positions.size());
     // No report follows the one that failed.
     QCOMPARE(link.badge->outputReports().size(), failingReport + 1);
     QCOMPARE(link.commands().size(), commandsWritten);
@@ -139,7 +151,8 @@ void BadgeWriterTest::readBackAndSentAgainKeepsTheMemory()
     BadgeContent content;
     QVERIFY(BadgeReader(link.channel).read(content));
     link.badge->setMemory(0, QByteArray(image.size(), '\0'));
-    QVERIFY(BadgeWriter(link.channel).write(content, [](int, int) {}));
+    std::vector<BadgeWriter::Record> written;
+    QVERIFY(BadgeWriter(link.channel).write(content, written, [](int, int) {}));
 
     // What was read is written back record for record; only bit 7 is gone.
     QByteArray expected = image;

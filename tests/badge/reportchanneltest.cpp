@@ -127,7 +127,6 @@ void ReportChannelTest::silentBadgeCostsThreeTimeOuts()
     // Each attempt ends with its own full wait.
     QVERIFY(clock.elapsed() >= 3 * ReportChannel::TimeoutMs);
     QCOMPARE(link.channel.ReplyLen, ReportChannel::TimedOut);
-    QCOMPARE(link.channel.waitsRunOut(), ReportChannel::Attempts);
 }
 
 // The answer to the first command comes after its wait ended; the second command takes it.
@@ -339,11 +338,18 @@ void ReportChannelTest::missingAnswersCostOneWaitPerAttempt()
     link.badge->setReadFault(
         0, SimulatedBadge::ReadFault{std::chrono::milliseconds(0), reportSize, reportLimit},
         std::numeric_limits<int>::max());
+    QElapsedTimer clock;
+    clock.start();
     bool succeeded = true;
     readBack(link, count, address, succeeded);
+    const qint64 elapsed = clock.elapsed();
     QVERIFY(!succeeded);
     QCOMPARE(link.commands().size(), ReportChannel::Attempts);
-    QCOMPARE(link.channel.waitsRunOut(), waits);
+    // The last attempt ended as its wait ran out, or at once; a whole wait more is far beyond
+    // what the rest of the work takes.
+    QCOMPARE(link.channel.ReplyLen == ReportChannel::TimedOut, waits > 0);
+    QVERIFY2(elapsed >= waits * shortWaitMs && elapsed < (waits + 1) * shortWaitMs,
+             qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 void ReportChannelTest::failingWrites_data()
@@ -413,12 +419,14 @@ void ReportChannelTest::writeSlot()
     QFETCH(QByteArray, payload);
     QFETCH(Commands, reports);
     BadgeLink link;
+    QByteArray record;
     QVERIFY(link.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(payload.constData()),
-                                   static_cast<int>(payload.size()), slot, 2, 1));
+                                   static_cast<int>(payload.size()), slot, 2, 1, record));
     QCOMPARE(link.badge->outputReports(), reports);
-    QCOMPARE(
-        link.badge->memory().mid(link.channel.descriptor().slotAddress(slot) + 4, payload.size()),
-        payload);
+    const int address = link.channel.descriptor().slotAddress(slot);
+    QCOMPARE(link.badge->memory().mid(address + 4, payload.size()), payload);
+    QCOMPARE(link.badge->memory().mid(address, record.size()), record);
+    QCOMPARE(record.size(), payload.size() + 4);
 }
 
 void ReportChannelTest::writeTransferStopsAtFailingReport()
@@ -435,16 +443,17 @@ void ReportChannelTest::writeTransferStopsAtFailingReport()
 void ReportChannelTest::recordTooLongForItsSlotIsRefused()
 {
     BadgeLink tiny(SimulatedBadge::descriptor(1, 8, 8, 3, 6));
-    QVERIFY(!tiny.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    QByteArray record;
+    QVERIFY(!tiny.channel.WriteSlot(nullptr, 0, 0, 0, 0, record));
     const std::uint8_t columns[3] = {1, 2, 3};
-    QVERIFY(!tiny.channel.WriteSlot(columns, 3, 4, 0, 0));
-    QVERIFY(tiny.channel.WriteSlot(columns, 2, 5, 0, 0));
+    QVERIFY(!tiny.channel.WriteSlot(columns, 3, 4, 0, 0, record));
+    QVERIFY(tiny.channel.WriteSlot(columns, 2, 5, 0, 0, record));
     QCOMPARE(tiny.badge->outputReports().size(), 2);
 
     BadgeLink standard;
     const QByteArray tooLong(253, 'x');
     QVERIFY(!standard.channel.WriteSlot(reinterpret_cast<const std::uint8_t*>(tooLong.constData()),
-                                        253, 0, 0, 0));
+                                        253, 0, 0, 0, record));
     QVERIFY(standard.badge->outputReports().isEmpty());
 }
 
@@ -455,6 +464,7 @@ void ReportChannelTest::noDeviceFailsAtOnce()
     bool succeeded = true;
     readBack(link, 8, 0, succeeded);
     QVERIFY(!succeeded);
-    QVERIFY(!link.channel.WriteSlot(nullptr, 0, 0, 0, 0));
+    QByteArray record;
+    QVERIFY(!link.channel.WriteSlot(nullptr, 0, 0, 0, 0, record));
     QVERIFY(link.badge->outputReports().isEmpty());
 }

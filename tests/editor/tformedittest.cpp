@@ -57,9 +57,16 @@ void TFormEditTest::controls()
 void TFormEditTest::grid()
 {
     TFormEdit form;
+    // Shown, so that the grid's viewport has its size.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     DrawGrid* grid = form.DrawGrid;
     QCOMPARE(grid->colCount(), 256);
-    QCOMPARE(grid->rowCount(), 7);
+    // Seven rows of cells, and none below them.
+    int col = 0;
+    int row = 0;
+    QVERIFY(grid->cellAt(grid->cellRect(0, 6).topLeft(), col, row) && row == 6);
+    QVERIFY(!grid->cellAt(grid->cellRect(0, 7).topLeft(), col, row));
     QCOMPARE(grid->cellRect(1, 1), QRect(17, 17, 16, 16));
     QCOMPARE(grid->viewport()->palette().color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

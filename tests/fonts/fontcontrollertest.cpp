@@ -1,5 +1,6 @@
 #include "fontcontrollertest.h"
 
+#include "filesizelimit.h"
 #include "fontlistfile.h"
 
 #include "builtinfont.h"
@@ -14,13 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -115,20 +116,6 @@ QMap<QString, QByteArray> filesUnder(const QString& root, const QStringList& exc
     return files;
 }
 
-// Runs `action` as on a full disk: every file write beyond `bytes` fails.
-void runWithFileSizeLimit(rlim_t bytes, const std::function<void()>& action)
-{
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    action();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-}
-
 // Switches the capability by which root writes into any folder off (false) or back on (true),
 // so that a folder's permission bits count for root too. Without root it has nothing to do.
 void setFolderBitsOverride(bool on)
@@ -154,6 +141,29 @@ bool canCreateIn(const QString& folder)
 }
 
 // A temporary folder standing for the data folder, with helpers to fill it.
+// What `action` writes to standard error, through a pipe: a file would be cut by a file size
+// limit in the action. It holds far less than a pipe takes.
+QByteArray standardErrorOf(const std::function<void()>& action)
+{
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_NONBLOCK) != 0)
+        return "no pipe";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(ends[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, count);
+    close(ends[0]);
+    return said;
+}
+
 struct Folder {
     QTemporaryDir root;
     QString path = root.filePath("Glowtag");
@@ -655,9 +665,12 @@ void FontControllerTest::customMadeAtEveryByteCount()
 
     for (int limit = 0; limit < TFontController::FontFileSize; ++limit) {
         std::unique_ptr<TFontController> store;
-        runWithFileSizeLimit(static_cast<rlim_t>(limit),
-                             [&] { store = std::make_unique<TFontController>(folder.path); });
+        const QByteArray said = standardErrorOf([&] {
+            runWithFileSizeLimit(static_cast<rlim_t>(limit),
+                                 [&] { store = std::make_unique<TFontController>(folder.path); });
+        });
         const QByteArray where = "limit " + QByteArray::number(limit);
+        QVERIFY2(said.startsWith(QFile::encodeName("cannot write " + folder.font(Custom))), where);
         QVERIFY2(store->FontNames == withDefault({"A"}), where);
         QVERIFY2(readFile(folder.list()) == list, where);
         QVERIFY2(QDir(folder.path).entryList(QDir::Files | QDir::Hidden) ==
@@ -694,9 +707,12 @@ void FontControllerTest::listSavedAtEveryByteCount()
 
     for (int limit = 0; limit < rewritten.size(); ++limit) {
         std::unique_ptr<TFontController> store;
-        runWithFileSizeLimit(static_cast<rlim_t>(limit),
-                             [&] { store = std::make_unique<TFontController>(folder.path); });
+        const QByteArray said = standardErrorOf([&] {
+            runWithFileSizeLimit(static_cast<rlim_t>(limit),
+                                 [&] { store = std::make_unique<TFontController>(folder.path); });
+        });
         const QByteArray where = "limit " + QByteArray::number(limit);
+        QVERIFY2(said.startsWith(QFile::encodeName("cannot write " + folder.list())), where);
         QVERIFY2(store->FontNames == names, where);
         QVERIFY2(filesUnder(folder.path) == files, where);
     }
@@ -758,6 +774,43 @@ void FontControllerTest::readOnlyFolder()
     const TFontController writable(folder.path);
     QCOMPARE(writable.FontNames, restarted->FontNames);
     QCOMPARE(readFile(folder.list()) != files.value("Fonts.ini"), listChanged);
+}
+
+// A save at start-up or at exit has no caller to tell: a failure is one line on standard error
+// naming the file and why.
+void FontControllerTest::failedSaveWithNobodyToTell_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<bool>("atExit");
+    QTest::newRow("Custom at exit") << "Custom.fnt" << true;
+    QTest::newRow("Custom made at start-up") << "Custom.fnt" << false;
+    QTest::newRow("the list at start-up") << "Fonts.ini" << false;
+}
+
+void FontControllerTest::failedSaveWithNobodyToTell()
+{
+    QFETCH(QString, blocked);
+    QFETCH(bool, atExit);
+    Folder folder;
+    std::unique_ptr<TFontController> store;
+    if (atExit) {
+        store = std::make_unique<TFontController>(folder.path);
+        QVERIFY(store->SelectFont(store->FontNames.indexOf(Custom)));
+        QVERIFY(QFile::remove(folder.file(blocked)));
+    }
+    // A directory where the file belongs.
+    QVERIFY(QDir().mkpath(folder.file(blocked)));
+
+    const QByteArray said = standardErrorOf([&] {
+        if (atExit)
+            store.reset();
+        else
+            store = std::make_unique<TFontController>(folder.path);
+    });
+    QVERIFY2(said.startsWith(QFile::encodeName("cannot write " + folder.file(blocked) + ": ")),
+             said.constData());
+    QVERIFY2(said.count('\n') == 1 && said.endsWith('\n') && said.size() > 40, said.constData());
+    QVERIFY(QFileInfo(folder.file(blocked)).isDir());
 }
 
 void FontControllerTest::setGlyph()

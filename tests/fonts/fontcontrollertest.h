@@ -30,6 +30,8 @@ private slots:
     void listSavedAtEveryByteCount();
     void readOnlyFolder_data();
     void readOnlyFolder();
+    void failedSaveWithNobodyToTell_data();
+    void failedSaveWithNobodyToTell();
     void setGlyph();
     void glyphIndex_data();
     void glyphIndex();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -670,4 +671,55 @@ void FontEditorTest::refusedSwitchShowsFontInUse()
     QCOMPARE(form->FontController->FontNames.value(form->FontController->CurrentFont),
              QStringLiteral("Custom"));
     QVERIFY(form->SpinEditWidth->isEnabled());
+}
+
+// Closing the editor saves "Custom"; when that fails (a directory where its file belongs) the
+// editor says so, naming the file, and the glyphs stay in the store for the next save.
+void FontEditorTest::closingSavesCustom_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("saved") << false;
+    QTest::newRow("a directory in the way") << true;
+}
+
+void FontEditorTest::closingSavesCustom()
+{
+    QFETCH(bool, blocked);
+    chooseFont(*form, QStringLiteral("Custom"));
+    QTest::mouseClick(form->DrawGridFont->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    const GlyphRecord painted = form->EditGlyph;
+    const QString path = dataFolder->path() + QStringLiteral("/Custom.fnt");
+    const auto savedA = [&path, &painted] {
+        QFile file(path);
+        const QByteArray font = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return font.size() == 4716 &&
+               sameDrawing(
+                   GlyphRecord::fromBytes(reinterpret_cast<const std::uint8_t*>(font.constData()) +
+                                          'A' * GlyphRecord::Size),
+                   painted);
+    };
+    if (blocked)
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+
+    form->close();
+    QVERIFY(!form->isVisible());
+    auto* warning = form->findChild<QMessageBox*>(QStringLiteral("SaveFailure"));
+    QCOMPARE(warning != nullptr, blocked);
+    if (!blocked) {
+        QVERIFY(savedA());
+        return;
+    }
+    QVERIFY(warning->isVisible());
+    QVERIFY2(
+        warning->text().contains(QStringLiteral("cannot write ") + path + QStringLiteral(": ")),
+        qPrintable(warning->text()));
+    QCOMPARE(form->FontController->currentName(), QStringLiteral("Custom"));
+    QVERIFY(sameDrawing(storedGlyph(*form, u'A'), painted));
+
+    warning->close();
+    QVERIFY(QDir(path).removeRecursively());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->close();
+    QVERIFY(savedA());
 }

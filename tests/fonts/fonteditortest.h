@@ -40,6 +40,8 @@ private slots:
     void reopening();
     void destructionSavesCustom();
     void refusedSwitchShowsFontInUse();
+    void closingSavesCustom_data();
+    void closingSavesCustom();
 
 private:
     std::unique_ptr<QTemporaryDir> dataFolder;
