@@ -1,5 +1,6 @@
 #include "messagefileactions.h"
 
+#include "atomicfile.h"
 #include "badgecontent.h"
 #include "formmainlayout.h"
 #include "glyphsource.h"
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <utility>
@@ -118,12 +118,10 @@ bool MessageFileActions::openFrom(const QString& path)
 
 bool MessageFileActions::saveTo(const QString& path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = MessageFile::write(window.content(), window.descriptor());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
-        controls.Status->showFileProblem(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString error;
+    if (!AtomicFile::write(path, MessageFile::write(window.content(), window.descriptor()),
+                           error)) {
+        controls.Status->showFileProblem(QStringLiteral("cannot write %1: %2").arg(path, error));
         return false;
     }
     controls.Status->showSaved(path);
