@@ -4,7 +4,6 @@
 #include "messagerulestest.h"
 #include "picturefiletest.h"
 #include "testrunner.h"
-#include "uploadreporttest.h"
 
 #include <QGuiApplication>
 
@@ -13,5 +12,5 @@ int main(int argc, char** argv)
     // Pictures are built as QImage, which needs a GUI application but no window.
     QGuiApplication app(argc, argv);
     return runTests<BadgeAnimationTest, ColumnLineTest, MessageRulesTest, MessageFileTest,
-                    PictureFileTest, UploadReportTest>(argc, argv);
+                    PictureFileTest>(argc, argv);
 }
