@@ -1,5 +1,6 @@
 #include "batchcommand.h"
 
+#include "badgechoice.h"
 #include "badgedescriptor.h"
 #include "batchlog.h"
 #include "batchrows.h"
@@ -16,7 +17,6 @@
 #include "thiddevice.h"
 #include "usualbadge.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
 
@@ -29,20 +29,17 @@
 
 namespace
 {
-// The descriptor of the first badge plugged in (of `wanted`, when set); false when a signal came
-// first.
+// The descriptor of the first usable badge plugged in (of `wanted`, when set); false when a
+// signal came first.
 bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
                 BadgeDescriptor& descriptor)
 {
     bool told = false;
+    const BadgeChoice choice(wanted);
     while (!caught.any()) {
-        QCoreApplication::processEvents();
-        for (THidDevice* device : badge.controller().devices()) {
-            if ((wanted.isEmpty() || device->path() == wanted) &&
-                BadgeDescriptor::isBadgeDevice(*device)) {
-                descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
-                return true;
-            }
+        if (THidDevice* device = choice.firstUsable(badge.controller())) {
+            descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+            return true;
         }
         if (!told)
             CommandLine::note(QStringLiteral("plug in the first badge; its code page and limits "

@@ -1,5 +1,6 @@
 #include "previewcommand.h"
 
+#include "badgechoice.h"
 #include "badgepreview.h"
 #include "commandline.h"
 #include "gifanimation.h"
@@ -13,25 +14,20 @@
 #include "thiddevice.h"
 #include "usualbadge.h"
 
-#include <QCoreApplication>
-
 #include <unistd.h>
 
 namespace
 {
 constexpr int MaxWidth = 512;
 
-// The first badge plugged in tells the code page and limits; without one, the usual badge.
+// The first usable badge plugged in tells the code page and limits; without one, the usual
+// badge.
 BadgeDescriptor badgeAtHand(const QString& wanted)
 {
     HidrawBackend backend;
     THidController controller(backend);
-    QCoreApplication::processEvents();
-    for (THidDevice* device : controller.devices()) {
-        if ((wanted.isEmpty() || device->path() == wanted) &&
-            BadgeDescriptor::isBadgeDevice(*device))
-            return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
-    }
+    if (THidDevice* device = BadgeChoice(wanted).firstUsable(controller))
+        return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
     return usualBadge(1);
 }
 } // namespace

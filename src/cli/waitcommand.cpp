@@ -1,12 +1,11 @@
 #include "waitcommand.h"
 
-#include "badgedescriptor.h"
+#include "badgechoice.h"
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -51,22 +50,20 @@ ExitCode WaitCommand::run(const QStringList& arguments)
 
     HidrawBackend backend;
     THidController controller(backend);
-    const auto done = [&] {
-        const auto devices = controller.devices();
+    // Any badge counts, usable or not: `send` after it says what is wrong with one.
+    const BadgeChoice choice(wanted);
+    const auto done = [&](const std::vector<THidDevice*>& devices) {
         const bool present = std::any_of(devices.begin(), devices.end(), [&](THidDevice* device) {
-            return (wanted.isEmpty() || device->path() == wanted) &&
-                   BadgeDescriptor::isBadgeDevice(*device);
+            return choice.isWanted(*device);
         });
         return present != untilGone;
     };
-    // The controller lists the present devices from the event loop.
-    QCoreApplication::processEvents();
-    if (done())
+    if (done(BadgeChoice::present(controller)))
         return ExitCode::Done;
 
     QEventLoop loop;
     const auto check = [&] {
-        if (done())
+        if (done(controller.devices()))
             loop.exit(static_cast<int>(ExitCode::Done));
     };
     QObject::connect(&controller, &THidController::OnArrival, &loop, check);
