@@ -2,6 +2,8 @@
 
 #include "exitcode.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,8 @@ public:
         QString name;
         // Its line in the usage.
         QString summary;
-        // Its own long options, beyond those every command takes, as the completion offers them.
-        QStringList options;
+        // Its own options, beyond those every command takes: what the completion offers.
+        QList<QCommandLineOption> (*options)() = nullptr;
         // Whether its arguments are files, so that the completion offers file names.
         bool takesFiles = false;
         // Runs it; `arguments` starts with the command's name.

@@ -48,8 +48,16 @@ int main(int argc, char** argv)
     QStringList fileCommands;
     for (const CommandRegistry::Command& command : CommandRegistry::commands()) {
         names << command.name;
+        QStringList options;
+        for (const QCommandLineOption& option : command.options()) {
+            // The completion offers long names only: --output, not -o.
+            for (const QString& name : option.names()) {
+                if (name.size() > 1)
+                    options << QStringLiteral("--") + name;
+            }
+        }
         optionLines << QStringLiteral("        %1) options+=\" %2\" ;;")
-                           .arg(command.name, command.options.join(QLatin1Char(' ')));
+                           .arg(command.name, options.join(QLatin1Char(' ')));
         if (command.takesFiles)
             fileCommands << command.name;
     }

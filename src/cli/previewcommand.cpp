@@ -32,6 +32,21 @@ BadgeDescriptor badgeAtHand(const QString& wanted)
 }
 } // namespace
 
+PreviewCommand::Options::Options()
+    : output({QStringLiteral("o"), QStringLiteral("output")},
+             QStringLiteral("Write the GIF to this file."), QStringLiteral("file")),
+      width(QStringLiteral("width"),
+            QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the "
+                           "badge does not tell it.")
+                .arg(MaxWidth)
+                .arg(BadgePreview::DefaultWidth),
+            QStringLiteral("N")),
+      codePage(QStringLiteral("codepage"),
+               QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 to 15, would."),
+               QStringLiteral("N"))
+{
+}
+
 ExitCode PreviewCommand::run(const QStringList& arguments)
 {
     CommandLine command(
@@ -43,21 +58,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
                        "own. No badge is needed: the code page and limits come from --codepage, "
                        "a plugged badge, or the usual badge of ISO-8859-1."),
         QStringLiteral("FILE"), QStringLiteral("The message file, or - for standard input."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the GIF to this file."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption width(
-        QStringLiteral("width"),
-        QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the badge "
-                       "does not tell it.")
-            .arg(MaxWidth)
-            .arg(BadgePreview::DefaultWidth),
-        QStringLiteral("N"));
-    const QCommandLineOption codePage(QStringLiteral("codepage"),
-                                      QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 "
-                                                     "to 15, would."),
-                                      QStringLiteral("N"));
-    command.parser.addOptions({command.device, output, width, codePage});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
@@ -67,19 +70,20 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     }
     bool numeric = true;
-    const int columns = command.parser.isSet(width) ? command.parser.value(width).toInt(&numeric)
-                                                    : BadgePreview::DefaultWidth;
+    const int columns = command.parser.isSet(own.width)
+                            ? command.parser.value(own.width).toInt(&numeric)
+                            : BadgePreview::DefaultWidth;
     if (!numeric || columns < 1 || columns > MaxWidth) {
         CommandLine::fail(QStringLiteral("--width must be 1 to %1, not \"%2\"")
                               .arg(MaxWidth)
-                              .arg(command.parser.value(width)));
+                              .arg(command.parser.value(own.width)));
         return ExitCode::BadInput;
     }
     int page = 0;
-    if (!command.codePage(codePage, page))
+    if (!command.codePage(own.codePage, page))
         return ExitCode::BadInput;
     // A GIF is no sight on a terminal: there it is played.
-    const bool onTerminal = !command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1;
+    const bool onTerminal = !command.parser.isSet(own.output) && isatty(STDOUT_FILENO) == 1;
 
     OpenedMessageFile opened;
     QString error;
@@ -112,7 +116,7 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
         return ExitCode::WriteFailed;
     }
-    if (!OutputFile::write(command.parser.value(output), gif, error)) {
+    if (!OutputFile::write(command.parser.value(own.output), gif, error)) {
         CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
         return ExitCode::WriteFailed;
     }
