@@ -1,5 +1,6 @@
 #include "batchcommand.h"
 
+#include "badgechoice.h"
 #include "badgedescriptor.h"
 #include "batchlog.h"
 #include "batchrows.h"
@@ -16,7 +17,6 @@
 #include "thiddevice.h"
 #include "usualbadge.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
 
@@ -29,20 +29,17 @@
 
 namespace
 {
-// The descriptor of the first badge plugged in (of `wanted`, when set); false when a signal came
-// first.
+// The descriptor of the first usable badge plugged in (of `wanted`, when set); false when a
+// signal came first.
 bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
                 BadgeDescriptor& descriptor)
 {
     bool told = false;
+    const BadgeChoice choice(wanted);
     while (!caught.any()) {
-        QCoreApplication::processEvents();
-        for (THidDevice* device : badge.controller().devices()) {
-            if ((wanted.isEmpty() || device->path() == wanted) &&
-                BadgeDescriptor::isBadgeDevice(*device)) {
-                descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
-                return true;
-            }
+        if (THidDevice* device = choice.firstUsable(badge.controller())) {
+            descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+            return true;
         }
         if (!told)
             CommandLine::note(QStringLiteral("plug in the first badge; its code page and limits "
@@ -69,6 +66,27 @@ bool goOnWithout(int refused)
 }
 } // namespace
 
+BatchCommand::Options::Options()
+    : log(QStringLiteral("log"),
+          QStringLiteral("Append one JSON line per event to this file, and skip the rows it holds "
+                         "as done: run again with the same log to resume."),
+          QStringLiteral("file")),
+      skipRefused(QStringLiteral("skip-refused"),
+                  QStringLiteral("Go on without the rows the badge cannot take (asked on a "
+                                 "terminal).")),
+      overwrite(QStringLiteral("overwrite"),
+                QStringLiteral("Write a badge even when it already holds a row done.")),
+      json(QStringLiteral("json"), QStringLiteral("Write the log lines to standard output too.")),
+      dryRun(QStringLiteral("dry-run"),
+             QStringLiteral("Check every row, write nothing (with --codepage, no badge is "
+                            "needed).")),
+      codePage(QStringLiteral("codepage"),
+               QStringLiteral("Check the rows against the usual badge of ISO-8859-N, 1 to 15, "
+                              "instead of the first badge plugged in."),
+               QStringLiteral("N"))
+{
+}
+
 ExitCode BatchCommand::run(const QStringList& arguments)
 {
     CommandLine command(
@@ -85,29 +103,9 @@ ExitCode BatchCommand::run(const QStringList& arguments)
     command.parser.addPositionalArgument(QStringLiteral("PEOPLE.csv"),
                                          QStringLiteral("The rows, with a header of column names "
                                                         "(RFC 4180, UTF-8)."));
-    const QCommandLineOption logOption(
-        QStringLiteral("log"),
-        QStringLiteral("Append one JSON line per event to this file, and skip the rows it holds "
-                       "as done: run again with the same log to resume."),
-        QStringLiteral("file"));
-    const QCommandLineOption skipRefused(
-        QStringLiteral("skip-refused"),
-        QStringLiteral("Go on without the rows the badge cannot take (asked on a terminal)."));
-    const QCommandLineOption overwrite(
-        QStringLiteral("overwrite"),
-        QStringLiteral("Write a badge even when it already holds a row done."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Write the log lines to standard output too."));
-    const QCommandLineOption dryRun(
-        QStringLiteral("dry-run"),
-        QStringLiteral("Check every row, write nothing (with --codepage, no badge is needed)."));
-    const QCommandLineOption codePage(
-        QStringLiteral("codepage"),
-        QStringLiteral("Check the rows against the usual badge of ISO-8859-N, 1 to 15, instead "
-                       "of the first badge plugged in."),
-        QStringLiteral("N"));
-    command.parser.addOptions(
-        {command.device, logOption, skipRefused, overwrite, json, dryRun, codePage});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
@@ -118,7 +116,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     }
     int page = 0;
-    if (!command.codePage(codePage, page))
+    if (!command.codePage(own.codePage, page))
         return ExitCode::BadInput;
     QByteArray templateJson;
     QByteArray csv;
@@ -127,7 +125,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
     BatchLog log;
     if (!InputFile::read(files[0], templateJson, error) || !InputFile::read(files[1], csv, error) ||
         !rows.read(templateJson, files[0], csv, files[1], error) ||
-        !log.open(command.parser.value(logOption), command.parser.isSet(json), error)) {
+        !log.open(command.parser.value(own.log), command.parser.isSet(own.json), error)) {
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
@@ -160,7 +158,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         }
         ++refused;
         CommandLine::fail(QStringLiteral("%1: %2").arg(rows.title(row), error));
-        if (!command.parser.isSet(dryRun)) {
+        if (!command.parser.isSet(own.dryRun)) {
             QString logError;
             QJsonObject event{{QStringLiteral("row"), row},
                               {QStringLiteral("fields"), rows.fieldsOf(row)},
@@ -172,14 +170,14 @@ ExitCode BatchCommand::run(const QStringList& arguments)
             }
         }
     }
-    if (command.parser.isSet(dryRun)) {
+    if (command.parser.isSet(own.dryRun)) {
         CommandLine::note(QStringLiteral("batch: %1 of %2 can be written, %3 refused")
                               .arg(rows.count() - refused)
                               .arg(counted(rows.count(), "row"))
                               .arg(refused));
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
-    if (refused > 0 && !command.parser.isSet(skipRefused)) {
+    if (refused > 0 && !command.parser.isSet(own.skipRefused)) {
         const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
         if (!terminal || !goOnWithout(refused)) {
             CommandLine::fail(QStringLiteral("nothing was written; mend the rows, or give "
@@ -194,7 +192,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                                                    rows.title(queue.front())));
 
     BatchRun run(rows, log, badge, fonts, caught,
-                 {command.parser.isSet(overwrite), command.wantedDevice(), refused});
+                 {command.parser.isSet(own.overwrite), command.wantedDevice(), refused});
     running = &run;
     code = run.run(queue, log.doneBefore());
     running = nullptr;

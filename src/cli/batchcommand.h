@@ -2,6 +2,8 @@
 
 #include "exitcode.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 
 // `glowtag-cli batch TEMPLATE PEOPLE.csv`: one row of the table per new badge, for name badges
@@ -10,5 +12,21 @@
 class BatchCommand
 {
 public:
+    // Its own options, beyond those every command takes, in the order its --help lists them.
+    struct Options {
+        Options();
+        QList<QCommandLineOption> all() const
+        {
+            return {log, skipRefused, overwrite, json, dryRun, codePage};
+        }
+
+        QCommandLineOption log;
+        QCommandLineOption skipRefused;
+        QCommandLineOption overwrite;
+        QCommandLineOption json;
+        QCommandLineOption dryRun;
+        QCommandLineOption codePage;
+    };
+
     static ExitCode run(const QStringList& arguments);
 };

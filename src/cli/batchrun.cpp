@@ -1,5 +1,6 @@
 #include "batchrun.h"
 
+#include "badgechoice.h"
 #include "badgereader.h"
 #include "batchlog.h"
 #include "batchrows.h"
@@ -11,7 +12,6 @@
 #include "thiddevice.h"
 #include "uploadreport.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonObject>
 
@@ -67,13 +67,10 @@ ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
 
 QString BatchRun::nextBadge()
 {
-    // The controller lists the present devices from the event loop.
-    QCoreApplication::processEvents();
-    for (THidDevice* device : badge.controller().devices()) {
-        const QString path = device->path();
-        if (!waitingToGo.contains(path) && (options.device.isEmpty() || path == options.device) &&
-            BadgeDescriptor::isBadgeDevice(*device))
-            return path;
+    const BadgeChoice choice(options.device);
+    for (THidDevice* device : BadgeChoice::present(badge.controller())) {
+        if (!waitingToGo.contains(device->path()) && choice.isWanted(*device))
+            return device->path();
     }
     return {};
 }
@@ -203,8 +200,7 @@ void BatchRun::log(int row, const QString& path, const QString& result, const QS
 void BatchRun::letGo(const QString& path)
 {
     badge.close();
-    QCoreApplication::processEvents();
-    const auto devices = badge.controller().devices();
+    const auto devices = BadgeChoice::present(badge.controller());
     if (std::any_of(devices.begin(), devices.end(),
                     [&path](THidDevice* device) { return device->path() == path; }))
         waitingToGo.insert(path);

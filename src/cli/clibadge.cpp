@@ -1,13 +1,12 @@
 #include "clibadge.h"
 
+#include "badgechoice.h"
 #include "badgediagnosis.h"
-#include "badgelimits.h"
 #include "badgewriter.h"
 #include "commandline.h"
 #include "counted.h"
 #include "thiddevice.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <vector>
@@ -35,17 +34,11 @@ ExitCode CliBadge::open(const QString& devicePath)
 
 ExitCode CliBadge::take(const QString& devicePath, QString& error)
 {
-    // The controller lists the present devices from the event loop.
-    QCoreApplication::processEvents();
-    const auto wanted = [&devicePath](THidDevice* candidate) {
-        return devicePath.isEmpty() || candidate->path() == devicePath;
-    };
     // A badge whose texts cannot be converted is not taken: another one may be.
-    const bool taken = session.checkOut([&wanted](THidDevice* candidate) {
-        return wanted(candidate) && BadgeDescriptor::isBadgeDevice(*candidate) &&
-               BadgeLimits::of(BadgeDescriptor::fromSerialNumber(candidate->SerialNumber()))
-                   .isCodePageUsable();
-    });
+    const BadgeChoice choice(devicePath);
+    const bool taken =
+        choice.firstUsable(session.controller()) &&
+        session.checkOut([&choice](THidDevice* candidate) { return choice.isUsable(*candidate); });
     if (!taken) {
         QList<HidDeviceInfo> candidates;
         for (const HidDeviceInfo& candidate : session.controller().identities()) {

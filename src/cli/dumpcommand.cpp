@@ -8,24 +8,29 @@
 #include "outputfile.h"
 #include "terminalprogress.h"
 
+DumpCommand::Options::Options()
+    : output({QStringLiteral("o"), QStringLiteral("output")},
+             QStringLiteral("Write the JSON to this file."), QStringLiteral("file")),
+      raw(QStringLiteral("raw"),
+          QStringLiteral("Write the exact memory bytes to this file instead of the JSON; not "
+                         "with -o."),
+          QStringLiteral("file"))
+{
+}
+
 ExitCode DumpCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral(
         "Reads the whole badge back and writes it as JSON: brightness, header flags and the six "
         "messages (speed, mode, and text or 7 rows of '#' and '.')."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the JSON to this file."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Write the exact memory bytes to this file "
-                                                "instead of the JSON; not with -o."),
-                                 QStringLiteral("file"));
-    command.parser.addOptions({command.device, output, raw});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
     // One result, one place: taking one of the two silently would leave the other file stale.
-    if (command.parser.isSet(output) && command.parser.isSet(raw)) {
+    if (command.parser.isSet(own.output) && command.parser.isSet(own.raw)) {
         CommandLine::fail(QStringLiteral("dump writes JSON (-o) or memory bytes (--raw), not "
                                          "both; run it twice for both"));
         return ExitCode::BadInput;
@@ -40,7 +45,7 @@ ExitCode DumpCommand::run(const QStringList& arguments)
     const auto show = [&progress](int done, int total) { progress.show(done, total); };
 
     QByteArray result;
-    if (command.parser.isSet(raw)) {
+    if (command.parser.isSet(own.raw)) {
         if (!badge.readImage(result, show)) {
             CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
             return ExitCode::BadgeFailed;
@@ -58,8 +63,8 @@ ExitCode DumpCommand::run(const QStringList& arguments)
         result =
             MessageFile::write(read ? badge.outcome().content : BadgeContent{}, badge.descriptor());
     }
-    const QString target =
-        command.parser.isSet(raw) ? command.parser.value(raw) : command.parser.value(output);
+    const QString target = command.parser.isSet(own.raw) ? command.parser.value(own.raw)
+                                                         : command.parser.value(own.output);
     QString error;
     if (!OutputFile::write(target, result, error)) {
         CommandLine::fail(QStringLiteral("the result could not be written to ") + error);

@@ -56,19 +56,24 @@ QJsonObject deviceObject(const DeviceProbe& probe, const BadgeDiagnosis& diagnos
 }
 } // namespace
 
+ListCommand::Options::Options()
+    : json(QStringLiteral("json"),
+           QStringLiteral("Write a JSON array instead, one object per device: \"node\", \"state\" "
+                          "(\"ready\", \"not a badge\", \"not usable\", \"no access\", \"cannot "
+                          "be opened\"), \"problem\" unless ready, and from its descriptor "
+                          "\"codePage\", \"maxSpeed\", \"maxBrightness\", \"textLength\" and "
+                          "\"graphicColumns\"."))
+{
+}
+
 ExitCode ListCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral(
         "Lists every device with the badge's USB identifiers (04d9:e002): its node, what its "
         "descriptor says, and \"ready\" or why it cannot be used."));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QStringLiteral("Write a JSON array instead, one object per device: \"node\", \"state\" "
-                       "(\"ready\", \"not a badge\", \"not usable\", \"no access\", \"cannot be "
-                       "opened\"), \"problem\" unless ready, and from its descriptor "
-                       "\"codePage\", \"maxSpeed\", \"maxBrightness\", \"textLength\" and "
-                       "\"graphicColumns\"."));
-    command.parser.addOptions({command.device, json});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
@@ -85,7 +90,7 @@ ExitCode ListCommand::run(const QStringList& arguments)
         const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(probe);
         const ExitCode state = CliBadge::exitCodeFor(diagnosis.state);
         devices.append(deviceObject(probe, diagnosis));
-        if (!command.parser.isSet(json)) {
+        if (!command.parser.isSet(own.json)) {
             QString line = info.path + QStringLiteral(": ");
             if (probe.descriptorProblem.isEmpty())
                 line += CliBadge::summary(probe.descriptor) + QStringLiteral(": ");
@@ -94,7 +99,7 @@ ExitCode ListCommand::run(const QStringList& arguments)
         ready = ready || state == ExitCode::Done;
         denied = denied || state == ExitCode::NoAccess;
     }
-    if (command.parser.isSet(json))
+    if (command.parser.isSet(own.json))
         std::fputs(QJsonDocument(devices).toJson().constData(), stdout);
     QString error;
     if (!OutputFile::flushStandardOutput(error)) {

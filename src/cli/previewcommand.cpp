@@ -1,5 +1,6 @@
 #include "previewcommand.h"
 
+#include "badgechoice.h"
 #include "badgepreview.h"
 #include "commandline.h"
 #include "editedmessages.h"
@@ -14,28 +15,38 @@
 #include "thiddevice.h"
 #include "usualbadge.h"
 
-#include <QCoreApplication>
-
 #include <unistd.h>
 
 namespace
 {
 constexpr int MaxWidth = 512;
 
-// The first badge plugged in tells the code page and limits; without one, the usual badge.
+// The first usable badge plugged in tells the code page and limits; without one, the usual
+// badge.
 BadgeDescriptor badgeAtHand(const QString& wanted)
 {
     HidrawBackend backend;
     THidController controller(backend);
-    QCoreApplication::processEvents();
-    for (THidDevice* device : controller.devices()) {
-        if ((wanted.isEmpty() || device->path() == wanted) &&
-            BadgeDescriptor::isBadgeDevice(*device))
-            return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
-    }
+    if (THidDevice* device = BadgeChoice(wanted).firstUsable(controller))
+        return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
     return usualBadge(1);
 }
 } // namespace
+
+PreviewCommand::Options::Options()
+    : output({QStringLiteral("o"), QStringLiteral("output")},
+             QStringLiteral("Write the GIF to this file."), QStringLiteral("file")),
+      width(QStringLiteral("width"),
+            QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the "
+                           "badge does not tell it.")
+                .arg(MaxWidth)
+                .arg(BadgePreview::DefaultWidth),
+            QStringLiteral("N")),
+      codePage(QStringLiteral("codepage"),
+               QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 to 15, would."),
+               QStringLiteral("N"))
+{
+}
 
 ExitCode PreviewCommand::run(const QStringList& arguments)
 {
@@ -48,21 +59,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
                        "own. No badge is needed: the code page and limits come from --codepage, "
                        "a plugged badge, or the usual badge of ISO-8859-1."),
         QStringLiteral("FILE"), QStringLiteral("The message file, or - for standard input."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the GIF to this file."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption width(
-        QStringLiteral("width"),
-        QStringLiteral("The display's width in LED columns, 1 to %1 (%2 to begin with); the badge "
-                       "does not tell it.")
-            .arg(MaxWidth)
-            .arg(BadgePreview::DefaultWidth),
-        QStringLiteral("N"));
-    const QCommandLineOption codePage(QStringLiteral("codepage"),
-                                      QStringLiteral("Show the texts as a badge of ISO-8859-N, 1 "
-                                                     "to 15, would."),
-                                      QStringLiteral("N"));
-    command.parser.addOptions({command.device, output, width, codePage});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
@@ -72,19 +71,20 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     }
     bool numeric = true;
-    const int columns = command.parser.isSet(width) ? command.parser.value(width).toInt(&numeric)
-                                                    : BadgePreview::DefaultWidth;
+    const int columns = command.parser.isSet(own.width)
+                            ? command.parser.value(own.width).toInt(&numeric)
+                            : BadgePreview::DefaultWidth;
     if (!numeric || columns < 1 || columns > MaxWidth) {
         CommandLine::fail(QStringLiteral("--width must be 1 to %1, not \"%2\"")
                               .arg(MaxWidth)
-                              .arg(command.parser.value(width)));
+                              .arg(command.parser.value(own.width)));
         return ExitCode::BadInput;
     }
     int page = 0;
-    if (!command.codePage(codePage, page))
+    if (!command.codePage(own.codePage, page))
         return ExitCode::BadInput;
     // A GIF is no sight on a terminal: there it is played.
-    const bool onTerminal = !command.parser.isSet(output) && isatty(STDOUT_FILENO) == 1;
+    const bool onTerminal = !command.parser.isSet(own.output) && isatty(STDOUT_FILENO) == 1;
 
     OpenedMessageFile opened;
     QString error;
@@ -118,7 +118,7 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
         return ExitCode::WriteFailed;
     }
-    if (!OutputFile::write(command.parser.value(output), gif, error)) {
+    if (!OutputFile::write(command.parser.value(own.output), gif, error)) {
         CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
         return ExitCode::WriteFailed;
     }

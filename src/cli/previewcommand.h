@@ -2,6 +2,8 @@
 
 #include "exitcode.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 
 // `glowtag-cli preview FILE -o preview.gif`: what the badge will show of a message file, as an
@@ -9,5 +11,15 @@
 class PreviewCommand
 {
 public:
+    // Its own options, beyond those every command takes, in the order its --help lists them.
+    struct Options {
+        Options();
+        QList<QCommandLineOption> all() const { return {output, width, codePage}; }
+
+        QCommandLineOption output;
+        QCommandLineOption width;
+        QCommandLineOption codePage;
+    };
+
     static ExitCode run(const QStringList& arguments);
 };

@@ -8,7 +8,6 @@
 #include "inputfile.h"
 #include "messagefile.h"
 #include "openedmessagefile.h"
-#include "optionmessages.h"
 #include "rawsend.h"
 #include "terminalprogress.h"
 
@@ -113,6 +112,15 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
 }
 } // namespace
 
+SendCommand::Options::Options()
+    : verify(QStringLiteral("verify"),
+             QStringLiteral("Read back everything written and compare, then say so.")),
+      raw(QStringLiteral("raw"),
+          QStringLiteral("Write this memory image, taken with `dump --raw`, instead of FILE."),
+          QStringLiteral("file"))
+{
+}
+
 ExitCode SendCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral("Programs the badge from FILE, a message file as `dump` "
@@ -124,21 +132,15 @@ ExitCode SendCommand::run(const QStringList& arguments)
                         QStringLiteral("FILE"),
                         QStringLiteral("The JSON file, or - for "
                                        "standard input."));
-    const QCommandLineOption check(QStringLiteral("verify"),
-                                   QStringLiteral("Read back everything written and compare, "
-                                                  "then say so."));
-    const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Write this memory image, taken with `dump "
-                                                "--raw`, instead of FILE."),
-                                 QStringLiteral("file"));
-    const OptionMessages given;
-    command.parser.addOptions({command.device, check, raw, given.text, given.speed, given.mode});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
     const QStringList files = command.parser.positionalArguments();
-    const bool isRaw = command.parser.isSet(raw);
-    const bool hasOptions = given.given(command.parser);
+    const bool isRaw = command.parser.isSet(own.raw);
+    const bool hasOptions = own.messages.given(command.parser);
     if (isRaw && (!files.isEmpty() || hasOptions)) {
         CommandLine::fail(QStringLiteral("send --raw takes no FILE, --text, --speed or --mode"));
         return ExitCode::BadInput;
@@ -148,14 +150,14 @@ ExitCode SendCommand::run(const QStringList& arguments)
                                          "--speed or --mode; try glowtag-cli send --help"));
         return ExitCode::BadInput;
     }
-    const QString input = isRaw ? command.parser.value(raw) : files.value(0);
+    const QString input = isRaw ? command.parser.value(own.raw) : files.value(0);
     QByteArray image;
     OpenedMessageFile opened;
     MessageFile options;
     QString error;
     if (isRaw ? !InputFile::read(input, image, error)
               : (!input.isEmpty() && !opened.open(input, error)) ||
-                    !given.read(command.parser, options, error)) {
+                    !own.messages.read(command.parser, options, error)) {
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
@@ -170,6 +172,6 @@ ExitCode SendCommand::run(const QStringList& arguments)
     if (code != ExitCode::Done)
         return code;
     if (isRaw)
-        return RawSend::run(badge, input, image, command.parser.isSet(check), caught);
-    return sendMessages(badge, opened, input, command.parser.isSet(check), caught);
+        return RawSend::run(badge, input, image, command.parser.isSet(own.verify), caught);
+    return sendMessages(badge, opened, input, command.parser.isSet(own.verify), caught);
 }

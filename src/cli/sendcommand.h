@@ -1,7 +1,10 @@
 #pragma once
 
 #include "exitcode.h"
+#include "optionmessages.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 
 // `glowtag-cli send`: programs the badge from a JSON file, or from a memory image, and can read
@@ -9,5 +12,19 @@
 class SendCommand
 {
 public:
+    // Its own options, beyond those every command takes, in the order its --help lists them.
+    struct Options {
+        Options();
+        QList<QCommandLineOption> all() const
+        {
+            return {verify, raw, messages.text, messages.speed, messages.mode};
+        }
+
+        QCommandLineOption verify;
+        QCommandLineOption raw;
+        // --text, --speed and --mode.
+        OptionMessages messages;
+    };
+
     static ExitCode run(const QStringList& arguments);
 };

@@ -1,12 +1,11 @@
 #include "waitcommand.h"
 
-#include "badgedescriptor.h"
+#include "badgechoice.h"
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -18,55 +17,57 @@ constexpr int MinTimeoutSeconds = 1;
 constexpr int MaxTimeoutSeconds = 24 * 60 * 60;
 } // namespace
 
+WaitCommand::Options::Options()
+    : gone(QStringLiteral("gone"), QStringLiteral("Wait until the badge has been removed.")),
+      timeout(QStringLiteral("timeout"),
+              QStringLiteral("Give up after this many seconds, 1 to 86400 (exit 3)."),
+              QStringLiteral("seconds"))
+{
+}
+
 ExitCode WaitCommand::run(const QStringList& arguments)
 {
     CommandLine command(QStringLiteral("Waits until a badge is plugged in (or, with --gone, until "
                                        "no badge is), without polling. Returns at once when that "
                                        "is so already."));
-    const QCommandLineOption gone(QStringLiteral("gone"),
-                                  QStringLiteral("Wait until the badge has been removed."));
-    const QCommandLineOption timeout(
-        QStringLiteral("timeout"),
-        QStringLiteral("Give up after this many seconds, 1 to 86400 (exit "
-                       "3)."),
-        QStringLiteral("seconds"));
-    command.parser.addOptions({command.device, gone, timeout});
+    const Options own;
+    command.parser.addOption(command.device);
+    command.parser.addOptions(own.all());
     ExitCode code = ExitCode::Done;
     if (!command.parse(arguments, code))
         return code;
     bool numeric = true;
-    const double seconds =
-        command.parser.isSet(timeout) ? command.parser.value(timeout).toDouble(&numeric) : 0;
+    const double seconds = command.parser.isSet(own.timeout)
+                               ? command.parser.value(own.timeout).toDouble(&numeric)
+                               : 0;
     // Written so that NaN fails it too; a day is longer than any unattended wait needs.
-    if (command.parser.isSet(timeout) &&
+    if (command.parser.isSet(own.timeout) &&
         !(numeric && seconds >= MinTimeoutSeconds && seconds <= MaxTimeoutSeconds)) {
         CommandLine::fail(QStringLiteral("--timeout takes %1 to %2 seconds, not \"%3\"")
                               .arg(MinTimeoutSeconds)
                               .arg(MaxTimeoutSeconds)
-                              .arg(command.parser.value(timeout)));
+                              .arg(command.parser.value(own.timeout)));
         return ExitCode::BadInput;
     }
     const QString wanted = command.wantedDevice();
-    const bool untilGone = command.parser.isSet(gone);
+    const bool untilGone = command.parser.isSet(own.gone);
 
     HidrawBackend backend;
     THidController controller(backend);
-    const auto done = [&] {
-        const auto devices = controller.devices();
+    // Any badge counts, usable or not: `send` after it says what is wrong with one.
+    const BadgeChoice choice(wanted);
+    const auto done = [&](const std::vector<THidDevice*>& devices) {
         const bool present = std::any_of(devices.begin(), devices.end(), [&](THidDevice* device) {
-            return (wanted.isEmpty() || device->path() == wanted) &&
-                   BadgeDescriptor::isBadgeDevice(*device);
+            return choice.isWanted(*device);
         });
         return present != untilGone;
     };
-    // The controller lists the present devices from the event loop.
-    QCoreApplication::processEvents();
-    if (done())
+    if (done(BadgeChoice::present(controller)))
         return ExitCode::Done;
 
     QEventLoop loop;
     const auto check = [&] {
-        if (done())
+        if (done(controller.devices()))
             loop.exit(static_cast<int>(ExitCode::Done));
     };
     QObject::connect(&controller, &THidController::OnArrival, &loop, check);
@@ -78,9 +79,9 @@ ExitCode WaitCommand::run(const QStringList& arguments)
     if (ended == ExitCode::NoBadge) {
         const QString what = wanted.isEmpty() ? QStringLiteral("badge") : wanted;
         CommandLine::fail(untilGone ? QStringLiteral("the %1 was still there after %2 s")
-                                          .arg(what, command.parser.value(timeout))
+                                          .arg(what, command.parser.value(own.timeout))
                                     : QStringLiteral("no %1 came within %2 s")
-                                          .arg(what, command.parser.value(timeout)));
+                                          .arg(what, command.parser.value(own.timeout)));
     }
     return ended;
 }

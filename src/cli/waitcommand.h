@@ -2,6 +2,8 @@
 
 #include "exitcode.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 
 // `glowtag-cli wait`: blocks until a badge is plugged in, or with --gone until none is, hearing
@@ -9,5 +11,14 @@
 class WaitCommand
 {
 public:
+    // Its own options, beyond those every command takes, in the order its --help lists them.
+    struct Options {
+        Options();
+        QList<QCommandLineOption> all() const { return {gone, timeout}; }
+
+        QCommandLineOption gone;
+        QCommandLineOption timeout;
+    };
+
     static ExitCode run(const QStringList& arguments);
 };

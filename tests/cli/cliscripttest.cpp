@@ -4,6 +4,7 @@
 #include "builtinfont.h"
 #include "clifixture.h"
 #include "columnline.h"
+#include "commandregistry.h"
 #include "csvtable.h"
 #include "fontfolder.h"
 #include "messagefile.h"
@@ -339,31 +340,68 @@ void CliScriptTest::documentedExamples()
 
 void CliScriptTest::completionKnowsEveryOption()
 {
-    const QString completion =
-        readText(QStringLiteral(GLOWTAG_SOURCE_DIR "/data/glowtag-cli.bash-completion"));
+    const QString completion = readText(QStringLiteral(GLOWTAG_COMPLETION_FILE));
     QVERIFY(!completion.isEmpty());
     CliFixture fixture;
     const QRegularExpression longOption(QStringLiteral("--[a-z][a-z-]*"));
-    for (const char* command : {"list", "dump", "send", "wait", "batch", "preview"}) {
-        const CliRun help = fixture.run({QLatin1String(command), QStringLiteral("--help")});
+    for (const CommandRegistry::Command& command : CommandRegistry::commands()) {
+        const CliRun help = fixture.run({command.name, QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         // The line of this command's own options.
         const QString line =
-            completion.section(QStringLiteral("%1) options+=\"").arg(QLatin1String(command)), 1, 1)
+            completion.section(QStringLiteral("%1) options+=\"").arg(command.name), 1, 1)
                 .section(QLatin1Char('"'), 0, 0) +
             QStringLiteral(" --device --quiet --help --version --help-all");
+        QStringList offered = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList helped;
         for (const QString& option : help.out.split(QLatin1Char('\n'))) {
             const QString trimmed = option.trimmed();
             if (!trimmed.startsWith(QLatin1Char('-')))
                 continue;
             auto matches = longOption.globalMatch(trimmed.section(QStringLiteral("  "), 0, 0));
-            while (matches.hasNext()) {
-                const QString name = matches.next().captured();
-                QVERIFY2(line.split(QLatin1Char(' ')).contains(name),
-                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(command), name)));
-            }
+            while (matches.hasNext())
+                helped << matches.next().captured();
         }
+        offered.sort();
+        helped.sort();
+        QCOMPARE(offered, helped);
     }
+}
+
+void CliScriptTest::usageAndCompletionListTheCommands()
+{
+    QStringList names;
+    QStringList fileCommands;
+    for (const CommandRegistry::Command& command : CommandRegistry::commands()) {
+        names << command.name;
+        if (command.takesFiles)
+            fileCommands << command.name;
+    }
+
+    CliFixture fixture;
+    const CliRun usage = fixture.run({QStringLiteral("--help")});
+    QCOMPARE(usage.exitCode, 0);
+    QStringList listed;
+    const QString commandLines = usage.out.section(QStringLiteral("Commands:\n"), 1, 1)
+                                     .section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString& line : commandLines.split(QLatin1Char('\n')))
+        listed << line.section(QLatin1Char(' '), 2, 2);
+    QCOMPARE(listed, names);
+
+    const QString completion = readText(QStringLiteral(GLOWTAG_COMPLETION_FILE));
+    const QString firstWords =
+        completion.section(QStringLiteral("compgen -W \""), 1, 1).section(QLatin1Char('"'), 0, 0);
+    QCOMPARE(firstWords, names.join(QLatin1Char(' ')) + QStringLiteral(" --help --version"));
+    QStringList cases;
+    const QRegularExpression caseLine(QStringLiteral("^ *([a-z]+)\\) options\\+="),
+                                      QRegularExpression::MultilineOption);
+    auto matches = caseLine.globalMatch(completion);
+    while (matches.hasNext())
+        cases << matches.next().captured(1);
+    QCOMPARE(cases, names);
+    QVERIFY2(
+        completion.contains(QStringLiteral("=~ ^(%1)$").arg(fileCommands.join(QLatin1Char('|')))),
+        qPrintable(completion));
 }
 
 void CliScriptTest::previewGif()

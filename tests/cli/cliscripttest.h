@@ -4,7 +4,7 @@
 
 // What glowtag-cli offers scripts beyond the message file: messages given as options, --quiet,
 // the line --verify ends with, `list --json`, blank badges, the documented examples as written,
-// and the shell completion.
+// and the usage and shell completion, which list the commands there are.
 class CliScriptTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ private slots:
     void customFontWithoutAFontFolder();
     void documentedExamples();
     void completionKnowsEveryOption();
+    void usageAndCompletionListTheCommands();
     void previewGif();
     void previewOnATerminal_data();
     void previewOnATerminal();

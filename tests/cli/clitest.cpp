@@ -363,6 +363,29 @@ void CliTest::unusableCodePageWritesNothing()
     }
 }
 
+// A badge whose code page the tool cannot use gives neither the code page that texts are checked
+// against nor a row's badge; the usable badge beside it does.
+void CliTest::unusableBadgeIsPassedOver()
+{
+    CliFixture fixture;
+    fixture.addBadge(node, SimulatedBadge::descriptor(16, 8, 8, 256, 512)).memory = knownImage();
+    const QString usable = QStringLiteral("/dev/hidraw8");
+    fixture.addBadge(usable).memory = knownImage();
+    QVERIFY(fixture.writeFile(QStringLiteral("msgs.json"), R"({"messages": [{"text": "Ab"}]})"));
+    QVERIFY(
+        fixture.writeFile(QStringLiteral("badge.json"), R"({"messages": [{"text": "{first}"}]})"));
+    QVERIFY(fixture.writeFile(QStringLiteral("people.csv"), "first\nAda\n"));
+
+    const CliRun preview = fixture.run({"preview", "msgs.json", "-o", "preview.gif"});
+    QVERIFY2(preview.exitCode == 0, qPrintable(preview.err));
+    const CliRun batch = fixture.run({"batch", "badge.json", "people.csv"});
+    QVERIFY2(batch.exitCode == 0, qPrintable(batch.err));
+    QVERIFY2(batch.err.contains(node + QStringLiteral(": not usable")), qPrintable(batch.err));
+    QVERIFY2(batch.err.contains(QStringLiteral("row 1 (Ada) done")), qPrintable(batch.err));
+    QCOMPARE(batch.memory.value(node).left(knownImage().size()), knownImage());
+    QVERIFY(batch.memory.value(usable).left(knownImage().size()) != knownImage());
+}
+
 void CliTest::fontFolderStaysUntouched()
 {
     CliFixture fixture;

@@ -21,6 +21,7 @@ private slots:
     void slotsTooSmallTakeNothing();
     void limitsAreTheWindows();
     void unusableCodePageWritesNothing();
+    void unusableBadgeIsPassedOver();
     void fontFolderStaysUntouched();
     void rawImageRoundTrip();
     void wait_data();

@@ -88,15 +88,6 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
     return true;
 }
 
-unsigned MessageTemplate::namedSlots() const
-{
-    unsigned named = 0;
-    const QJsonArray messages = document.value(QStringLiteral("messages")).toArray();
-    for (int index = 0; index < messages.size(); ++index)
-        named |= 1u << slotOf(messages.at(index).toObject(), index);
-    return named;
-}
-
 bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& error) const
 {
     filled = Filled{};

@@ -35,8 +35,6 @@ public:
 
     // The columns the placeholders name, in the order they first come.
     const QStringList& usedColumns() const { return used; }
-    // The slots the template gives a message for.
-    unsigned namedSlots() const;
 
     // The template filled with `row`, whose fields stand in the order of `columns`. Each value is
     // composed (NFC) first, so that the spans hold in the text the rules check.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class THidController;
+class THidDevice;
+
+// Which plugged device a command takes: a badge, the one --device names when it names one, and
+// to work on, one whose texts the tool can convert to its code page.
+class BadgeChoice
+{
+public:
+    // An empty `path` takes any badge.
+    explicit BadgeChoice(const QString& path) : path(path) {}
+
+    // A badge, and the one asked for. `wait` tells that such a badge came, and batch opens it
+    // when its turn comes, so that opening it says why it cannot be used.
+    bool isWanted(THidDevice& device) const;
+    // Wanted, and its code page one the tool can use.
+    bool isUsable(THidDevice& device) const;
+    // The first usable badge present; nullptr for none.
+    THidDevice* firstUsable(THidController& controller) const;
+
+    // The devices present: the controller hears of them on the event loop, which runs first.
+    static std::vector<THidDevice*> present(THidController& controller);
+
+private:
+    QString path;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exitcode.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// glowtag-cli's commands, listed once: the usage, the dispatch and the shell completion all read
+// this table.
+class CommandRegistry
+{
+public:
+    struct Command {
+        QString name;
+        // Its line in the usage.
+        QString summary;
+        // Its own options, beyond those every command takes: what the completion offers.
+        QList<QCommandLineOption> (*options)() = nullptr;
+        // Whether its arguments are files, so that the completion offers file names.
+        bool takesFiles = false;
+        // Runs it; `arguments` starts with the command's name.
+        ExitCode (*run)(const QStringList& arguments) = nullptr;
+    };
+
+    // In the order the usage lists them.
+    static std::vector<Command> commands();
+    // The command called `name`; nullptr for none.
+    static const Command* find(const std::vector<Command>& commands, const QString& name);
+    // What `glowtag-cli --help` says before the exit codes.
+    static QString usage();
+};
