@@ -7,8 +7,10 @@
 #include "glyphsource.h"
 #include "isocodepage.h"
 #include "jsonduplicatekey.h"
+#include "jsonfield.h"
 #include "ledcolumn.h"
 #include "ledicons.h"
+#include "messagepayload.h"
 #include "messagetext.h"
 #include "slotrecord.h"
 
@@ -27,101 +29,10 @@ constexpr char lit = '#';
 constexpr char dark = '.';
 constexpr int textSlots = BadgeDescriptor::TextSlots;
 
-QString typeOf(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-        return QStringLiteral("null");
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return QString::number(value.toDouble());
-    case QJsonValue::String:
-        return QStringLiteral("a string");
-    case QJsonValue::Array:
-        return QStringLiteral("an array");
-    case QJsonValue::Object:
-        return QStringLiteral("an object");
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QStringLiteral("nothing");
-}
-
-QString prefixed(const QString& where, const QString& what)
-{
-    return where.isEmpty() ? what : where + QStringLiteral(": ") + what;
-}
-
-// "speed must be 1 to 8 on this badge, not 9": every range is worded so.
-QString outOfRange(const QString& name, int low, int high, double given, const QString& on = {})
-{
-    return QStringLiteral("%1 must be %2 to %3%4, not %5")
-        .arg(name)
-        .arg(low)
-        .arg(high)
-        .arg(on, QString::number(given));
-}
-
-// A whole number of any size; its range is the badge's or the caller's to check.
-bool wholeNumber(const QJsonValue& value, const QString& key, const QString& where, double& number,
-                 QString& error)
-{
-    const double given = value.toDouble();
-    if (!value.isDouble() || given != std::trunc(given)) {
-        error = prefixed(
-            where, QStringLiteral("\"%1\" must be a whole number, not %2").arg(key, typeOf(value)));
-        return false;
-    }
-    number = given;
-    return true;
-}
-
-// A whole number in [low, high].
-bool wholeNumber(const QJsonValue& value, const QString& key, int low, int high,
-                 const QString& where, int& number, QString& error)
-{
-    double given = 0;
-    if (!wholeNumber(value, key, where, given, error))
-        return false;
-    // Compared as a double first: a number far beyond the range has no int to become.
-    if (given < low || given > high) {
-        error = prefixed(where, outOfRange(key, low, high, given));
-        return false;
-    }
-    number = static_cast<int>(given);
-    return true;
-}
-
-bool string(const QJsonValue& value, const QString& key, const QString& where, QString& text,
-            QString& error)
-{
-    if (!value.isString()) {
-        error = prefixed(where,
-                         QStringLiteral("\"%1\" must be a string, not %2").arg(key, typeOf(value)));
-        return false;
-    }
-    text = value.toString();
-    return true;
-}
-
-bool unknownKey(const QJsonObject& object, const QStringList& known, const QString& where,
-                QString& error)
-{
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!known.contains(it.key())) {
-            error = prefixed(where, QStringLiteral("unknown key \"%1\"; the keys are %2")
-                                        .arg(it.key(), known.join(QStringLiteral(", "))));
-            return true;
-        }
-    }
-    return false;
-}
-
 bool modeOf(const QJsonValue& value, const QString& where, int& mode, QString& error)
 {
     QString name;
-    if (!string(value, QStringLiteral("mode"), where, name, error))
+    if (!JsonField::string(value, QStringLiteral("mode"), where, name, error))
         return false;
     const auto& names = SlotRecord::ModeNames;
     const auto match = std::find_if(names.begin(), names.end(), [&name](const char* known) {
@@ -131,8 +42,8 @@ bool modeOf(const QJsonValue& value, const QString& where, int& mode, QString& e
         QStringList known;
         for (const char* entry : names)
             known << QStringLiteral("\"%1\"").arg(QLatin1String(entry));
-        error = prefixed(where, QStringLiteral("unknown mode \"%1\"; the modes are %2")
-                                    .arg(name, known.join(QStringLiteral(", "))));
+        error = JsonField::prefixed(where, QStringLiteral("unknown mode \"%1\"; the modes are %2")
+                                               .arg(name, known.join(QStringLiteral(", "))));
         return false;
     }
     mode = static_cast<int>(match - names.begin());
@@ -145,35 +56,37 @@ bool graphicRows(const QJsonValue& value, const QString& where, QByteArray& colu
         QStringLiteral("\"graphic\" must be an array of 7 strings of '#' and '.', all as long");
     const QJsonArray rows = value.toArray();
     if (!value.isArray() || rows.size() != LedColumn::Rows) {
-        error = prefixed(
-            where, shape + QStringLiteral(", not %1")
-                               .arg(value.isArray() ? counted(rows.size(), "row") : typeOf(value)));
+        error = JsonField::prefixed(where,
+                                    shape + QStringLiteral(", not %1")
+                                                .arg(value.isArray() ? counted(rows.size(), "row")
+                                                                     : JsonField::typeOf(value)));
         return false;
     }
     for (int row = 0; row < LedColumn::Rows; ++row) {
         const QJsonValue line = rows.at(row);
         const QString rowWhere = QStringLiteral("%1, graphic row %2").arg(where).arg(row + 1);
         if (!line.isString()) {
-            error =
-                prefixed(rowWhere, QStringLiteral("must be a string, not %1").arg(typeOf(line)));
+            error = JsonField::prefixed(
+                rowWhere, QStringLiteral("must be a string, not %1").arg(JsonField::typeOf(line)));
             return false;
         }
         const QString dots = line.toString();
         if (row == 0)
             columns = QByteArray(dots.size(), '\0');
         if (dots.size() != columns.size()) {
-            error = prefixed(rowWhere, QStringLiteral("%1, but row 1 has %2")
-                                           .arg(counted(dots.size(), "column"))
-                                           .arg(columns.size()));
+            error = JsonField::prefixed(rowWhere, QStringLiteral("%1, but row 1 has %2")
+                                                      .arg(counted(dots.size(), "column"))
+                                                      .arg(columns.size()));
             return false;
         }
         for (int column = 0; column < dots.size(); ++column) {
             if (dots[column] == QLatin1Char(lit)) {
                 columns[column] = static_cast<char>(columns[column] | LedColumn::rowBit(row));
             } else if (dots[column] != QLatin1Char(dark)) {
-                error = prefixed(rowWhere, QStringLiteral("column %1: '%2' is neither '#' nor '.'")
-                                               .arg(column + 1)
-                                               .arg(dots[column]));
+                error = JsonField::prefixed(rowWhere,
+                                            QStringLiteral("column %1: '%2' is neither '#' nor '.'")
+                                                .arg(column + 1)
+                                                .arg(dots[column]));
                 return false;
             }
         }
@@ -194,14 +107,14 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     if (isText) {
         for (const char* key : {"font", "image", "fit", "threshold", "invert", "graphic"}) {
             if (object.contains(QLatin1String(key))) {
-                error = prefixed(
+                error = JsonField::prefixed(
                     where,
                     QStringLiteral("\"%1\" is only for messages 5 and 6").arg(QLatin1String(key)));
                 return false;
             }
         }
     }
-    if (unknownKey(object, isText ? textKeys : graphicKeys, where, error))
+    if (JsonField::unknownKey(object, isText ? textKeys : graphicKeys, where, error))
         return false;
     const std::array<std::pair<const char*, std::optional<QString>*>, 3> strings{
         {{"text", &message.text}, {"font", &message.font}, {"image", &message.image}}};
@@ -213,13 +126,13 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
             return key == QLatin1String(entry.first);
         });
         if (named != strings.end()) {
-            if (!string(*it, key, where, text, error))
+            if (!JsonField::string(*it, key, where, text, error))
                 return false;
             *named->second = text;
         } else if (key == QLatin1String("speed")) {
             // The badge's own range is checked once the badge is known.
             double speed = 0;
-            if (!wholeNumber(*it, key, where, speed, error))
+            if (!JsonField::wholeNumber(*it, key, where, speed, error))
                 return false;
             message.speed = speed;
         } else if (key == QLatin1String("mode")) {
@@ -228,14 +141,14 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
             message.mode = number;
         } else if (key == QLatin1String("fit") || key == QLatin1String("invert")) {
             if (!it->isBool()) {
-                error = prefixed(
-                    where,
-                    QStringLiteral("\"%1\" must be true or false, not %2").arg(key, typeOf(*it)));
+                error = JsonField::prefixed(where,
+                                            QStringLiteral("\"%1\" must be true or false, not %2")
+                                                .arg(key, JsonField::typeOf(*it)));
                 return false;
             }
             (key == QLatin1String("fit") ? message.fit : message.invert) = it->toBool();
         } else if (key == QLatin1String("threshold")) {
-            if (!wholeNumber(*it, key, 0, 255, where, number, error))
+            if (!JsonField::wholeNumber(*it, key, 0, 255, where, number, error))
                 return false;
             message.threshold = number;
         } else if (key == QLatin1String("graphic")) {
@@ -248,32 +161,31 @@ bool parseMessage(const QJsonObject& object, int slot, const QString& where,
     const int contents = int{message.text.has_value()} + int{message.image.has_value()} +
                          int{message.graphic.has_value()};
     if (contents > 1) {
-        error = prefixed(where, QStringLiteral("give one of \"text\", \"image\" and \"graphic\", "
-                                               "not more"));
+        error = JsonField::prefixed(
+            where, QStringLiteral("give one of \"text\", \"image\" and \"graphic\", "
+                                  "not more"));
         return false;
     }
     if (message.font && !message.text) {
-        error = prefixed(where, QStringLiteral("\"font\" draws \"text\", which is missing"));
+        error =
+            JsonField::prefixed(where, QStringLiteral("\"font\" draws \"text\", which is missing"));
         return false;
     }
     const bool fitKeys = object.contains(QStringLiteral("fit")) ||
                          object.contains(QStringLiteral("threshold")) ||
                          object.contains(QStringLiteral("invert"));
     if (fitKeys && !message.image) {
-        error = prefixed(where, QStringLiteral("\"fit\", \"threshold\" and \"invert\" are for "
-                                               "\"image\", which is missing"));
+        error = JsonField::prefixed(where,
+                                    QStringLiteral("\"fit\", \"threshold\" and \"invert\" are for "
+                                                   "\"image\", which is missing"));
         return false;
     }
     if ((message.threshold || message.invert) && !message.fit.value_or(false)) {
-        error = prefixed(where, QStringLiteral("\"threshold\" and \"invert\" need \"fit\": true"));
+        error = JsonField::prefixed(
+            where, QStringLiteral("\"threshold\" and \"invert\" need \"fit\": true"));
         return false;
     }
     return true;
-}
-
-QString messageName(int slot)
-{
-    return QStringLiteral("message %1").arg(slot + 1);
 }
 
 // "entry 2 of "messages"", for an entry whose message is not known yet.
@@ -288,18 +200,19 @@ QString entryPlace(const QJsonArray& messages, int index)
 {
     const QJsonValue number = messages.at(index).toObject().value(QStringLiteral("message"));
     if (number.isUndefined() && index < BadgeDescriptor::SlotCount)
-        return messageName(index);
+        return MessagePayload::messageName(index);
     const double given = number.toDouble();
     if (number.isDouble() && given >= 1 && given <= BadgeDescriptor::SlotCount &&
         given == std::trunc(given))
-        return messageName(static_cast<int>(given) - 1);
+        return MessagePayload::messageName(static_cast<int>(given) - 1);
     return entryName(index);
 }
 
 bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
 {
     if (!value.isArray()) {
-        error = QStringLiteral("\"messages\" must be an array, not %1").arg(typeOf(value));
+        error =
+            QStringLiteral("\"messages\" must be an array, not %1").arg(JsonField::typeOf(value));
         return false;
     }
     const QJsonArray messages = value.toArray();
@@ -307,7 +220,8 @@ bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
         const QString entry = entryName(index);
         const QJsonValue given = messages.at(index);
         if (!given.isObject()) {
-            error = prefixed(entry, QStringLiteral("must be an object, not %1").arg(typeOf(given)));
+            error = JsonField::prefixed(
+                entry, QStringLiteral("must be an object, not %1").arg(JsonField::typeOf(given)));
             return false;
         }
         const QJsonObject object = given.toObject();
@@ -315,29 +229,31 @@ bool parseMessages(const QJsonValue& value, MessageFile& file, QString& error)
         double number = index + 1;
         const QJsonValue named = object.value(QStringLiteral("message"));
         if (!named.isUndefined() &&
-            !wholeNumber(named, QStringLiteral("message"), entry, number, error))
+            !JsonField::wholeNumber(named, QStringLiteral("message"), entry, number, error))
             return false;
         if (!named.isUndefined() && (number < 1 || number > BadgeDescriptor::SlotCount)) {
-            error =
-                prefixed(entry, QStringLiteral("there is no message %1; the messages are 1 to %2")
-                                    .arg(QString::number(number))
-                                    .arg(BadgeDescriptor::SlotCount));
+            error = JsonField::prefixed(
+                entry, QStringLiteral("there is no message %1; the messages are 1 to %2")
+                           .arg(QString::number(number))
+                           .arg(BadgeDescriptor::SlotCount));
             return false;
         }
         if (number > BadgeDescriptor::SlotCount) {
-            error = prefixed(entry, QStringLiteral("the badge holds %1 messages; name the "
-                                                   "message with \"message\"")
-                                        .arg(BadgeDescriptor::SlotCount));
+            error =
+                JsonField::prefixed(entry, QStringLiteral("the badge holds %1 messages; name the "
+                                                          "message with \"message\"")
+                                               .arg(BadgeDescriptor::SlotCount));
             return false;
         }
         const int slot = static_cast<int>(number) - 1;
         auto& message = file.messages[static_cast<std::size_t>(slot)];
         if (message) {
-            error = prefixed(entry, QStringLiteral("message %1 is given twice").arg(slot + 1));
+            error = JsonField::prefixed(entry,
+                                        QStringLiteral("message %1 is given twice").arg(slot + 1));
             return false;
         }
         message.emplace();
-        if (!parseMessage(object, slot, messageName(slot), *message, error))
+        if (!parseMessage(object, slot, MessagePayload::messageName(slot), *message, error))
             return false;
     }
     return true;
@@ -350,104 +266,6 @@ QString positionOf(const QByteArray& json, int offset)
     const int line = static_cast<int>(before.count('\n')) + 1;
     const int column = offset - static_cast<int>(before.lastIndexOf('\n'));
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
-}
-
-bool textPayload(const QString& given, const BadgeLimits& limits, int slot, QByteArray& payload,
-                 QString& error)
-{
-    const QString text = MessageText::normalized(given);
-    const IsoCodePage page(limits.codePage);
-    const MessageText rules(page);
-    const int refused = rules.firstRefused(text);
-    if (refused >= 0) {
-        const bool pair = text[refused].isHighSurrogate() && refused + 1 < text.size();
-        error = QStringLiteral("%1, character %2: '%3' is not in ISO-8859-%4")
-                    .arg(messageName(slot))
-                    .arg(refused + 1)
-                    .arg(text.mid(refused, pair ? 2 : 1))
-                    .arg(limits.codePage);
-        return false;
-    }
-    if (text.size() > limits.textLength) {
-        error = QStringLiteral("%1: %2, the badge holds at most %3")
-                    .arg(messageName(slot), counted(text.size(), "character"))
-                    .arg(limits.textLength);
-        return false;
-    }
-    payload = rules.encode(text);
-    return true;
-}
-
-bool drawnText(const MessageFile::Message& message, int capacity, int slot, GlyphSource& fonts,
-               QByteArray& columns, QString& error)
-{
-    QString fontError;
-    if (!fonts.select(message.font.value_or(QStringLiteral("Default")), fontError)) {
-        error = QStringLiteral("%1: %2").arg(messageName(slot), fontError);
-        return false;
-    }
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(capacity) + 1, 0);
-    std::int32_t length = 0;
-    ColumnLine line(buffer.data(), length, capacity);
-    // ":heart:" draws an icon, "::" a colon.
-    QString withIcons;
-    QString iconError;
-    if (!LedIcons::expand(MessageText::normalized(*message.text), withIcons, iconError)) {
-        error = QStringLiteral("%1, %2").arg(messageName(slot), iconError);
-        return false;
-    }
-    const DrawnText::Drawn drawn = DrawnText::draw(line, withIcons, fonts);
-    if (drawn.kept.firstMissing >= 0) {
-        error = QStringLiteral("%1, character %2: %3")
-                    .arg(messageName(slot))
-                    .arg(drawn.kept.firstMissing + 1)
-                    .arg(DrawnText::missingWords(drawn.kept.missing.mid(0, 1), fonts.selected()));
-        return false;
-    }
-    if (!drawn.whole()) {
-        error = QStringLiteral("%1, character %2: the text is wider than the %3 the badge holds")
-                    .arg(messageName(slot))
-                    .arg(drawn.drawn + 1)
-                    .arg(counted(capacity, "column"));
-        return false;
-    }
-    columns = QByteArray(reinterpret_cast<const char*>(buffer.data()),
-                         ColumnLine::sentLength(buffer.data(), length));
-    return true;
-}
-
-bool graphicPayload(const MessageFile::Message& message, const BadgeLimits& limits, int slot,
-                    GlyphSource& fonts, const MessageFile::PictureLoader& loadPicture,
-                    QStringList& warnings, QByteArray& payload, QString& error)
-{
-    const int capacity = limits.graphicColumns;
-    if (message.graphic) {
-        if (message.graphic->size() > capacity) {
-            error = QStringLiteral("%1: %2, the badge holds at most %3")
-                        .arg(messageName(slot), counted(message.graphic->size(), "column"))
-                        .arg(capacity);
-            return false;
-        }
-        payload = *message.graphic;
-        return true;
-    }
-    if (message.text)
-        return drawnText(message, capacity, slot, fonts, payload, error);
-    QString warning;
-    QString why;
-    QByteArray columns;
-    const MessageFile::Picture picture{*message.image, message.fit.value_or(false),
-                                       message.threshold, message.invert.value_or(false)};
-    if (!loadPicture || !loadPicture(picture, capacity, columns, warning, why)) {
-        error = QStringLiteral("%1: %2").arg(messageName(slot), why);
-        return false;
-    }
-    if (!warning.isEmpty())
-        warnings << QStringLiteral("%1: %2").arg(messageName(slot), warning);
-    payload = columns.left(ColumnLine::sentLength(
-        reinterpret_cast<const std::uint8_t*>(columns.constData()),
-        static_cast<std::int32_t>(std::min<qsizetype>(columns.size(), capacity))));
-    return true;
 }
 
 QString quoted(const QString& text)
@@ -503,20 +321,21 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
         const QString place =
             inEntry ? entryPlace(root.value(QStringLiteral("messages")).toArray(), path[1].index)
                     : QString();
-        error = prefixed(
+        error = JsonField::prefixed(
             place, QStringLiteral("\"%1\" is given twice (%2)")
                        .arg(duplicate->key, positionOf(json, static_cast<int>(duplicate->offset))));
         return false;
     }
-    if (unknownKey(root,
-                   {QStringLiteral("brightness"), QStringLiteral("headerFlags"),
-                    QStringLiteral("messages")},
-                   QString(), error))
+    if (JsonField::unknownKey(root,
+                              {QStringLiteral("brightness"), QStringLiteral("headerFlags"),
+                               QStringLiteral("messages")},
+                              QString(), error))
         return false;
     const QJsonValue brightness = root.value(QStringLiteral("brightness"));
     if (!brightness.isUndefined()) {
         double given = 0;
-        if (!wholeNumber(brightness, QStringLiteral("brightness"), QString(), given, error))
+        if (!JsonField::wholeNumber(brightness, QStringLiteral("brightness"), QString(), given,
+                                    error))
             return false;
         file.brightness = given;
     }
@@ -524,7 +343,8 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
     int flags = 0;
     const QJsonValue givenFlags = root.value(QStringLiteral("headerFlags"));
     if (!givenFlags.isUndefined() &&
-        !wholeNumber(givenFlags, QStringLiteral("headerFlags"), 0, 255, QString(), flags, error))
+        !JsonField::wholeNumber(givenFlags, QStringLiteral("headerFlags"), 0, 255, QString(), flags,
+                                error))
         return false;
     const QJsonValue messages = root.value(QStringLiteral("messages"));
     return messages.isUndefined() || parseMessages(messages, file, error);
@@ -577,8 +397,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
     const QString onThisBadge = QStringLiteral(" on this badge");
     if (brightness) {
         if (*brightness < 1 || *brightness > limits.maxBrightness) {
-            error = outOfRange(QStringLiteral("brightness"), 1, limits.maxBrightness, *brightness,
-                               onThisBadge);
+            error = JsonField::outOfRange(QStringLiteral("brightness"), 1, limits.maxBrightness,
+                                          *brightness, onThisBadge);
             return false;
         }
         result.brightness = static_cast<int>(*brightness);
@@ -589,7 +409,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
         // stop it half-way, so such a badge takes nothing.
         if (descriptor.slotSize(slot) < SlotRecord::HeadSize) {
             error = QStringLiteral("%1: the badge's slot of %2 cannot hold a message")
-                        .arg(messageName(slot), counted(descriptor.slotSize(slot), "byte"));
+                        .arg(MessagePayload::messageName(slot),
+                             counted(descriptor.slotSize(slot), "byte"));
             return false;
         }
         if (!given)
@@ -597,9 +418,10 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
         BadgeContent::Message& message = result.messages[static_cast<std::size_t>(slot)];
         if (given->speed) {
             if (*given->speed < 1 || *given->speed > limits.maxSpeed) {
-                error = prefixed(messageName(slot),
-                                 outOfRange(QStringLiteral("speed"), 1, limits.maxSpeed,
-                                            *given->speed, onThisBadge));
+                error = JsonField::prefixed(MessagePayload::messageName(slot),
+                                            JsonField::outOfRange(QStringLiteral("speed"), 1,
+                                                                  limits.maxSpeed, *given->speed,
+                                                                  onThisBadge));
                 return false;
             }
             message.speed = static_cast<int>(*given->speed);
@@ -607,11 +429,12 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
         if (given->mode)
             message.mode = *given->mode;
         if (slot < textSlots) {
-            if (given->text && !textPayload(*given->text, limits, slot, message.payload, error))
+            if (given->text &&
+                !MessagePayload::text(*given->text, limits, slot, message.payload, error))
                 return false;
         } else if (given->text || given->image || given->graphic) {
-            if (!graphicPayload(*given, limits, slot, fonts, loadPicture, warnings, message.payload,
-                                error))
+            if (!MessagePayload::graphic(*given, limits, slot, fonts, loadPicture, warnings,
+                                         message.payload, error))
                 return false;
         }
     }
