@@ -97,8 +97,7 @@ bool MessageFileActions::openFrom(const QString& path)
     }
     BadgeContent content = window.content();
     // Typed text is drawn with the glyphs the window types with, not yet saved ones included.
-    GlyphSource fonts =
-        dialogs.store() ? GlyphSource(*dialogs.store()) : GlyphSource(dialogs.dataFolder());
+    GlyphSource fonts = dialogs.glyphs();
     OpenedMessageFile opened;
     QStringList warnings;
     QString error;

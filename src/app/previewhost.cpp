@@ -69,8 +69,7 @@ void PreviewHost::refresh(int onlySlot)
     }
     const BadgeDescriptor badge = descriptor();
     // The chosen LED font as the font editor has it, glyphs not yet saved included.
-    const GlyphSource fonts =
-        dialogs.store() ? GlyphSource(*dialogs.store()) : GlyphSource(dialogs.dataFolder());
+    const GlyphSource fonts = dialogs.glyphs();
     preview->play(BadgePreview::frames(messages, badge, fonts, preview->displayWidth()),
                   messages.brightness, badge.MaxBrightness);
 }

@@ -1,6 +1,7 @@
 #include "windowdialogs.h"
 
 #include "fontfolder.h"
+#include "glyphsource.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
 #include "tformfonts.h"
@@ -13,6 +14,11 @@ TFontController* WindowDialogs::store() const
 QString WindowDialogs::dataFolder() const
 {
     return store() ? store()->FolderPath : FontFolder::defaultPath();
+}
+
+GlyphSource WindowDialogs::glyphs() const
+{
+    return store() ? GlyphSource(*store()) : GlyphSource(dataFolder());
 }
 
 void WindowDialogs::reject() const

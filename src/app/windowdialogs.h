@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class GlyphSource;
 class TFontController;
 class TFormEdit;
 class TFormFonts;
@@ -16,6 +17,9 @@ struct WindowDialogs {
     TFontController* store() const;
     // The font store's folder, where drafts, the preview's state and the LED fonts are kept.
     QString dataFolder() const;
+    // The LED fonts text is drawn with: the store's as it is in memory, or without a store the
+    // files of the data folder.
+    GlyphSource glyphs() const;
     // An open dialog ends as cancelled: the badge it edited for went.
     void reject() const;
 };
