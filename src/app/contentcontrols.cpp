@@ -61,10 +61,12 @@ void ContentControls::reset()
     const auto edits = controls.textEdits();
     const auto speeds = controls.speedControls();
     const auto modes = controls.modeControls();
-    for (int message = 0; message < BadgeDescriptor::TextSlots; ++message) {
+    for (int message = 0; message < BadgeDescriptor::SlotCount; ++message) {
         speeds[message]->setValue(1);
         modes[message]->setCurrentIndex(0);
-        edits[message]->clear();
+        if (message < BadgeDescriptor::TextSlots)
+            edits[message]->clear();
+        else
+            (message == BadgeDescriptor::TextSlots ? lines.line5() : lines.line6()).reset();
     }
-    lines.reset();
 }

@@ -114,6 +114,13 @@ void GraphicLine::clear()
     });
 }
 
+void GraphicLine::reset()
+{
+    clear();
+    showStart();
+    forgetHistory();
+}
+
 void GraphicLine::paste(const QImage& picture)
 {
     recorded([&] {

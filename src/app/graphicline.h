@@ -52,6 +52,8 @@ public:
     void paintCell(QPainter& painter, int col, int row, const QRect& rect) const;
     void backspace();
     void clear();
+    // Empty, shown from its start, with no edit to undo.
+    void reset();
     // Appends the picture cut to the free columns and the top 7 rows; black pixels light.
     void paste(const QImage& picture);
     // The same with a picture file, of which only the part that can land is decoded. False with

@@ -12,9 +12,7 @@
 #include "tformedit.h"
 #include "windowdialogs.h"
 
-#include <QComboBox>
 #include <QImage>
-#include <QSpinBox>
 
 GraphicMessages::GraphicMessages(const FormMainLayout& controls, std::uint8_t* graphic1,
                                  std::int32_t& length1, std::uint8_t* graphic2,
@@ -143,18 +141,4 @@ void GraphicMessages::showColumnsInUse(bool changed)
             .arg(line->used())
             .arg(line->capacity())
             .arg(changed ? QStringLiteral("; changed since the last Send") : QString()));
-}
-
-void GraphicMessages::reset()
-{
-    const auto speeds = controls.speedControls();
-    const auto modes = controls.modeControls();
-    for (GraphicLine* line : {&line1, &line2}) {
-        const int slot = messageOf(*line) - 1;
-        speeds[slot]->setValue(1);
-        modes[slot]->setCurrentIndex(0);
-        line->clear();
-        line->showStart();
-        line->forgetHistory();
-    }
 }

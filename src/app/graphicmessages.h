@@ -48,8 +48,6 @@ public:
     // The status line counts the columns of the line that has the focus; `changed` adds that the
     // window differs from the badge.
     void showColumnsInUse(bool changed);
-    // Back to empty at speed 1 in "move", with no edit to undo.
-    void reset();
 
 private:
     const FormMainLayout& controls;
