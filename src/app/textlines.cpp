@@ -72,8 +72,7 @@ BadgeContent TextLines::encoded(const EditedMessages& edited) const
 {
     if (const IsoCodePage* page = codePage())
         return edited.encoded(*page);
-    BadgeContent content = edited.encoded(IsoCodePage(1));
-    for (int message = 0; message < BadgeDescriptor::TextSlots; ++message)
-        content.messages[message].payload.clear();
-    return content;
+    EditedMessages withoutTexts = edited;
+    withoutTexts.texts = {};
+    return withoutTexts.encoded(IsoCodePage(TFontController::StartCodePage));
 }
