@@ -76,7 +76,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     // Without a badge the preview shows what the usual badge would.
     previewHost = std::make_unique<PreviewHost>(
         *content, dialogs, ui.ShowPreview,
-        [this] { return HidDevice ? Channel->descriptor() : usualBadge(1); }, this);
+        [this] { return HidDevice ? Channel->descriptor() : usualBadge(UsualCodePage); }, this);
     menus = std::make_unique<WindowMenus>(
         ui, dialogs, this, [this] { FontClick(); }, [this] { previewHost->refresh(); });
     connectControls();

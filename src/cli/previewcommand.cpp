@@ -29,7 +29,7 @@ BadgeDescriptor badgeAtHand(const QString& wanted)
     THidController controller(backend);
     if (THidDevice* device = BadgeChoice(wanted).firstUsable(controller))
         return BadgeDescriptor::fromSerialNumber(device->SerialNumber());
-    return usualBadge(1);
+    return usualBadge(UsualCodePage);
 }
 } // namespace
 

@@ -5,6 +5,9 @@
 // The descriptor of the badges sold with this tool in ISO-8859-`codePage`: speed and brightness 1
 // to 8, text slots of 256 bytes and graphic slots of 512, for checking or showing messages with
 // no badge at hand.
+// The code page of the badge a preview plays on when no badge is at hand.
+constexpr int UsualCodePage = 1;
+
 inline BadgeDescriptor usualBadge(int codePage)
 {
     BadgeDescriptor descriptor;
