@@ -17,12 +17,17 @@ void EditedContent::edited()
     emit changed(true);
 }
 
+void EditedContent::reread()
+{
+    current = read();
+    emit changed(false);
+}
+
 void EditedContent::fill(const std::function<void()>& fillControls)
 {
     {
         const QScopedValueRollback<bool> filling(fillingNow, true);
         fillControls();
     }
-    current = read();
-    emit changed(false);
+    reread();
 }

@@ -22,6 +22,9 @@ public:
     // counts as an edit, and one `changed(false)` follows.
     void fill(const std::function<void()>& fillControls);
     bool filling() const { return fillingNow; }
+    // The controls read anew, as Send does before it writes, so that what is written is what
+    // they hold; `changed(false)` follows.
+    void reread();
 
 signals:
     void changed(bool byUser);

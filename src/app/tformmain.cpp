@@ -326,7 +326,7 @@ void TFormMain::ButtonSendClick()
     if (!HidDevice || Session->busy())
         return;
     // Read once more: what is written must be what the controls and the line buffers hold.
-    content->fill([] {});
+    content->reread();
     static_cast<void>(upload->start(badgeContent()));
 }
 
