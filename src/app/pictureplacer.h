@@ -18,8 +18,8 @@ public:
     // `path` is the picture's file, if it came as one.
     void place(GraphicLine& line, int message, const QImage& picture, const QString& path);
     void placeFile(GraphicLine& line, int message, const QString& path);
-    // A picture, or a picture file, dropped on the line; false when `data` holds neither, but a
-    // local file, which is then the caller's.
+    // A picture, or a picture file, dropped on the line. False for a local file that is no
+    // picture (a message file): the caller opens it.
     bool drop(GraphicLine& line, int message, const QMimeData& data);
 
 private:
