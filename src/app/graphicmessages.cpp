@@ -10,6 +10,7 @@
 #include "statusline.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
+#include "unsentedits.h"
 #include "windowdialogs.h"
 
 #include <QImage>
@@ -17,8 +18,9 @@
 GraphicMessages::GraphicMessages(const FormMainLayout& controls, std::uint8_t* graphic1,
                                  std::int32_t& length1, std::uint8_t* graphic2,
                                  std::int32_t& length2, EditedContent& content,
-                                 const WindowDialogs& dialogs, QWidget* window)
-    : controls(controls), dialogs(dialogs),
+                                 const UnsentEdits& unsent, const WindowDialogs& dialogs,
+                                 QWidget* window)
+    : controls(controls), content(content), unsent(unsent), dialogs(dialogs),
       line1(graphic1, ColumnLine::BufferSize, length1, controls.DrawGrid1, controls.TntEdit5),
       line2(graphic2, ColumnLine::BufferSize, length2, controls.DrawGrid2, controls.TntEdit6),
       pictures(controls, window)
@@ -130,11 +132,12 @@ bool GraphicMessages::drop(GraphicLine& line, const QMimeData& data)
     return pictures.drop(line, messageOf(line), data);
 }
 
-void GraphicMessages::showColumnsInUse(bool changed)
+void GraphicMessages::showColumnsInUse()
 {
     const GraphicLine* line = focused();
-    if (!line)
+    if (!line || !unsent.knows())
         return;
+    const bool changed = unsent.differ(content.value());
     controls.Status->showNote(
         QStringLiteral("message %1: %2 of %3 columns%4")
             .arg(messageOf(*line))

@@ -10,6 +10,7 @@ class QImage;
 class QMimeData;
 class QString;
 class QWidget;
+class UnsentEdits;
 struct FormMainLayout;
 struct WindowDialogs;
 
@@ -22,7 +23,7 @@ public:
     // Works on the window's column buffers `graphic1` and `graphic2` and their lengths.
     GraphicMessages(const FormMainLayout& controls, std::uint8_t* graphic1, std::int32_t& length1,
                     std::uint8_t* graphic2, std::int32_t& length2, EditedContent& content,
-                    const WindowDialogs& dialogs, QWidget* window);
+                    const UnsentEdits& unsent, const WindowDialogs& dialogs, QWidget* window);
 
     GraphicLine& line5() { return line1; }
     GraphicLine& line6() { return line2; }
@@ -45,12 +46,14 @@ public:
     void placePictureFile(GraphicLine& line, const QString& path);
     // See PicturePlacer::drop.
     bool drop(GraphicLine& line, const QMimeData& data);
-    // The status line counts the columns of the line that has the focus; `changed` adds that the
-    // window differs from the badge.
-    void showColumnsInUse(bool changed);
+    // Once a badge is read, the status line counts the columns of the line that has the focus,
+    // and says whether the window differs from the badge.
+    void showColumnsInUse();
 
 private:
     const FormMainLayout& controls;
+    const EditedContent& content;
+    const UnsentEdits& unsent;
     const WindowDialogs& dialogs;
     GraphicLine line1;
     GraphicLine line2;

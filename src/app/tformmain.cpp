@@ -63,11 +63,11 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     upload = std::make_unique<UploadRun>(ui, *Session);
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
+    unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
     graphics = std::make_unique<GraphicMessages>(ui, Graphic1.data(), Graphic1Len, Graphic2.data(),
-                                                 Graphic2Len, *content, dialogs, this);
+                                                 Graphic2Len, *content, *unsent, dialogs, this);
     contentControls = std::make_unique<ContentControls>(ui, *graphics, *textLines, HeaderFlags);
     popup = std::make_unique<LineMenu>(ui, *graphics);
-    unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
     files = std::make_unique<MessageFileActions>(
         ui, *graphics, *unsent, dialogs,
         MessageFileActions::Window{this, [this] { return badgeContent(); },
@@ -318,7 +318,7 @@ void TFormMain::contentChanged(bool byUser)
         return;
     const bool changed = hasUnsentEdits();
     ui.showEdited(HidDevice->path(), Channel->descriptor().CodePageIndex, changed);
-    graphics->showColumnsInUse(changed);
+    graphics->showColumnsInUse();
 }
 
 void TFormMain::ButtonSendClick()
@@ -423,13 +423,13 @@ void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers shift)
 void TFormMain::TntEdit5Enter()
 {
     graphics->line5().showFocus(true);
-    graphics->showColumnsInUse(hasUnsentEdits());
+    graphics->showColumnsInUse();
 }
 
 void TFormMain::TntEdit6Enter()
 {
     graphics->line6().showFocus(true);
-    graphics->showColumnsInUse(hasUnsentEdits());
+    graphics->showColumnsInUse();
 }
 
 void TFormMain::TntEdit5Exit()

@@ -171,10 +171,10 @@ private:
     HidBackend& Backend;
     std::unique_ptr<EditedContent> content;
     std::unique_ptr<TextLines> textLines;
+    std::unique_ptr<UnsentEdits> unsent;
     std::unique_ptr<GraphicMessages> graphics;
     std::unique_ptr<ContentControls> contentControls;
     std::unique_ptr<LineMenu> popup;
-    std::unique_ptr<UnsentEdits> unsent;
     std::unique_ptr<MessageFileActions> files;
     std::unique_ptr<PreviewHost> previewHost;
     std::unique_ptr<WindowMenus> menus;
