@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "filesizelimit.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-namespace
-{
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 // A shorter content leaves nothing of the longer one, the permissions stay and no temporary
 // file is left beside it.

@@ -2,6 +2,7 @@
 
 #include "filesizelimit.h"
 #include "fontlistfile.h"
+#include "testfiles.h"
 
 #include "builtinfont.h"
 #include "tfontcontroller.h"
@@ -49,20 +50,6 @@ QByteArray fontFile(std::uint8_t marker, int size = TFontController::FontFileSiz
     font[slotOffset('A') + GlyphRecord::ColumnsOffset] = static_cast<char>(marker);
     font.resize(size, '\0');
     return font;
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray recordBytes(const GlyphRecord& glyph)
