@@ -3,12 +3,11 @@
 #include "badgepreview.h"
 #include "editedcontent.h"
 #include "glyphsource.h"
+#include "previewsettings.h"
 #include "previewwindow.h"
 #include "windowdialogs.h"
 
 #include <QAction>
-#include <QDir>
-#include <QSettings>
 #include <QTimer>
 
 #include <utility>
@@ -21,15 +20,16 @@ PreviewHost::PreviewHost(const EditedContent& content, const WindowDialogs& dial
 {
 }
 
-QSettings PreviewHost::settings() const
+PreviewSettings& PreviewHost::settings()
 {
-    return QSettings(QDir(dialogs.dataFolder()).filePath(QStringLiteral("Preview.ini")),
-                     QSettings::IniFormat);
+    if (!remembered)
+        remembered.emplace(dialogs.dataFolder());
+    return *remembered;
 }
 
 void PreviewHost::restore()
 {
-    if (settings().value(QStringLiteral("open"), false).toBool())
+    if (settings().isOpen())
         QTimer::singleShot(0, parent, [this] { setShown(true); });
 }
 
@@ -37,14 +37,13 @@ void PreviewHost::setShown(bool shown)
 {
     if (shown && !preview) {
         preview = new PreviewWindow(parent);
-        preview->setDisplayWidth(
-            settings().value(QStringLiteral("width"), PreviewWindow::DefaultWidth).toInt());
+        preview->setDisplayWidth(settings().width(PreviewWindow::DefaultWidth));
         QObject::connect(preview, &PreviewWindow::displayWidthChanged, parent, [this](int columns) {
-            settings().setValue(QStringLiteral("width"), columns);
+            settings().setWidth(columns);
             refresh();
         });
     }
-    settings().setValue(QStringLiteral("open"), shown);
+    settings().setOpen(shown);
     showAction->setChecked(shown);
     if (!preview)
         return;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "previewsettings.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class EditedContent;
 class PreviewWindow;
 class QAction;
-class QSettings;
 class QWidget;
 struct BadgeDescriptor;
 struct WindowDialogs;
@@ -29,7 +31,8 @@ public:
     PreviewWindow* window() const { return preview; }
 
 private:
-    QSettings settings() const;
+    // Made at first use, when the data folder is known.
+    PreviewSettings& settings();
 
     const EditedContent& content;
     const WindowDialogs& dialogs;
@@ -37,4 +40,5 @@ private:
     std::function<BadgeDescriptor()> descriptor;
     QWidget* parent;
     PreviewWindow* preview = nullptr;
+    std::optional<PreviewSettings> remembered;
 };
