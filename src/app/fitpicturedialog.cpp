@@ -69,6 +69,8 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
                                  resultArea->horizontalScrollBar()->sizeHint().height());
     resultArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Fits = new QLabel(this);
+    Fits->setObjectName(QStringLiteral("Fits"));
 
     auto* buttons = new QDialogButtonBox(this);
     FitButton = buttons->addButton(QStringLiteral("&Fit to 7 rows"), QDialogButtonBox::AcceptRole);
@@ -97,6 +99,7 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
     layout->addLayout(thresholdRow);
     layout->addWidget(Invert);
     layout->addWidget(resultArea);
+    layout->addWidget(Fits);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showResult();
@@ -117,6 +120,10 @@ void FitPictureDialog::showResult()
     const QByteArray columns = fittedColumns();
     Result->setPixmap(LedPicture::draw(columns, resultCell, devicePixelRatioF()));
     Result->adjustSize();
+    // Said in words, not only seen: a sliver of a logo looks like a picture of its own.
+    const int fitted = fit.width();
+    Fits->setText(
+        QStringLiteral("%1 of %2 columns fit").arg(std::min(fitted, freeColumns)).arg(fitted));
     const QString note = cutNote(QStringLiteral("the picture"));
     Result->setToolTip(note.isEmpty()
                            ? QStringLiteral("%1, as it will land")

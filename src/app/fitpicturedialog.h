@@ -34,6 +34,8 @@ public:
     QSlider* ThresholdSlider = nullptr;
     QCheckBox* Invert = nullptr;
     QLabel* Result = nullptr;
+    // How many of the fitted columns the line has room for.
+    QLabel* Fits = nullptr;
     QPushButton* FitButton = nullptr;
     QPushButton* CutButton = nullptr;
     QPushButton* CancelButton = nullptr;

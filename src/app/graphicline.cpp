@@ -121,12 +121,15 @@ void GraphicLine::reset()
     forgetHistory();
 }
 
-void GraphicLine::paste(const QImage& picture)
+bool GraphicLine::paste(const QImage& picture)
 {
+    int appended = 0;
     recorded([&] {
         ColumnLine line(columns, length, capacity());
-        return PictureColumns::append(line, picture);
+        appended = PictureColumns::append(line, picture);
+        return appended > 0;
     });
+    return appended == picture.width();
 }
 
 bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& error)
@@ -153,6 +156,13 @@ void GraphicLine::pasteColumns(const QByteArray& picture)
 int GraphicLine::freeColumns() const
 {
     return ColumnLine(columns, length, capacity()).freeColumns();
+}
+
+QString GraphicLine::fullNote(int message) const
+{
+    return QStringLiteral("message %1 is full (%2 of %2 columns used): the rest was left out")
+        .arg(message)
+        .arg(capacity());
 }
 
 void GraphicLine::edit(TFormEdit& editor)

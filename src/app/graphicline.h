@@ -54,14 +54,17 @@ public:
     void clear();
     // Empty, shown from its start, with no edit to undo.
     void reset();
-    // Appends the picture cut to the free columns and the top 7 rows; black pixels light.
-    void paste(const QImage& picture);
+    // Appends the picture cut to the free columns and the top 7 rows; black pixels light. False
+    // when the line had no room for all of its columns.
+    [[nodiscard]] bool paste(const QImage& picture);
     // The same with a picture file, of which only the part that can land is decoded. False with
     // `error` when it cannot be read; `warning` says when it was cut.
     [[nodiscard]] bool pasteFile(const QString& path, QString& warning, QString& error);
     // Appends columns made elsewhere (a fitted picture), as many as are free.
     void pasteColumns(const QByteArray& picture);
     int freeColumns() const;
+    // What the status line says of message `message` when an edit found no room for all of it.
+    QString fullNote(int message) const;
     // Hands the columns to the bitmap editor and takes them back on OK.
     void edit(TFormEdit& editor);
     // Scrolls the preview so that the end of the line shows, then repaints it.

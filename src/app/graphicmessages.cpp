@@ -78,10 +78,7 @@ void GraphicMessages::drawText(GraphicLine& line, const QString& text)
                 .arg(message)
                 .arg(DrawnText::missingWords(typed.missing, fonts.selected())));
     else if (typed.full)
-        controls.Status->showNote(QStringLiteral("message %1 is full (%2 of %2 columns used): the "
-                                                 "rest was left out")
-                                      .arg(message)
-                                      .arg(line.capacity()));
+        controls.Status->showNote(line.fullNote(message));
 }
 
 void GraphicMessages::keyPress(GraphicLine& line, QChar key)

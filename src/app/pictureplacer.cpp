@@ -21,36 +21,38 @@ void PicturePlacer::place(GraphicLine& line, int message, const QImage& picture,
                           const QString& path)
 {
     if (picture.height() == LedColumn::Rows) {
-        cut(line, picture, path);
+        cut(line, message, picture, path);
         return;
     }
     auto* dialog = new FitPictureDialog(picture, message, line.freeColumns(), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, window, [this, dialog, &line, picture, path] {
-        // The badge may have gone while the dialog was open, and the line with it.
-        if (!controls.PanelData->isEnabled()) {
-            controls.Status->showNote(
-                QStringLiteral("The picture was not placed: the badge went."));
-            return;
-        }
-        if (dialog->choice() == FitPictureDialog::Choice::Cut) {
-            cut(line, picture, path);
-            return;
-        }
-        line.pasteColumns(dialog->fittedColumns());
-        const QString note = dialog->cutNote(path.isEmpty() ? QStringLiteral("the picture")
-                                                            : PictureFile::nameOf(path));
-        if (!note.isEmpty())
-            controls.Status->showNote(note);
-        line.showEnd();
-    });
+    QObject::connect(
+        dialog, &QDialog::accepted, window, [this, dialog, &line, message, picture, path] {
+            // The badge may have gone while the dialog was open, and the line with it.
+            if (!controls.PanelData->isEnabled()) {
+                controls.Status->showNote(
+                    QStringLiteral("The picture was not placed: the badge went."));
+                return;
+            }
+            if (dialog->choice() == FitPictureDialog::Choice::Cut) {
+                cut(line, message, picture, path);
+                return;
+            }
+            line.pasteColumns(dialog->fittedColumns());
+            const QString note = dialog->cutNote(path.isEmpty() ? QStringLiteral("the picture")
+                                                                : PictureFile::nameOf(path));
+            if (!note.isEmpty())
+                controls.Status->showNote(note);
+            line.showEnd();
+        });
     dialog->open();
 }
 
-void PicturePlacer::cut(GraphicLine& line, const QImage& picture, const QString& path)
+void PicturePlacer::cut(GraphicLine& line, int message, const QImage& picture, const QString& path)
 {
     if (path.isEmpty()) {
-        line.paste(picture);
+        if (!line.paste(picture))
+            controls.Status->showNote(line.fullNote(message));
     } else {
         // Decoded again in part: the file may be too large to decode whole.
         QString warning;
@@ -73,7 +75,7 @@ void PicturePlacer::placeFile(GraphicLine& line, int message, const QString& pat
     if (PictureFile::readWhole(path, picture, error))
         place(line, message, picture, path);
     else
-        cut(line, {}, path);
+        cut(line, message, {}, path);
 }
 
 bool PicturePlacer::drop(GraphicLine& line, int message, const QMimeData& data)

@@ -23,7 +23,7 @@ public:
     bool drop(GraphicLine& line, int message, const QMimeData& data);
 
 private:
-    void cut(GraphicLine& line, const QImage& picture, const QString& path);
+    void cut(GraphicLine& line, int message, const QImage& picture, const QString& path);
 
     const FormMainLayout& controls;
     QWidget* window;

@@ -644,15 +644,21 @@ void TFormMainGraphicTest::pastedPicture_data()
     // Pictures of 7 rows land at once; the others are cut in the fit dialog.
     QTest::addColumn<bool>("asks");
 
+    // Whether the status line says that the line is full.
+    QTest::addColumn<bool>("full");
+
     QTest::newRow("300 x 10 into 256 free")
-        << picture(300, 10, Qt::black) << 0 << 256 << 0x7F << true;
-    QTest::newRow("3 rows high") << picture(4, 3, Qt::black) << 0 << 4 << 0x70 << true;
-    QTest::newRow("white stays dark") << picture(4, 7, Qt::white) << 0 << 4 << 0x00 << false;
+        << picture(300, 10, Qt::black) << 0 << 256 << 0x7F << true << true;
+    QTest::newRow("3 rows high") << picture(4, 3, Qt::black) << 0 << 4 << 0x70 << true << false;
+    QTest::newRow("white stays dark")
+        << picture(4, 7, Qt::white) << 0 << 4 << 0x00 << false << false;
     QTest::newRow("dark gray counts as black")
-        << picture(2, 7, QColor(60, 60, 60)) << 0 << 2 << 0x7F << false;
+        << picture(2, 7, QColor(60, 60, 60)) << 0 << 2 << 0x7F << false << false;
+    QTest::newRow("fills the free columns exactly")
+        << picture(6, 7, Qt::black) << 250 << 256 << 0x7F << false << false;
     QTest::newRow("cut to the free columns")
-        << picture(50, 7, Qt::black) << 250 << 256 << 0x7F << false;
-    QTest::newRow("full line") << picture(50, 7, Qt::black) << 256 << 256 << 0x00 << false;
+        << picture(50, 7, Qt::black) << 250 << 256 << 0x7F << false << true;
+    QTest::newRow("full line") << picture(50, 7, Qt::black) << 256 << 256 << 0x00 << false << true;
 }
 
 void TFormMainGraphicTest::pastedPicture()
@@ -662,6 +668,7 @@ void TFormMainGraphicTest::pastedPicture()
     QFETCH(int, length);
     QFETCH(int, column);
     QFETCH(bool, asks);
+    QFETCH(bool, full);
     Program program;
     TFormMain& form = program.form;
     form.controls().DrawGrid1->setColCount(256);
@@ -677,6 +684,9 @@ void TFormMainGraphicTest::pastedPicture()
     QCOMPARE(form.Graphic1Len, length);
     QCOMPARE(program.line1().mid(lengthBefore),
              QByteArray(length - lengthBefore, static_cast<char>(column)));
+    const QString note = form.controls().Status->message();
+    QVERIFY2(note.contains(QStringLiteral("message 5 is full (256 of 256 columns used)")) == full,
+             qPrintable(note));
 }
 
 void TFormMainGraphicTest::fittedPicture_data()
@@ -721,6 +731,34 @@ void TFormMainGraphicTest::fittedPicture()
     // One edit, undone as one.
     QTest::keyClick(form.controls().TntEdit5, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(form.Graphic1Len, 0);
+}
+
+// The dialog says how much of the fitted picture the line has room for, before it is placed.
+void TFormMainGraphicTest::fitDialogSaysWhatFits_data()
+{
+    QTest::addColumn<int>("free");
+    QTest::newRow("room for all") << 256;
+    QTest::newRow("a sliver") << 2;
+    QTest::newRow("none") << 0;
+}
+
+void TFormMainGraphicTest::fitDialogSaysWhatFits()
+{
+    QFETCH(int, free);
+    Program program;
+    TFormMain& form = program.form;
+    QTRY_VERIFY(form.controls().PanelData->isEnabled());
+    form.controls().DrawGrid1->setColCount(256);
+    form.Graphic1Len = 256 - free;
+    putOnClipboard(logo(), {});
+    form.PasteBitmap1();
+    FitPictureDialog* dialog = openFitDialog(form);
+    QVERIFY(dialog);
+    const int width = static_cast<int>(PictureFile::fitted(logo(), std::nullopt, false).size());
+    QVERIFY(width > 2);
+    QCOMPARE(dialog->Fits->text(),
+             QStringLiteral("%1 of %2 columns fit").arg(std::min(free, width)).arg(width));
+    dialog->reject();
 }
 
 void TFormMainGraphicTest::fitDialogOutlivesTheBadge()

@@ -35,6 +35,8 @@ private slots:
     void pastedPicture();
     void fittedPicture_data();
     void fittedPicture();
+    void fitDialogSaysWhatFits_data();
+    void fitDialogSaysWhatFits();
     void fitDialogOutlivesTheBadge();
     void iconInsertedFromTheMenu_data();
     void iconInsertedFromTheMenu();
