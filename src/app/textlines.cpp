@@ -6,6 +6,7 @@
 #include "isocodepage.h"
 #include "messagetext.h"
 #include "statusline.h"
+#include "textpastelimit.h"
 #include "tfontcontroller.h"
 #include "undoablereplace.h"
 #include "windowdialogs.h"
@@ -16,8 +17,25 @@
 
 TextLines::TextLines(const FormMainLayout& controls, const EditedContent& content,
                      const WindowDialogs& dialogs)
-    : controls(controls), content(content), dialogs(dialogs)
+    : controls(controls), content(content), dialogs(dialogs),
+      pasteLimit(
+          std::make_unique<TextPasteLimit>(nullptr, [this](QLineEdit* edit, int kept, int came) {
+              this->controls.Status->showNote(QStringLiteral("message %1: kept %2 of %3 characters")
+                                                  .arg(messageOf(edit))
+                                                  .arg(kept)
+                                                  .arg(came));
+          }))
 {
+    for (QLineEdit* edit : controls.textEdits())
+        pasteLimit->watch(edit);
+}
+
+TextLines::~TextLines() = default;
+
+int TextLines::messageOf(const QLineEdit* edit) const
+{
+    const auto edits = controls.textEdits();
+    return static_cast<int>(std::find(edits.begin(), edits.end(), edit) - edits.begin() + 1);
 }
 
 const IsoCodePage* TextLines::codePage() const
@@ -43,12 +61,10 @@ bool TextLines::filter(QLineEdit* edit) const
         return false;
     UndoableReplace::apply(edit, kept.text, kept.caret);
     // Typed, pasted or dropped alike: what is left out is named.
-    const auto edits = controls.textEdits();
     if (!kept.dropped.isEmpty() && !content.filling())
-        controls.Status->showNote(
-            QStringLiteral("message %1: %2: left out")
-                .arg(std::find(edits.begin(), edits.end(), edit) - edits.begin() + 1)
-                .arg(rules.refusedWords(kept.dropped)));
+        controls.Status->showNote(QStringLiteral("message %1: %2: left out")
+                                      .arg(messageOf(edit))
+                                      .arg(rules.refusedWords(kept.dropped)));
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <memory>
 
 class EditedContent;
 class IsoCodePage;
 class QLineEdit;
 class StatusLine;
+class TextPasteLimit;
 struct BadgeContent;
 struct EditedMessages;
 struct FormMainLayout;
@@ -22,6 +24,7 @@ class TextLines
 public:
     TextLines(const FormMainLayout& controls, const EditedContent& content,
               const WindowDialogs& dialogs);
+    ~TextLines();
 
     // The code page in force, or nullptr while the window has no font store (only in tests).
     const IsoCodePage* codePage() const;
@@ -38,7 +41,10 @@ public:
     BadgeContent encoded(const EditedMessages& edited) const;
 
 private:
+    int messageOf(const QLineEdit* edit) const;
+
     const FormMainLayout& controls;
     const EditedContent& content;
     const WindowDialogs& dialogs;
+    std::unique_ptr<TextPasteLimit> pasteLimit;
 };

@@ -3,17 +3,23 @@
 #include "imagebox.h"
 #include "messagetext.h"
 #include "simulatedbackend.h"
+#include "statusline.h"
 #include "tformfonts.h"
 #include "tformmain.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -177,6 +183,71 @@ void TFormMainTextTest::inserting()
     QCOMPARE(edit->text(), expected);
     QCOMPARE(edit->cursorPosition(), caret);
     QVERIFY(!edit->hasSelectedText());
+}
+
+void TFormMainTextTest::longPasteIsNamed_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("Ctrl+V") << "keys" << false << 370 << "message 3: kept 252 of 374 characters";
+    QTest::newRow("the menu's Paste")
+        << "menu" << false << 370 << "message 3: kept 252 of 374 characters";
+    QTest::newRow("dropped text") << "drop" << false << 300
+                                  << "message 3: kept 252 of 304 characters";
+    QTest::newRow("over a selection, fitting") << "keys" << true << 252 << "";
+    QTest::newRow("just fitting") << "keys" << false << 248 << "";
+}
+
+// The line keeps what fits, as it always did, and the status line says how much that was.
+void TFormMainTextTest::longPasteIsNamed()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, selectAll);
+    QFETCH(int, pasted);
+    QFETCH(QString, note);
+    TextLineWindow lines;
+    QVERIFY(lines.fonts.SetCodePage(1));
+    QLineEdit* edit = lines.form.controls().TntEdit3;
+    edit->setMaxLength(252);
+    edit->setText(startText);
+    edit->setCursorPosition(startCaret);
+    if (selectAll)
+        edit->selectAll();
+    const QString text(pasted, u'x');
+
+    if (way == QLatin1String("keys")) {
+        enter(edit, Entry::Paste, text);
+    } else if (way == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTimer::singleShot(0, edit, [edit] {
+            auto* menu = edit->findChild<QMenu*>();
+            QVERIFY(menu);
+            // The item's own mnemonic, as a user chooses it.
+            QTest::keyClick(menu, Qt::Key_P);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                edit->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(edit, &event);
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 4, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+    }
+
+    const qsizetype kept = std::min<qsizetype>(252, startText.size() + pasted);
+    QCOMPARE(edit->text().size(), selectAll ? pasted : kept);
+    const QString status = lines.form.controls().Status->message();
+    if (note.isEmpty())
+        QVERIFY2(!status.contains(QStringLiteral("kept")), qPrintable(status));
+    else
+        QCOMPARE(status, note);
 }
 
 void TFormMainTextTest::undoAfterDroppedCharacter_data()

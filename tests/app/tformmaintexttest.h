@@ -14,6 +14,8 @@ private slots:
     void typing();
     void inserting_data();
     void inserting();
+    void longPasteIsNamed_data();
+    void longPasteIsNamed();
     void undoAfterDroppedCharacter_data();
     void undoAfterDroppedCharacter();
     void textSetByProgram_data();
