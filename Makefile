@@ -29,13 +29,15 @@ build: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_hidrawreadback \
-		bench_graphicline bench_programreadback bench_picturefile bench_windowstartup \
+		bench_graphicline bench_programreadback bench_picturefile bench_hostilepicture \
+		bench_windowstartup \
 		bench_batchdesk bench_previewgif bench_previewcpu
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 	./$(BENCH_DIR)/benchmarks/bench_hidrawreadback
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
 	./$(BENCH_DIR)/benchmarks/bench_programreadback
 	./$(BENCH_DIR)/benchmarks/bench_picturefile
+	./$(BENCH_DIR)/benchmarks/bench_hostilepicture
 	./$(BENCH_DIR)/benchmarks/bench_windowstartup
 	./$(BENCH_DIR)/benchmarks/bench_batchdesk
 	./$(BENCH_DIR)/benchmarks/bench_previewgif
