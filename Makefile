@@ -29,13 +29,15 @@ build: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DGLOWTAG_BUILD_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS) --target bench_badgetransfer bench_hidrawreadback \
-		bench_graphicline bench_programreadback bench_picturefile bench_windowstartup \
+		bench_graphicline bench_programreadback bench_picturefile bench_hostilepicture \
+		bench_windowstartup \
 		bench_batchdesk bench_previewgif bench_previewcpu
 	./$(BENCH_DIR)/benchmarks/bench_badgetransfer
 	./$(BENCH_DIR)/benchmarks/bench_hidrawreadback
 	./$(BENCH_DIR)/benchmarks/bench_graphicline
 	./$(BENCH_DIR)/benchmarks/bench_programreadback
 	./$(BENCH_DIR)/benchmarks/bench_picturefile
+	./$(BENCH_DIR)/benchmarks/bench_hostilepicture
 	./$(BENCH_DIR)/benchmarks/bench_windowstartup
 	./$(BENCH_DIR)/benchmarks/bench_batchdesk
 	./$(BENCH_DIR)/benchmarks/bench_previewgif
@@ -57,7 +59,7 @@ tsan: deps
 # fails the run, leaving the input that caused it next to the targets.
 FUZZ_DIR := build-fuzz
 FUZZ_TARGETS := fuzz_serialnumber fuzz_fontfile fuzz_fontlist fuzz_readback fuzz_picturepaste \
-	fuzz_badgejson
+	fuzz_badgejson fuzz_picturefile
 SECONDS ?= 60
 # libFuzzer's runtime comes with clang itself on some releases and in libclang-rt-<major>-dev on
 # others; asked only once clang is there.

@@ -4,6 +4,7 @@
 #include "glyphsource.h"
 #include "isocodepage.h"
 #include "messagetext.h"
+#include "picturecache.h"
 #include "picturefile.h"
 
 bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
@@ -17,7 +18,7 @@ bool BatchRows::read(const QByteArray& templateJson, const QString& templateName
         error = QStringLiteral("%1: %2").arg(templateName, error);
         return false;
     }
-    loadPicture = PictureFile::loaderFor(templateName);
+    loadPicture = PictureCache::around(PictureFile::loaderFor(templateName));
     return true;
 }
 

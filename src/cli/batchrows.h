@@ -41,6 +41,6 @@ private:
 
     CsvTable table;
     MessageTemplate messages;
-    // Pictures are found beside the template.
+    // Pictures are found beside the template, and each is read once.
     MessageFile::PictureLoader loadPicture;
 };

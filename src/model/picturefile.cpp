@@ -2,6 +2,7 @@
 
 #include "columnline.h"
 #include "counted.h"
+#include "jpegframe.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
 #include "picturefit.h"
@@ -26,6 +27,11 @@ namespace
 constexpr int PngSignatureSize = 8;
 // After the PNG transformations below every pixel is 8-bit red, green, blue, alpha.
 constexpr int PngPixelBytes = 4;
+// How far a JPEG's headers are looked through for its frame and first scan: beyond any usual
+// metadata, far below what decoding costs.
+constexpr qint64 JpegHeadBytes = 1024 * 1024;
+// libjpeg scales a picture down by 1/2, 1/4 or 1/8 as it decodes.
+constexpr int LargestJpegScale = 8;
 
 // What a PNG read leaves behind. It lives outside the function that sets the jump point, so that
 // a longjmp out of libpng never leaves it indeterminate, and it is filled only by complete calls.
@@ -36,6 +42,8 @@ struct PngRead {
     png_uint_32 height = 0;
     int keptColumns = 0;
     int keptRows = 0;
+    // An interlaced picture beyond PictureFile::PixelBudget: nothing of it is decoded.
+    bool tooLarge = false;
     std::size_t rowBytes = 0;
     // The kept rows, whole, one after the other: an interlaced picture fills them pass by pass.
     std::vector<png_byte> rows;
@@ -73,6 +81,12 @@ bool decodePngRows(png_structp png, png_infop info, PngRead& read, int freeColum
     png_read_info(png, info);
     read.width = png_get_image_width(png, info);
     read.height = png_get_image_height(png, info);
+    // Every row of an interlaced picture lies in all of its passes: each is decoded whole.
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE &&
+        qint64{read.width} * read.height > PictureFile::PixelBudget) {
+        read.tooLarge = true;
+        return false;
+    }
     // The same pixel values Qt's reader gives: palette and small gray depths expanded, 16 bits
     // scaled with rounding, no gamma applied.
     png_set_expand(png);
@@ -110,6 +124,53 @@ bool hasPngSignature(QFile& file)
            png_sig_cmp(signature, 0, PngSignatureSize) == 0;
 }
 
+qint64 pixelsOf(const QSize& size)
+{
+    return qint64{size.width()} * size.height();
+}
+
+// "an interlaced PNG", "a GIF": initialisms are spoken letter by letter.
+QString withArticle(const QString& kind)
+{
+    const bool vowelSound = QStringLiteral("AEFHILMNORSX").contains(kind.left(1).toUpper());
+    return (vowelSound ? QStringLiteral("an ") : QStringLiteral("a ")) + kind;
+}
+
+QString tooLarge(const QString& kind, const QSize& size)
+{
+    return QStringLiteral("is too large: %1 picture of %2 x %3 is read only up to %4 pixels (as "
+                          "4096 x 2048)")
+        .arg(withArticle(kind))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(PictureFile::PixelBudget);
+}
+
+// The frame of a JPEG file, read from its first bytes without moving in it; empty for any other
+// file, or a JPEG whose frame cannot be found there.
+std::optional<JpegFrame> jpegFrameOf(QFile& file)
+{
+    return JpegFrame::read(file.peek(JpegHeadBytes));
+}
+
+// How a picture that `reader` reads is named when refused.
+QString kindOf(const QImageReader& reader, const std::optional<JpegFrame>& frame)
+{
+    if (frame && frame->progressive)
+        return QStringLiteral("progressive JPEG");
+    return QString::fromLatin1(reader.format()).toUpper();
+}
+
+// The size a JPEG is decoded at for fitting: scaled down by libjpeg as far as it keeps the rows
+// that fitting samples. Rounded down, so that Qt asks libjpeg for the full scale.
+QSize fittingSize(const QSize& size)
+{
+    int scale = 1;
+    while (scale < LargestJpegScale && size.height() / (2 * scale) >= PictureFit::SampledRows)
+        scale *= 2;
+    return QSize(std::max(1, size.width() / scale), size.height() / scale);
+}
+
 // Decodes only what can land; false with `error` when the file is damaged.
 bool readPng(QFile& file, int freeColumns, QSize& size, QImage& part, QString& error)
 {
@@ -125,6 +186,11 @@ bool readPng(QFile& file, int freeColumns, QSize& size, QImage& part, QString& e
     png_set_read_fn(png, &read, pngReadData);
     const bool decoded = decodePngRows(png, info, read, freeColumns);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (read.tooLarge) {
+        error = tooLarge(QStringLiteral("interlaced PNG"),
+                         QSize(static_cast<int>(read.width), static_cast<int>(read.height)));
+        return false;
+    }
     if (!decoded) {
         error = QStringLiteral("is damaged (%1)").arg(QString::fromLocal8Bit(read.why));
         return false;
@@ -139,10 +205,11 @@ bool readPng(QFile& file, int freeColumns, QSize& size, QImage& part, QString& e
     return true;
 }
 
-// Any other format Qt reads: clipped while decoding where the format allows it, otherwise
-// decoded whole under an allocation limit.
+// Any other format Qt reads: clipped while decoding where the format allows it, decoded whole
+// within the pixel budget where it must be.
 bool readOther(QFile& file, int freeColumns, QSize& size, QImage& part, QString& error)
 {
+    const std::optional<JpegFrame> frame = jpegFrameOf(file);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(PictureFile::AllocationLimitMiB);
@@ -156,17 +223,10 @@ bool readOther(QFile& file, int freeColumns, QSize& size, QImage& part, QString&
     const QRect landing(0, 0, std::min(size.width(), freeColumns),
                         std::min(size.height(), LedColumn::Rows));
     const bool clips = size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect);
-    constexpr qint64 bytesPerPixel = 4;
-    constexpr qint64 mebibyte = 1024 * 1024;
-    if (size.isValid() && !clips &&
-        qint64(size.width()) * size.height() * bytesPerPixel >
-            PictureFile::AllocationLimitMiB * mebibyte) {
-        error = QStringLiteral("is too large: a %1 picture of %2 x %3 is read only up to %4 "
-                               "MiB (a PNG of any size is read)")
-                    .arg(QString::fromLatin1(reader.format()).toUpper())
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(PictureFile::AllocationLimitMiB);
+    // Only a JPEG in one scan stops decoding after the rows it is clipped to.
+    const bool rowByRow = clips && frame && !frame->multipleScans;
+    if (size.isValid() && !rowByRow && pixelsOf(size) > PictureFile::PixelBudget) {
+        error = tooLarge(kindOf(reader, frame), size);
         return false;
     }
     if (size.isValid() && landing.isEmpty()) {
@@ -290,9 +350,24 @@ bool PictureFile::readWhole(const QString& path, QImage& picture, QString& error
     const QString name = nameOf(path);
     if (!exists(path, error))
         return false;
+    std::optional<JpegFrame> frame;
+    if (QFile head(path); head.open(QIODevice::ReadOnly))
+        frame = jpegFrameOf(head);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(AllocationLimitMiB);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const QSize decoded = frame ? fittingSize(size) : size;
+        // A JPEG in several scans is held whole, however small it is decoded.
+        const bool heldWhole = !frame || frame->multipleScans;
+        if (pixelsOf(heldWhole ? size : decoded) > PixelBudget) {
+            error = name + QLatin1Char(' ') + tooLarge(kindOf(reader, frame), size);
+            return false;
+        }
+        if (decoded != size)
+            reader.setScaledSize(decoded);
+    }
     picture = reader.read();
     if (picture.isNull()) {
         error = name + (reader.error() == QImageReader::UnsupportedFormatError

@@ -15,9 +15,15 @@ class QImage;
 class PictureFile
 {
 public:
-    // Formats that cannot be decoded in part are refused when the whole picture would take more
-    // than this many MiB.
+    // What Qt's reader may allocate for one picture decoded whole.
     static constexpr int AllocationLimitMiB = 32;
+    // A picture that must be decoded whole (an interlaced PNG, a JPEG coded in several scans,
+    // any other format, and any picture fitted to 7 rows) is refused beyond this many pixels, so
+    // that no header makes a read take more than a fraction of a second and a few dozen MiB: the
+    // pixels of AllocationLimitMiB at 4 bytes each, 8 megapixels. A JPEG coded in one scan is
+    // decoded only as far as its top rows, or scaled down by libjpeg, and counts the pixels it
+    // decodes.
+    static constexpr qint64 PixelBudget = qint64{AllocationLimitMiB} * 1024 * 1024 / 4;
 
     // Reads a picture file for a graphic message with `freeColumns` free columns.
     // On success `columns` holds the columns as PictureColumns::append gives them for the
@@ -27,8 +33,9 @@ public:
     [[nodiscard]] static bool load(const QString& path, int freeColumns, QByteArray& columns,
                                    QString& warning, QString& error);
 
-    // Reads a picture file whole, as a picture to be fitted is needed; refused when it would
-    // take more than AllocationLimitMiB. False with `error` as load() gives it.
+    // Reads a picture file as a picture to be fitted needs it: whole, or a JPEG scaled down by
+    // libjpeg as far as fitting allows; refused beyond PixelBudget. False with `error` as load()
+    // gives it.
     [[nodiscard]] static bool readWhole(const QString& path, QImage& picture, QString& error);
     // The picture scaled to 7 rows high, keeping its proportions, and turned into columns: a dot
     // is lit where the picture is darker than `threshold` (lighter, with `invert`); without a

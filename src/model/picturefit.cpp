@@ -9,9 +9,6 @@
 
 namespace
 {
-// Rows a tall picture is sampled down to before it is scaled smoothly to the badge's 7.
-constexpr int sampledRows = LedColumn::Rows * 8;
-
 // The width that keeps the picture's proportions at `rows` rows high, rounded half up, at least
 // 1. Whole numbers, since a floating quotient such as 7 / 10 rounds 1445 x 10 down to 1011.
 int proportionalWidth(const QImage& picture, int rows)
@@ -65,8 +62,8 @@ PictureFit::PictureFit(const QImage& picture)
     // A picture far taller than the badge is first thinned out by sampling, which costs in
     // proportion to what it keeps, so that a huge picture costs as little as a small one.
     QImage source = picture;
-    if (picture.height() > sampledRows) {
-        source = picture.scaled(proportionalWidth(picture, sampledRows), sampledRows,
+    if (picture.height() > SampledRows) {
+        source = picture.scaled(proportionalWidth(picture, SampledRows), SampledRows,
                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     QImage flat(source.size(), QImage::Format_RGB32);

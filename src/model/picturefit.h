@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledcolumn.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -9,6 +11,10 @@
 class PictureFit
 {
 public:
+    // Rows a tall picture is sampled down to before it is scaled smoothly to the badge's 7: a
+    // picture read for fitting needs no more.
+    static constexpr int SampledRows = LedColumn::Rows * 8;
+
     explicit PictureFit(const QImage& picture);
 
     // Columns of the fitted picture; 0 for an empty picture.

@@ -1,10 +1,15 @@
 #include "batchtest.h"
 
+#include "batchrows.h"
+#include "glyphsource.h"
+#include "usualbadge.h"
+
 #include "clifixture.h"
 #include "csvtable.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -204,6 +209,37 @@ void BatchTest::interruptThenResume()
                                            "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}));
     QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
     QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
+}
+
+// Told without a clock: the picture is gone after the first row, and every later row, fitted or
+// cut, still has it.
+void BatchTest::eachPictureIsReadOnce()
+{
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("logo.png"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QVERIFY(picture.save(logo));
+    const QByteArray templateJson(R"({"messages": [{"message": 1, "text": "{first}"},
+        {"message": 5, "image": "logo.png"},
+        {"message": 6, "image": "logo.png", "fit": true}]})");
+    BatchRows rows;
+    QString error;
+    QVERIFY2(rows.read(templateJson, dir.filePath(QStringLiteral("badge.json")),
+                       "first\nAda\nAlan\nGrace\n", QStringLiteral("people.csv"), error),
+             qPrintable(error));
+    const BadgeDescriptor descriptor = usualBadge(UsualCodePage);
+    GlyphSource fonts;
+    BadgeContent first;
+    QVERIFY2(rows.content(1, descriptor, fonts, {}, first, error), qPrintable(error));
+    QVERIFY(!first.messages[4].payload.isEmpty() && !first.messages[5].payload.isEmpty());
+    QVERIFY(QFile::remove(logo));
+    for (int row = 2; row <= rows.count(); ++row) {
+        BadgeContent content;
+        QVERIFY2(rows.content(row, descriptor, fonts, {}, content, error), qPrintable(error));
+        QCOMPARE(content.messages[4], first.messages[4]);
+        QCOMPARE(content.messages[5], first.messages[5]);
+    }
 }
 
 void BatchTest::refusedBeforeAnything_data()

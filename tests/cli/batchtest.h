@@ -12,6 +12,7 @@ private slots:
     void desk_data();
     void desk();
     void interruptThenResume();
+    void eachPictureIsReadOnce();
     void refusedBeforeAnything_data();
     void refusedBeforeAnything();
     void csv_data();

@@ -1,6 +1,7 @@
 #include "picturefiletest.h"
 
 #include "columnline.h"
+#include "hostilepictures.h"
 #include "ledcolumn.h"
 #include "picturecolumns.h"
 #include "picturefile.h"
@@ -154,6 +155,68 @@ void PictureFileTest::interlacedPngIsReadThroughItsPasses()
     QCOMPARE(warning, QStringLiteral("the picture \"%1\" is 13 x 11 pixels; only its top 7 rows "
                                      "are used")
                           .arg(path));
+}
+
+void PictureFileTest::pictureBudget_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("fit");
+    // Empty when the picture is read.
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray progressive = HostilePictures::jpegClaiming(30000, 30000, true);
+    const QByteArray oneScan = HostilePictures::jpegClaiming(30000, 30000, false);
+    const QByteArray interlaced = HostilePictures::interlacedPng(60000, 60000, false);
+    QTest::newRow("progressive JPEG claiming 30000 x 30000")
+        << progressive << false << "is too large: a progressive JPEG picture of 30000 x 30000";
+    QTest::newRow("the same, fitted")
+        << progressive << true << "is too large: a progressive JPEG picture of 30000 x 30000";
+    QTest::newRow("JPEG in one scan claiming 30000 x 30000: its top rows")
+        << oneScan << false << QString();
+    QTest::newRow("the same, fitted: even 1/8 of it is too large")
+        << oneScan << true << "is too large: a JPEG picture of 30000 x 30000";
+    QTest::newRow("interlaced PNG claiming 60000 x 60000")
+        << interlaced << false << "is too large: an interlaced PNG picture of 60000 x 60000";
+    QTest::newRow("the same, fitted")
+        << interlaced << true << "is too large: a PNG picture of 60000 x 60000";
+    QTest::newRow("interlaced PNG at the budget")
+        << HostilePictures::interlacedPng(2048, 4096, true) << false << QString();
+    QTest::newRow("interlaced PNG a column beyond")
+        << HostilePictures::interlacedPng(2049, 4096, true) << false
+        << "is too large: an interlaced PNG picture of 2049 x 4096";
+    const QByteArray progressivePhoto =
+        HostilePictures::jpegClaiming(2048, 4096, true, QSize(2048, 4096));
+    QTest::newRow("progressive JPEG at the budget") << progressivePhoto << false << QString();
+    QTest::newRow("the same, fitted") << progressivePhoto << true << QString();
+    QTest::newRow("JPEG in one scan twice the budget, fitted at 1/8")
+        << HostilePictures::jpegClaiming(4096, 4096, false, QSize(4096, 4096)) << true << QString();
+}
+
+void PictureFileTest::pictureBudget()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, fit);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    QByteArray columns;
+    QString warning;
+    QString error;
+    const bool read =
+        fit ? PictureFile::loadFitted(path, 100, std::nullopt, false, columns, warning, error)
+            : PictureFile::load(path, 100, columns, warning, error);
+    if (refusal.isEmpty()) {
+        QVERIFY2(read, qPrintable(error));
+        QVERIFY(!columns.isEmpty());
+    } else {
+        QVERIFY(!read);
+        QVERIFY2(error.startsWith(PictureFile::nameOf(path) + QLatin1Char(' ') + refusal),
+                 qPrintable(error));
+    }
 }
 
 void PictureFileTest::unreadableFileSaysWhy_data()
