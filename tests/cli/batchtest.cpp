@@ -218,6 +218,11 @@ void BatchTest::refusedBeforeAnything_data()
         << 2
         << "row 2 (\u0141ukasz): message 1, character 1: '\u0141' is not in ISO-8859-1 "
            "(column \"name\")";
+    // A mark the page lacks is composed.
+    QTest::newRow("a combining mark composed")
+        << nameTemplate << QByteArray("name,company\nCafe\xCC\x81,A\n")
+        << QStringList{"--dry-run", "--codepage", "1"} << 0
+        << "batch: 1 of 1 row can be written, 0 refused";
     QTest::newRow("checked without a badge")
         << nameTemplate << QByteArray("name,company\nAda,A\n\xC5\x81ukasz,B\n")
         << QStringList{"--dry-run", "--codepage", "2"} << 0
