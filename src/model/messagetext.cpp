@@ -8,11 +8,20 @@
 #include <algorithm>
 #include <vector>
 
+namespace
+{
+// C0 controls (U+0000 to U+001F) and DEL.
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || unit == 0x7F;
+}
+} // namespace
+
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
 
 bool MessageText::isEncodable(char16_t unit) const
 {
-    return page.isEncodable(unit);
+    return !isControl(unit) && page.isEncodable(unit);
 }
 
 int MessageText::firstRefused(const QString& text) const

@@ -9,8 +9,8 @@
 class IsoCodePage;
 
 // The text of messages 1 to 4 as the badge stores it: one byte per character of the code page
-// the badge names. Only characters that the page stores as a byte other than 0 and reads back
-// unchanged are taken.
+// the badge names. Only printable characters that the page stores as a byte other than 0 and
+// reads back unchanged are taken; control characters would move or cut the badge's text.
 class MessageText
 {
 public:

@@ -292,6 +292,9 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("character outside the code page")
         << QByteArray(R"({"messages": [{"message": 2, "text": "ab€c"}]})")
         << "message 2, character 3: '€' is not in ISO-8859-1";
+    QTest::newRow("control character")
+        << QByteArray(R"({"messages": [{"message": 3, "text": "Ada\r\nLovelace"}]})")
+        << "message 3, character 4: U+000D is not in ISO-8859-1";
     QTest::newRow("text too long") << QByteArray(R"({"messages": [{"message": 1, "text": ")" +
                                                  QByteArray(253, 'x') + R"("}]})")
                                    << "message 1: 253 characters, the badge holds at most 252";

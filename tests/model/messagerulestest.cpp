@@ -96,6 +96,8 @@ void MessageRulesTest::filter_data()
     QTest::newRow("alef and madda composed, the marks after them kept")
         << 6 << QStringLiteral(u"\u0627\u0653\u0628\u0651\u064E") << 5
         << QStringLiteral(u"\u0622\u0628\u0651\u064E") << 4;
+    QTest::newRow("control characters and DEL dropped")
+        << 1 << QStringLiteral(u"a\u0001\tb\r\n\u007F") << 7 << QStringLiteral("ab") << 2;
     QTest::newRow("code page 12 takes nothing")
         << 12 << QStringLiteral("ab") << 2 << QString() << 0;
 }
@@ -120,9 +122,12 @@ void MessageRulesTest::refusal()
 {
     const IsoCodePage latin1(1);
     const MessageText rules(latin1);
-    // The place is counted in the text as given.
+    // The place is counted in the text as given; a control character is named by its number.
     QCOMPARE(rules.firstRefused(QStringLiteral(u"Cafe\u0301 \u20AC")), 6);
     QCOMPARE(rules.firstRefused(QStringLiteral(u"Cafe\u0301")), -1);
+    QCOMPARE(rules.firstRefused(QStringLiteral("Ada\r\nLovelace")), 3);
+    QCOMPARE(rules.refusedWords({QStringLiteral("\r"), QStringLiteral(u"\u20AC")}),
+             QStringLiteral(u"U+000D and '\u20AC' are not in ISO-8859-1"));
 }
 
 void MessageRulesTest::encodeAndDecode()
