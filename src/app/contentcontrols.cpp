@@ -10,7 +10,7 @@
 #include <QSpinBox>
 
 ContentControls::ContentControls(const FormMainLayout& controls, GraphicMessages& lines,
-                                 const TextLines& texts, std::uint8_t& headerFlags)
+                                 TextLines& texts, std::uint8_t& headerFlags)
     : controls(controls), lines(lines), texts(texts), headerFlags(headerFlags)
 {
 }
@@ -48,6 +48,7 @@ void ContentControls::show(const BadgeContent& content)
         if (message < BadgeDescriptor::TextSlots) {
             edits[message]->setText(texts.decode(shown.payload));
             edits[message]->setCursorPosition(0);
+            texts.filledFrom(message, shown.payload, edits[message]->text());
         }
     }
     lines.line5().showRead(content.messages[BadgeDescriptor::TextSlots].payload);
@@ -61,6 +62,7 @@ void ContentControls::reset()
     const auto edits = controls.textEdits();
     const auto speeds = controls.speedControls();
     const auto modes = controls.modeControls();
+    texts.forgetFilled();
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message) {
         speeds[message]->setValue(1);
         modes[message]->setCurrentIndex(0);

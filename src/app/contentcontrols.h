@@ -14,11 +14,12 @@ class ContentControls
 {
 public:
     // `headerFlags` is the window's copy of the badge's own flag byte.
-    ContentControls(const FormMainLayout& controls, GraphicMessages& lines, const TextLines& texts,
+    ContentControls(const FormMainLayout& controls, GraphicMessages& lines, TextLines& texts,
                     std::uint8_t& headerFlags);
 
     EditedMessages read() const;
-    // Texts in the code page in force; a text read back is shown from its start.
+    // Texts in the code page in force; a text read back is shown from its start, and its bytes
+    // are kept for Send while its line is not edited.
     void show(const BadgeContent& content);
     // Brightness, header flags and all six messages back to their defaults, in that order.
     void reset();
@@ -26,6 +27,6 @@ public:
 private:
     const FormMainLayout& controls;
     GraphicMessages& lines;
-    const TextLines& texts;
+    TextLines& texts;
     std::uint8_t& headerFlags;
 };

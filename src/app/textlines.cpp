@@ -86,9 +86,26 @@ QString TextLines::decode(const QByteArray& bytes) const
 
 BadgeContent TextLines::encoded(const EditedMessages& edited) const
 {
-    if (const IsoCodePage* page = codePage())
-        return edited.encoded(*page);
-    EditedMessages withoutTexts = edited;
-    withoutTexts.texts = {};
-    return withoutTexts.encoded(IsoCodePage(TFontController::StartCodePage));
+    const IsoCodePage* page = codePage();
+    if (!page) {
+        EditedMessages withoutTexts = edited;
+        withoutTexts.texts = {};
+        return withoutTexts.encoded(IsoCodePage(TFontController::StartCodePage));
+    }
+    BadgeContent content = edited.encoded(*page);
+    for (int slot = 0; slot < BadgeDescriptor::TextSlots; ++slot) {
+        if (filled[slot] && filled[slot]->shown == edited.texts[slot])
+            content.messages[slot].payload = filled[slot]->bytes;
+    }
+    return content;
+}
+
+void TextLines::filledFrom(int slot, const QByteArray& bytes, const QString& shown)
+{
+    filled[slot] = Filled{bytes, shown};
+}
+
+void TextLines::forgetFilled()
+{
+    filled = {};
 }

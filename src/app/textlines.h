@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "badgedescriptor.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class EditedContent;
 class IsoCodePage;
@@ -37,14 +40,27 @@ public:
     // byte count; 0 when the text does not fit or there is no code page.
     int encode(const QString& text, std::uint8_t* buffer) const;
     QString decode(const QByteArray& bytes) const;
-    // What Send writes of `edited`: its texts in the code page, none without one.
+    // What Send writes of `edited`: its texts in the code page, none without one. A line still
+    // as it was filled writes the bytes it was filled from.
     BadgeContent encoded(const EditedMessages& edited) const;
+
+    // Message `slot` was filled from `bytes` and shows them as `shown`: what it left out of them
+    // (a control character, a byte the page leaves undefined) goes back to the badge unless the
+    // line is edited.
+    void filledFrom(int slot, const QByteArray& bytes, const QString& shown);
+    // The lines were emptied: no bytes to write back.
+    void forgetFilled();
 
 private:
     int messageOf(const QLineEdit* edit) const;
+    struct Filled {
+        QByteArray bytes;
+        QString shown;
+    };
 
     const FormMainLayout& controls;
     const EditedContent& content;
     const WindowDialogs& dialogs;
     std::unique_ptr<TextPasteLimit> pasteLimit;
+    std::array<std::optional<Filled>, BadgeDescriptor::TextSlots> filled;
 };

@@ -82,7 +82,7 @@ QString BatchRows::refusedColumn(const MessageTemplate::Filled& filled,
         int refused = -1;
         QString unused;
         if (slot < BadgeDescriptor::TextSlots)
-            refused = rules.firstRefused(MessageText::normalized(*message->text));
+            refused = rules.firstRefused(*message->text);
         else if (fonts.select(message->font.value_or(QStringLiteral("Default")), unused))
             refused = DrawnText::kept(*message->text, [&fonts](char16_t unit) {
                           return fonts.hasGlyph(unit);

@@ -1,7 +1,5 @@
 #include "messagetemplate.h"
 
-#include "messagetext.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -101,17 +99,17 @@ bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& erro
         std::vector<Piece> pieces;
         // Checked when the template was read.
         static_cast<void>(piecesOf(text.toString(), pieces, error));
-        QString composed;
+        QString filledText;
         auto& spans = filled.spans[static_cast<std::size_t>(slotOf(entry, index))];
         for (const Piece& piece : pieces) {
-            const QString value = MessageText::normalized(
-                piece.isColumn ? row.value(columns.indexOf(piece.text)) : piece.text);
+            const QString value =
+                piece.isColumn ? row.value(columns.indexOf(piece.text)) : piece.text;
             if (piece.isColumn)
-                spans.push_back({static_cast<int>(composed.size()), static_cast<int>(value.size()),
-                                 piece.text});
-            composed += value;
+                spans.push_back({static_cast<int>(filledText.size()),
+                                 static_cast<int>(value.size()), piece.text});
+            filledText += value;
         }
-        entry.insert(QStringLiteral("text"), composed);
+        entry.insert(QStringLiteral("text"), filledText);
         messages.replace(index, entry);
     }
     result.insert(QStringLiteral("messages"), messages);

@@ -36,8 +36,9 @@ public:
     // The columns the placeholders name, in the order they first come.
     const QStringList& usedColumns() const { return used; }
 
-    // The template filled with `row`, whose fields stand in the order of `columns`. Each value is
-    // composed (NFC) first, so that the spans hold in the text the rules check.
+    // The template filled with `row`, whose fields stand in the order of `columns`. Each value
+    // goes in as it is: the rules of the message file take it exactly where the badge can hold
+    // it, and name a refused character's place in this very text, where the spans hold.
     [[nodiscard]] bool fill(const QStringList& row, Filled& filled, QString& error) const;
 
 private:

@@ -9,19 +9,19 @@ class ColumnLine;
 class GlyphSource;
 
 // Text drawn into a graphic message with an LED font, as typing, pasting and the message file's
-// "text" draw it: composed first, as every text is, and checked against the font, since a
-// character the font has no glyph for would draw nothing.
+// "text" draw it: under the rule of every text (MessageText::filter), with the font's glyphs in
+// place of a code page, since a character the font has no glyph for would draw nothing.
 class DrawnText
 {
 public:
     using GlyphTest = std::function<bool(char16_t unit)>;
 
-    // The text composed, without the characters the font cannot draw, and those characters in
-    // the order they came, each once.
+    // The text as the font takes it, without the characters it cannot draw, and those characters
+    // in the order they came, each once.
     struct Kept {
         QString text;
         QStringList missing;
-        // The index into the composed text of the first character left out; -1 when none was.
+        // The index into the given text of the first character left out; -1 when none was.
         int firstMissing = -1;
     };
     static Kept kept(const QString& text, const GlyphTest& hasGlyph);

@@ -28,7 +28,7 @@ bool drawnText(const MessageFile::Message& message, int capacity, int slot, Glyp
     // ":heart:" draws an icon, "::" a colon.
     QString withIcons;
     QString iconError;
-    if (!LedIcons::expand(MessageText::normalized(*message.text), withIcons, iconError)) {
+    if (!LedIcons::expand(*message.text, withIcons, iconError)) {
         error = QStringLiteral("%1, %2").arg(MessagePayload::messageName(slot), iconError);
         return false;
     }
@@ -61,19 +61,17 @@ QString MessagePayload::messageName(int slot)
 bool MessagePayload::text(const QString& given, const BadgeLimits& limits, int slot,
                           QByteArray& payload, QString& error)
 {
-    const QString text = MessageText::normalized(given);
     const IsoCodePage page(limits.codePage);
     const MessageText rules(page);
-    const int refused = rules.firstRefused(text);
-    if (refused >= 0) {
-        const bool pair = text[refused].isHighSurrogate() && refused + 1 < text.size();
-        error = QStringLiteral("%1, character %2: '%3' is not in ISO-8859-%4")
+    const MessageText::Filtered taken = rules.filter(given, 0);
+    if (taken.firstDropped >= 0) {
+        error = QStringLiteral("%1, character %2: %3")
                     .arg(MessagePayload::messageName(slot))
-                    .arg(refused + 1)
-                    .arg(text.mid(refused, pair ? 2 : 1))
-                    .arg(limits.codePage);
+                    .arg(taken.firstDropped + 1)
+                    .arg(rules.refusedWords(taken.dropped.mid(0, 1)));
         return false;
     }
+    const QString& text = taken.text;
     if (text.size() > limits.textLength) {
         error = QStringLiteral("%1: %2, the badge holds at most %3")
                     .arg(MessagePayload::messageName(slot), counted(text.size(), "character"))

@@ -3,58 +3,82 @@
 #include "isocodepage.h"
 #include "notinwords.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <vector>
+
+namespace
+{
+// C0 controls (U+0000 to U+001F) and DEL.
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || unit == 0x7F;
+}
+} // namespace
 
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
 
 bool MessageText::isEncodable(char16_t unit) const
 {
-    return page.isEncodable(unit);
+    return !isControl(unit) && page.isEncodable(unit);
 }
 
 int MessageText::firstRefused(const QString& text) const
 {
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (!isEncodable(text[index].unicode()))
-            return static_cast<int>(index);
-    }
-    return -1;
+    return filter(text, 0).firstDropped;
 }
 
-QString MessageText::normalized(const QString& text)
+MessageText::Filtered MessageText::filter(const QString& given, int caret, const Takes& takes)
 {
-    return text.normalized(QString::NormalizationForm_C);
-}
-
-MessageText::Filtered MessageText::filter(const QString& given, int caret) const
-{
-    const QString text = normalized(given);
     Filtered result;
-    result.text.reserve(text.size());
-    // The caret stays behind the same characters once those before it are composed.
-    result.caret = static_cast<int>(
-        normalized(given.left(std::clamp(caret, 0, static_cast<int>(given.size())))).size());
-    const int composedCaret = result.caret;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (isEncodable(text[index].unicode())) {
-            result.text.append(text[index]);
-            continue;
+    result.text.reserve(given.size());
+    const qsizetype caretAt = std::clamp<qsizetype>(caret, 0, given.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, given);
+    for (qsizetype start = 0; start < given.size();) {
+        const qsizetype next = clusters.toNextBoundary();
+        const qsizetype end = next < 0 ? given.size() : next;
+        const QStringView cluster = QStringView(given).mid(start, end - start);
+        const bool taken = std::all_of(cluster.begin(), cluster.end(),
+                                       [&takes](QChar unit) { return takes(unit.unicode()); });
+        const qsizetype before = result.text.size();
+        if (taken) {
+            result.text += cluster;
+        } else {
+            const QString composed = cluster.toString().normalized(QString::NormalizationForm_C);
+            // The place named is the character's own while the cluster is as given.
+            const bool asGiven = composed == cluster;
+            for (qsizetype index = 0; index < composed.size(); ++index) {
+                if (takes(composed[index].unicode())) {
+                    result.text += composed[index];
+                    continue;
+                }
+                // A character beyond the 16-bit range is named whole, once.
+                const bool pair = composed[index].isHighSurrogate() &&
+                                  index + 1 < composed.size() &&
+                                  composed[index + 1].isLowSurrogate();
+                const QString character = composed.mid(index, pair ? 2 : 1);
+                if (result.firstDropped < 0)
+                    result.firstDropped = static_cast<int>(start + (asGiven ? index : 0));
+                if (!result.dropped.contains(character))
+                    result.dropped << character;
+                index += pair ? 1 : 0;
+            }
         }
-        if (index < composedCaret)
-            --result.caret;
-        // A character beyond the 16-bit range is named whole, once.
-        if (text[index].isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate())
-            continue;
-        const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
-                          text[index + 1].isLowSurrogate();
-        const QString character = text.mid(index, pair ? 2 : 1);
-        if (!result.dropped.contains(character))
-            result.dropped << character;
+        // The caret stays behind the same characters; inside a changed cluster, behind it.
+        if (caretAt >= end)
+            result.caret += static_cast<int>(result.text.size() - before);
+        else if (caretAt > start)
+            result.caret += static_cast<int>(taken ? caretAt - start : result.text.size() - before);
+        start = end;
     }
-    result.caret = std::clamp(result.caret, 0, static_cast<int>(result.text.size()));
     result.changed = result.text != given;
     return result;
+}
+
+MessageText::Filtered MessageText::filter(const QString& text, int caret) const
+{
+    return filter(text, caret, [this](char16_t unit) { return isEncodable(unit); });
 }
 
 QByteArray MessageText::encode(const QString& text) const

@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IsoCodePage;
 
 // The text of messages 1 to 4 as the badge stores it: one byte per character of the code page
-// the badge names. Only characters that the page stores as a byte other than 0 and reads back
-// unchanged are taken.
+// the badge names. Only printable characters that the page stores as a byte other than 0 and
+// reads back unchanged are taken; control characters would move or cut the badge's text.
 class MessageText
 {
 public:
@@ -17,16 +19,13 @@ public:
 
     explicit MessageText(const IsoCodePage& page);
 
-    // Text as the rules take it, in Unicode NFC: a letter followed by a combining mark (as many
-    // systems hand over "é") becomes the one character a code page may hold.
-    static QString normalized(const QString& text);
-
     bool isEncodable(char16_t unit) const;
-    // The index of the first code unit that isEncodable refuses; -1 when there is none.
+    // The index into `text` of the first character that cannot be taken, even composed; -1
+    // when there is none.
     int firstRefused(const QString& text) const;
 
-    // A text normalized, with every refused code unit dropped, and the caret moved so that it
-    // stays behind the same kept characters.
+    // A text as it is taken, with the caret moved so that it stays behind the same kept
+    // characters.
     struct Filtered {
         QString text;
         int caret = 0;
@@ -34,7 +33,17 @@ public:
         bool changed = false;
         // The characters dropped, each once, in the order they came.
         QStringList dropped;
+        // The index into the given text of the first character dropped; -1 when none was.
+        int firstDropped = -1;
     };
+    using Takes = std::function<bool(char16_t unit)>;
+    // The one rule for every text a badge takes, in a code page or drawn with a font: a
+    // grapheme cluster whose every unit `takes` accepts stays exactly as given, so that what a
+    // badge holds goes back byte for byte (NFC would reorder Arabic and Thai marks). Only a
+    // cluster with a unit refused is composed (NFC), as many systems hand over "é" as "e" and a
+    // combining mark; what is still refused then is dropped.
+    static Filtered filter(const QString& text, int caret, const Takes& takes);
+    // filter() by this code page.
     Filtered filter(const QString& text, int caret) const;
 
     // The page's bytes of `text`, one per code unit; empty when it needs more than MaxBytes or

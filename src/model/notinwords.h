@@ -3,13 +3,20 @@
 #include <QString>
 #include <QStringList>
 
-// "'€' is not in ISO-8859-1", "'€' and 'Ā' are not in the font "Default"": characters that a
-// code page or a font cannot take, named for the person who typed them.
+// "'€' is not in ISO-8859-1", "'€' and 'Ā' are not in the font "Default"", "U+000D is not in
+// ISO-8859-1": characters that a code page or a font cannot take, named for the person who typed
+// them. One that prints nothing (a control character) is named by its number, since quoting it
+// would show nothing or break the line.
 inline QString notInWords(const QStringList& characters, const QString& where)
 {
     QStringList quoted;
-    for (const QString& character : characters)
-        quoted << QStringLiteral("'%1'").arg(character);
+    for (const QString& character : characters) {
+        const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+        quoted << (QChar::isPrint(code) ? QStringLiteral("'%1'").arg(character)
+                                        : QStringLiteral("U+%1")
+                                              .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                                              .toUpper());
+    }
     const QString last = quoted.isEmpty() ? QString() : quoted.takeLast();
     const QString named = quoted.isEmpty()
                               ? last

@@ -335,6 +335,75 @@ void TFormMainBadgeTest::readBackAndSentAgainKeepsTheMemory()
     QCOMPARE(held->memory().left(image.size()), expected);
 }
 
+void TFormMainBadgeTest::textsReadBackAndSentAgain_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QByteArray>("held");
+    // What the line shows, and what Send writes after `typed` is typed at its end (nothing:
+    // the line is not edited).
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("sent");
+
+    // Beh, shadda, fatha, alef and kaf, shadda, kasra: marks in the badge's order, which NFC's
+    // canonical order would swap.
+    const QByteArray arabic("\xC8\xF1\xEE\xC7 \xE3\xF1\xF0");
+    QTest::newRow("Arabic marks, ISO-8859-6")
+        << 6 << arabic << QStringLiteral(u"\u0628\u0651\u064E\u0627 \u0643\u0651\u0650")
+        << QString() << arabic;
+    // Ko kai with mai tho above sara u, no nu with mai tho and sara am.
+    const QByteArray thai("\xA1\xE9\xD8\xB9\xE9\xD3");
+    QTest::newRow("Thai marks, ISO-8859-11")
+        << 11 << thai << QStringLiteral(u"\u0E01\u0E49\u0E38\u0E19\u0E49\u0E33") << QString()
+        << thai;
+    // What the line cannot show stays the badge's until the line is edited.
+    QTest::newRow("a control character, not edited")
+        << 1 << QByteArray("Ada\rLovelace") << QStringLiteral("AdaLovelace") << QString()
+        << QByteArray("Ada\rLovelace");
+    QTest::newRow("a control character, edited")
+        << 1 << QByteArray("Ada\rLovelace") << QStringLiteral("AdaLovelace") << QStringLiteral("!")
+        << QByteArray("AdaLovelace!");
+    QTest::newRow("a byte the page leaves undefined, not edited")
+        << 6 << QByteArray("\xC7\xA1\x7F") << QStringLiteral(u"\u0627") << QString()
+        << QByteArray("\xC7\xA1\x7F");
+}
+
+// A text line read back and sent again writes the bytes the badge held, every one of them while
+// the line is not edited.
+void TFormMainBadgeTest::textsReadBackAndSentAgain()
+{
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, held);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, sent);
+    Program program;
+    const auto badgeHeld =
+        badge(QStringLiteral("/dev/hidraw0"),
+              SimulatedBadge::descriptor(static_cast<std::uint16_t>(codePage), 5, 4, 64, 96));
+    QByteArray image(8 + 4 * 64 + 2 * 96, '\0');
+    image.replace(0, 8, QByteArray("\xAA\x55\x02\x00\x00\x00\x00\x00", 8));
+    const QByteArray record = SimulatedBadge::record(static_cast<int>(held.size()), 0, 0, held);
+    image.replace(8, record.size(), record);
+    badgeHeld->setMemory(0, image);
+    program.backend.addDevice(badgeHeld);
+    TFormMain& form = program.form;
+    QVERIFY(panelsEnabled(form));
+    QCOMPARE(form.controls().TntEdit1->text(), shown);
+    QVERIFY(!form.hasUnsentEdits());
+    if (!typed.isEmpty()) {
+        form.controls().TntEdit1->setFocus();
+        form.controls().TntEdit1->end(false);
+        QTest::keyClicks(form.controls().TntEdit1, typed);
+    }
+
+    badgeHeld->setMemory(0, QByteArray(image.size(), '\0'));
+    form.ButtonSendClick();
+    program.backend.settle();
+    QCOMPARE(badgeHeld->memory().mid(8, 4 + sent.size()),
+             SimulatedBadge::record(static_cast<int>(sent.size()), 0, 0, sent));
+}
+
 // Slots smaller than a record's head give no negative limits, and no record that would spill
 // into the next slot is sent: the upload stops there.
 void TFormMainBadgeTest::tinySlotsGetNoRecordLongerThanTheSlot()

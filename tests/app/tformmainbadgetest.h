@@ -16,6 +16,8 @@ private slots:
     void sendStopsAtFirstFailingWrite_data();
     void sendStopsAtFirstFailingWrite();
     void readBackAndSentAgainKeepsTheMemory();
+    void textsReadBackAndSentAgain_data();
+    void textsReadBackAndSentAgain();
     void tinySlotsGetNoRecordLongerThanTheSlot();
     void secondBadgeTakenWhenTheFirstGoes();
     void unplugDuringReadback();

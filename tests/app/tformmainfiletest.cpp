@@ -269,16 +269,32 @@ void TFormMainFileTest::dropOnATextLine()
     QCOMPARE(form.Graphic1Len, 0);
 }
 
+void TFormMainFileTest::textLeftOutIsNamed_data()
+{
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("outside the page")
+        << QStringLiteral("Zo\u00EB \u2013 \u20AC5 \u65E5\u672C") << QStringLiteral("Zo\u00EB  5 ")
+        << QStringLiteral("message 3: '\u2013', '\u20AC', '\u65E5' and '\u672C' are not in "
+                          "ISO-8859-1: left out");
+    // Named by number: quoted, a tab or a line break would show nothing.
+    QTest::newRow("control characters")
+        << QStringLiteral("Ada\tLove\r\nlace") << QStringLiteral("AdaLovelace")
+        << QStringLiteral("message 3: U+0009, U+000D and U+000A are not in ISO-8859-1: left out");
+}
+
 void TFormMainFileTest::textLeftOutIsNamed()
 {
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    QFETCH(QString, status);
     Program program;
     TFormMain& form = program.form;
     form.controls().TntEdit3->setFocus();
-    form.controls().TntEdit3->insert(QStringLiteral("Zo\u00EB \u2013 \u20AC5 \u65E5\u672C"));
-    QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("Zo\u00EB  5 "));
-    QCOMPARE(form.controls().Status->message(),
-             QStringLiteral("message 3: '\u2013', '\u20AC', '\u65E5' and '\u672C' are not in "
-                            "ISO-8859-1: left out"));
+    form.controls().TntEdit3->insert(inserted);
+    QCOMPARE(form.controls().TntEdit3->text(), kept);
+    QCOMPARE(form.controls().Status->message(), status);
 }
 
 void TFormMainFileTest::openedWithoutABadgeWaitsForOne()

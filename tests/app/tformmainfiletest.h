@@ -14,6 +14,7 @@ private slots:
     void pictureOpenedByKeys();
     void dropOnATextLine_data();
     void dropOnATextLine();
+    void textLeftOutIsNamed_data();
     void textLeftOutIsNamed();
     void openedWithoutABadgeWaitsForOne();
 };

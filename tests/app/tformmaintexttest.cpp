@@ -158,6 +158,8 @@ void TFormMainTextTest::inserting_data()
     QTest::newRow("all refused, paste")
         << Entry::Paste << 1 << QStringLiteral(u"€Ā") << startText << startCaret;
     QTest::newRow("NUL") << Entry::Insert << 1 << QStringLiteral(u"x\0y") << middleDropped << 4;
+    QTest::newRow("control characters, paste")
+        << Entry::Paste << 1 << QStringLiteral("x\ty\r\n\u007F") << middleDropped << 4;
     QTest::newRow("character beyond U+FFFF")
         << Entry::Insert << 15 << QStringLiteral("x") + grinningFace + QStringLiteral("y")
         << middleDropped << 4;

@@ -28,11 +28,11 @@ const QByteArray nameTemplate = R"({"brightness": 2, "messages": [
 const QByteArray people = "name,company\r\n"
                           "Ada Lovelace,\"ACME, Inc.\"\r\n"
                           "Alan Turing,Bletchley\r\n"
-                          "Grace Hopper,\"Navy\nReserve\"\r\n";
+                          "Grace Hopper,\"Navy, Reserve\"\r\n";
 
 // What each row is to leave on a badge: message 1 and 2 as the template fills them.
 const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper"};
-const QStringList companies{"ACME, Inc.", "Bletchley", "Navy\nReserve"};
+const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve"};
 
 QString nodeOf(int index)
 {
@@ -254,6 +254,14 @@ void BatchTest::refusedBeforeAnything_data()
         << 2
         << "row 2 (\u0141ukasz): message 1, character 1: '\u0141' is not in ISO-8859-1 "
            "(column \"name\")";
+    // A line break would move the badge's text; a mark the page lacks is composed.
+    QTest::newRow("a control character in a field")
+        << nameTemplate << QByteArray("name,company\nAda,\"A\r\nB\"\n") << QStringList{} << 2
+        << "row 1 (Ada): message 2, character 2: U+000D is not in ISO-8859-1 (column \"company\")";
+    QTest::newRow("a combining mark composed")
+        << nameTemplate << QByteArray("name,company\nCafe\xCC\x81,A\n")
+        << QStringList{"--dry-run", "--codepage", "1"} << 0
+        << "batch: 1 of 1 row can be written, 0 refused";
     QTest::newRow("checked without a badge")
         << nameTemplate << QByteArray("name,company\nAda,A\n\xC5\x81ukasz,B\n")
         << QStringList{"--dry-run", "--codepage", "2"} << 0

@@ -126,6 +126,10 @@ void CliScriptTest::optionMessages_data()
     QTest::newRow("a character the page lacks")
         << QStringList{"--text", "2=5 \u20AC"} << 2
         << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
+    QTest::newRow("a combining mark composed")
+        << QStringList{"--text", "1=Cafe\u0301"} << 0 << "Caf\u00E9|1|move";
+    QTest::newRow("a control character") << QStringList{"--text", "1=a\u0001b\u007F"} << 2
+                                         << "message 1, character 2: U+0001 is not in ISO-8859-1";
     QTest::newRow("a character the font lacks")
         << QStringList{"--text", "5=\u20AC"} << 2
         << "message 5, character 1: '\u20AC' is not in the font \"Default\"";

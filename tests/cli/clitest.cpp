@@ -188,6 +188,45 @@ void CliTest::randomBadgesRoundTrip()
     }
 }
 
+void CliTest::textRoundTrip_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QByteArray>("text");
+    // Beh, shadda, fatha, alef and kaf, shadda, kasra: NFC's canonical order would swap the
+    // marks.
+    QTest::newRow("Arabic marks, ISO-8859-6") << 6 << QByteArray("\xC8\xF1\xEE\xC7 \xE3\xF1\xF0");
+    // Mai tho above sara u, and sara am.
+    QTest::newRow("Thai marks, ISO-8859-11") << 11 << QByteArray("\xA1\xE9\xD8\xB9\xE9\xD3");
+    QTest::newRow("Greek tonos, ISO-8859-7") << 7 << QByteArray("\xB4\xB5\xA2\xDC\xFE");
+    QTest::newRow("every byte above DEL, ISO-8859-1") << 1 << [] {
+        QByteArray bytes;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            bytes.append(static_cast<char>(byte));
+        return bytes;
+    }();
+}
+
+// dump, then send of what it wrote, stores the text bytes exactly as before.
+void CliTest::textRoundTrip()
+{
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, text);
+    QByteArray image = BadgeHeader::encode(0, 0);
+    image.append(SimulatedBadge::record(static_cast<int>(text.size()), 0, 0, text));
+    CliFixture fixture;
+    fixture
+        .addBadge(node,
+                  SimulatedBadge::descriptor(static_cast<std::uint16_t>(codePage), 8, 8, 256, 512))
+        .memory = image;
+    const CliRun dumped =
+        fixture.run({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("badge.json")});
+    QVERIFY2(dumped.exitCode == 0, qPrintable(dumped.err));
+    fixture.setMemory(node, image.left(8));
+    const CliRun sent = fixture.run({QStringLiteral("send"), QStringLiteral("badge.json")});
+    QVERIFY2(sent.exitCode == 0, qPrintable(sent.err));
+    QCOMPARE(sent.memory.value(node).mid(8, 4 + text.size()).toHex(' '), image.mid(8).toHex(' '));
+}
+
 void CliTest::sendChangesOnlyWhatTheFileNames()
 {
     CliFixture fixture;
@@ -253,6 +292,9 @@ void CliTest::refusedInputWritesNothing_data()
     QTest::newRow("character outside the code page")
         << QByteArray(R"({"messages": [{"message": 2, "text": "ab€c"}]})")
         << "message 2, character 3: '€' is not in ISO-8859-1";
+    QTest::newRow("control character")
+        << QByteArray(R"({"messages": [{"message": 3, "text": "Ada\r\nLovelace"}]})")
+        << "message 3, character 4: U+000D is not in ISO-8859-1";
     QTest::newRow("text too long") << QByteArray(R"({"messages": [{"message": 1, "text": ")" +
                                                  QByteArray(253, 'x') + R"("}]})")
                                    << "message 1: 253 characters, the badge holds at most 252";

@@ -13,6 +13,8 @@ private slots:
     void dumpShowsTheBadge();
     void sendThenDumpGivesTheSameJson();
     void randomBadgesRoundTrip();
+    void textRoundTrip_data();
+    void textRoundTrip();
     void sendChangesOnlyWhatTheFileNames();
     void verifyCatchesADroppedWrite();
     void verifyCatchesAChangedByte();

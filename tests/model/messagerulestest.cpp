@@ -86,6 +86,18 @@ void MessageRulesTest::filter_data()
         << 1 << QStringLiteral("Cafe\u0301!") << 5 << QStringLiteral("Caf\u00E9!") << 4;
     QTest::newRow("a mark with no composed form is dropped")
         << 5 << QStringLiteral("x\u0301y") << 3 << QStringLiteral("xy") << 2;
+    // Marks the page holds stay exactly in their order; only what it lacks is composed.
+    QTest::newRow("Arabic marks kept in their order")
+        << 6 << QStringLiteral(u"\u0628\u0651\u064E\u0627") << 4
+        << QStringLiteral(u"\u0628\u0651\u064E\u0627") << 4;
+    QTest::newRow("Thai marks kept in their order")
+        << 11 << QStringLiteral(u"\u0E01\u0E49\u0E38") << 3 << QStringLiteral(u"\u0E01\u0E49\u0E38")
+        << 3;
+    QTest::newRow("alef and madda composed, the marks after them kept")
+        << 6 << QStringLiteral(u"\u0627\u0653\u0628\u0651\u064E") << 5
+        << QStringLiteral(u"\u0622\u0628\u0651\u064E") << 4;
+    QTest::newRow("control characters and DEL dropped")
+        << 1 << QStringLiteral(u"a\u0001\tb\r\n\u007F") << 7 << QStringLiteral("ab") << 2;
     QTest::newRow("code page 12 takes nothing")
         << 12 << QStringLiteral("ab") << 2 << QString() << 0;
 }
@@ -103,7 +115,19 @@ void MessageRulesTest::filter()
     QCOMPARE(filtered.text, kept);
     QCOMPARE(filtered.caret, keptCaret);
     QCOMPARE(filtered.changed, kept != text);
-    QCOMPARE(rules.firstRefused(text) < 0, kept == text);
+    QCOMPARE(rules.firstRefused(text) < 0, filtered.dropped.isEmpty());
+}
+
+void MessageRulesTest::refusal()
+{
+    const IsoCodePage latin1(1);
+    const MessageText rules(latin1);
+    // The place is counted in the text as given; a control character is named by its number.
+    QCOMPARE(rules.firstRefused(QStringLiteral(u"Cafe\u0301 \u20AC")), 6);
+    QCOMPARE(rules.firstRefused(QStringLiteral(u"Cafe\u0301")), -1);
+    QCOMPARE(rules.firstRefused(QStringLiteral("Ada\r\nLovelace")), 3);
+    QCOMPARE(rules.refusedWords({QStringLiteral("\r"), QStringLiteral(u"\u20AC")}),
+             QStringLiteral(u"U+000D and '\u20AC' are not in ISO-8859-1"));
 }
 
 void MessageRulesTest::encodeAndDecode()

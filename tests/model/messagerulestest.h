@@ -12,5 +12,6 @@ private slots:
     void limits();
     void filter_data();
     void filter();
+    void refusal();
     void encodeAndDecode();
 };
