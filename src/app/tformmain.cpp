@@ -531,16 +531,6 @@ void TFormMain::FontClick()
     previewHost->refresh();
 }
 
-bool TFormMain::openMessageFileFrom(const QString& path)
-{
-    return files->openFrom(path);
-}
-
-bool TFormMain::saveMessageFileTo(const QString& path)
-{
-    return files->saveTo(path);
-}
-
 void TFormMain::readAgain()
 {
     // What the window shows now is replaced by what the badge holds; unsent edits are kept.

@@ -3,6 +3,7 @@
 #include "badgesession.h"
 #include "drawgrid.h"
 #include "keyedit.h"
+#include "messagefileactions.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -145,7 +146,7 @@ void TFormMainFileTest::refusedFileChangesNothing()
     const QString path = program.writeFile(QStringLiteral("typo.json"),
                                            R"({"brightness": 7, "messages": [{"txt": "new"}]})");
     QVERIFY(!path.isEmpty());
-    QVERIFY(!form.openMessageFileFrom(path));
+    QVERIFY(!form.messageFiles().openFrom(path));
     QCOMPARE(form.controls().Status->message(),
              path + ": message 1: unknown key \"txt\"; the keys are "
                     "message, speed, mode, text");
@@ -288,13 +289,13 @@ void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
     program.backend.removeDevice(program.badge);
     const QString path = program.writeFile(QStringLiteral("later.json"),
                                            R"({"messages": [{"message": 3, "text": "later"}]})");
-    QVERIFY(form.openMessageFileFrom(path));
+    QVERIFY(form.messageFiles().openFrom(path));
     QVERIFY(form.controls().TntEdit3->text().isEmpty());
     QVERIFY2(
         form.controls().Status->message().contains(QStringLiteral("once a badge has been read")),
         qPrintable(form.controls().Status->message()));
     // Saving needs no badge either.
-    QVERIFY(form.saveMessageFileTo(program.file(QStringLiteral("empty.json"))));
+    QVERIFY(form.messageFiles().saveTo(program.file(QStringLiteral("empty.json"))));
     // Read, then checked against the badge and shown, to be sent.
     program.backend.addDevice(program.badge);
     QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("later"));
