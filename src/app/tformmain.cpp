@@ -72,7 +72,8 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
         ui, *graphics, *unsent, dialogs,
         MessageFileActions::Window{this, [this] { return badgeContent(); },
                                    [this] { return Channel->descriptor(); },
-                                   [this](const BadgeContent& opened) { showContent(opened); }});
+                                   [this](const BadgeContent& opened) { showContent(opened); },
+                                   [this] { return hasUnsentEdits(); }});
     // Without a badge the preview shows what the usual badge would.
     previewHost = std::make_unique<PreviewHost>(
         *content, dialogs, ui.ShowPreview,
