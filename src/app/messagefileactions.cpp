@@ -197,6 +197,13 @@ void MessageFileActions::restoreDraftNow()
         controls.Status->showNote(QStringLiteral("There are no unsent edits to restore."));
         return;
     }
+    // Opened without a badge it would wait for one, and be gone from the folder meanwhile.
+    if (!controls.PanelData->isEnabled()) {
+        controls.Status->showNote(tr("The unsent edits from %1 stay kept until a badge is read; "
+                                     "Ctrl+Shift+O then restores them.")
+                                      .arg(saved.time().toString(QStringLiteral("HH:mm"))));
+        return;
+    }
     if (!openFrom(draft.path()))
         return;
     draft.remove();
