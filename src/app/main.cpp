@@ -1,4 +1,6 @@
+#include "fontfolder.h"
 #include "hidrawbackend.h"
+#include "singlewindow.h"
 #include "terminationsignals.h"
 #include "tformedit.h"
 #include "tformfonts.h"
@@ -6,11 +8,21 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // Lets Wayland docks match the window with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOWTAG_APP_ID));
+    // One window per data folder: a second start brings the first forward instead. Released
+    // last, once the window has kept its draft.
+    SingleWindow singleWindow(FontFolder::defaultPath());
+    const SingleWindow::Outcome start = singleWindow.claim();
+    if (!start.message.isEmpty())
+        std::fputs(qPrintable(start.message + u'\n'), stderr);
+    if (start.start != SingleWindow::Start::Open)
+        return start.start == SingleWindow::Start::Raised ? 0 : 1;
     TerminationSignals terminationSignals;
     // Created first and destroyed last: every device connection goes through it.
     HidrawBackend backend;
@@ -23,6 +35,7 @@ int main(int argc, char** argv)
     TFormEdit FormEdit(&FormMain);
     TFormFonts FormFonts(&FormMain);
     FormMain.setDialogs(&FormEdit, &FormFonts);
+    singleWindow.forwardTo(&FormMain);
     FormMain.show();
     return app.exec();
 }

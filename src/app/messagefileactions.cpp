@@ -53,7 +53,7 @@ void MessageFileActions::open()
     QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
                      [this, pictureLine](const QString& path) {
                          if (!PictureFile::isPicture(path))
-                             openFrom(path);
+                             openFromAsking(path);
                          else if (!controls.PanelData->isEnabled())
                              controls.Status->showFileProblem(
                                  QStringLiteral("%1: a picture is placed on message 5 or 6 once a "
@@ -96,16 +96,9 @@ bool MessageFileActions::openFrom(const QString& path)
         return true;
     }
     BadgeContent content = window.content();
-    // Typed text is drawn with the glyphs the window types with, not yet saved ones included.
-    GlyphSource fonts = dialogs.glyphs();
-    OpenedMessageFile opened;
     QStringList warnings;
-    QString error;
-    if (!opened.open(path, error) ||
-        !opened.applyTo(content, window.descriptor(), fonts, warnings, error)) {
-        controls.Status->showFileProblem(error);
+    if (!read(path, content, warnings))
         return false;
-    }
     window.show(content);
     if (warnings.isEmpty())
         controls.Status->showOpened(path);
@@ -113,6 +106,40 @@ bool MessageFileActions::openFrom(const QString& path)
         controls.Status->showNote(
             QStringLiteral("%1: %2").arg(path, warnings.join(QStringLiteral("; "))));
     return true;
+}
+
+bool MessageFileActions::read(const QString& path, BadgeContent& content,
+                              QStringList& warnings) const
+{
+    // Typed text is drawn with the glyphs the window types with, not yet saved ones included.
+    GlyphSource fonts = dialogs.glyphs();
+    OpenedMessageFile opened;
+    QString error;
+    if (opened.open(path, error) &&
+        opened.applyTo(content, window.descriptor(), fonts, warnings, error))
+        return true;
+    controls.Status->showFileProblem(error);
+    return false;
+}
+
+void MessageFileActions::openOverEdits(const QString& path, const QString& opening,
+                                       const std::function<void()>& open)
+{
+    if (!window.unsentEdits()) {
+        open();
+        return;
+    }
+    // Read once first, so that a file that would change nothing asks nothing.
+    BadgeContent checked = window.content();
+    QStringList warnings;
+    if (read(path, checked, warnings))
+        UnsentEdits::askBeforeOpening(window.widget, opening,
+                                      {{}, [this, open] { save(open); }, open});
+}
+
+void MessageFileActions::openFromAsking(const QString& path)
+{
+    openOverEdits(path, tr("Opening %1").arg(path), [this, path] { openFrom(path); });
 }
 
 bool MessageFileActions::saveTo(const QString& path)
@@ -140,7 +167,7 @@ void MessageFileActions::dropOnWindow(const QMimeData& data)
         return;
     }
     if (!path.isEmpty())
-        openFrom(path);
+        openFromAsking(path);
     else if (!urls.isEmpty())
         controls.Status->showFileProblem(
             QStringLiteral("%1: only files on this computer can be opened")
@@ -151,8 +178,30 @@ void MessageFileActions::restoreDraft()
 {
     const UnsentDraft draft = unsent.draft();
     const QDateTime saved = draft.savedAt();
+    // Without a draft there is nothing to ask about: restoring says so.
+    if (!saved.isValid())
+        restoreDraftNow();
+    else
+        openOverEdits(draft.path(),
+                      tr("Restoring the unsent edits from %1")
+                          .arg(saved.time().toString(QStringLiteral("HH:mm"))),
+                      [this] { restoreDraftNow(); });
+}
+
+void MessageFileActions::restoreDraftNow()
+{
+    // Asked again: the draft may have gone while the question was open.
+    const UnsentDraft draft = unsent.draft();
+    const QDateTime saved = draft.savedAt();
     if (!saved.isValid()) {
         controls.Status->showNote(QStringLiteral("There are no unsent edits to restore."));
+        return;
+    }
+    // Opened without a badge it would wait for one, and be gone from the folder meanwhile.
+    if (!controls.PanelData->isEnabled()) {
+        controls.Status->showNote(tr("The unsent edits from %1 stay kept until a badge is read; "
+                                     "Ctrl+Shift+O then restores them.")
+                                      .arg(saved.time().toString(QStringLiteral("HH:mm"))));
         return;
     }
     if (!openFrom(draft.path()))

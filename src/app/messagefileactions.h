@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -18,9 +19,12 @@ struct WindowDialogs;
 // under the same rules as `send` (nothing is sent until Send; a refused file changes nothing),
 // Ctrl+S saves what Send would write, Ctrl+Shift+O opens the unsent edits kept as a draft. A file
 // opened without a badge is checked and applied once one has been read. Pictures, told from
-// message files by their content, go on message 5 or 6.
+// message files by their content, go on message 5 or 6. Opening over unsent edits asks first
+// whether to save them or discard them.
 class MessageFileActions
 {
+    Q_DECLARE_TR_FUNCTIONS(MessageFileActions)
+
 public:
     // What the actions read from and give to the window.
     struct Window {
@@ -29,6 +33,8 @@ public:
         std::function<BadgeContent()> content;
         std::function<BadgeDescriptor()> descriptor;
         std::function<void(const BadgeContent&)> show;
+        // Whether the window holds edits the badge does not.
+        std::function<bool()> unsentEdits;
     };
     MessageFileActions(const FormMainLayout& controls, GraphicMessages& lines,
                        const UnsentEdits& unsent, const WindowDialogs& dialogs, Window window);
@@ -46,6 +52,15 @@ public:
 
 private:
     QFileDialog* fileDialog(const QString& caption);
+    // `path` applied to `content`; false, and said in the status line, when it is refused.
+    bool read(const QString& path, BadgeContent& content, QStringList& warnings) const;
+    // `open` runs at once without unsent edits, else once the user has saved or discarded them;
+    // a file that would be refused is refused without a question. `opening` names what is to
+    // replace the edits.
+    void openOverEdits(const QString& path, const QString& opening,
+                       const std::function<void()>& open);
+    void openFromAsking(const QString& path);
+    void restoreDraftNow();
 
     const FormMainLayout& controls;
     GraphicMessages& lines;

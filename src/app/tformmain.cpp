@@ -72,7 +72,8 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
         ui, *graphics, *unsent, dialogs,
         MessageFileActions::Window{this, [this] { return badgeContent(); },
                                    [this] { return Channel->descriptor(); },
-                                   [this](const BadgeContent& opened) { showContent(opened); }});
+                                   [this](const BadgeContent& opened) { showContent(opened); },
+                                   [this] { return hasUnsentEdits(); }});
     // Without a badge the preview shows what the usual badge would.
     previewHost = std::make_unique<PreviewHost>(
         *content, dialogs, ui.ShowPreview,
@@ -529,16 +530,6 @@ void TFormMain::FontClick()
         dialogs.fonts->exec();
     // The editor may have chosen another font or painted glyphs the texts are drawn with.
     previewHost->refresh();
-}
-
-bool TFormMain::openMessageFileFrom(const QString& path)
-{
-    return files->openFrom(path);
-}
-
-bool TFormMain::saveMessageFileTo(const QString& path)
-{
-    return files->saveTo(path);
 }
 
 void TFormMain::readAgain()

@@ -103,9 +103,8 @@ public:
     // The context menu of the graphic lines, which acts on the line it was opened over.
     LineMenu& lineMenu() { return *popup; }
 
-    // A message file opened as Ctrl+O opens it, and saved as Ctrl+S saves it.
-    bool openMessageFileFrom(const QString& path);
-    bool saveMessageFileTo(const QString& path);
+    // Message files opened and saved as Ctrl+O and Ctrl+S do it, once a path is chosen.
+    MessageFileActions& messageFiles() { return *files; }
     // Whether the window's content differs from what the badge last held, read or sent.
     bool hasUnsentEdits() const;
     // F5: the held badge read back anew; unsent edits are kept as a draft first.

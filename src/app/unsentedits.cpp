@@ -42,18 +42,33 @@ bool UnsentEdits::keep(const BadgeContent& content, const BadgeDescriptor& descr
 
 void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
 {
-    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Unsent edits"),
-                                     QStringLiteral("The messages were changed since the last "
-                                                    "Send. Send them to the badge, save them as "
-                                                    "a message file, or discard them?"),
+    ask(window,
+        tr("The messages were changed since the last Send. Send them to the badge, save them as a "
+           "message file, or discard them?"),
+        answers);
+}
+
+void UnsentEdits::askBeforeOpening(QWidget* window, const QString& opening, const Answers& answers)
+{
+    ask(window,
+        tr("%1 replaces the messages changed since the last Send. Save them as a message file "
+           "first, or discard them?")
+            .arg(opening),
+        answers);
+}
+
+void UnsentEdits::ask(QWidget* window, const QString& text, const Answers& answers)
+{
+    auto* question = new QMessageBox(QMessageBox::Question, tr("Unsent edits"), text,
                                      QMessageBox::NoButton, window);
     question->setObjectName(QStringLiteral("UnsentEditsQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* send = question->addButton(QStringLiteral("&Send"), QMessageBox::AcceptRole);
-    question->addButton(QMessageBox::Save);
+    QPushButton* send =
+        answers.send ? question->addButton(tr("&Send"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* save = question->addButton(QMessageBox::Save);
     question->addButton(QMessageBox::Discard);
     question->addButton(QMessageBox::Cancel);
-    question->setDefaultButton(send);
+    question->setDefaultButton(send ? send : save);
     // Answered through a signal, so that no nested event loop runs while the user chooses.
     QObject::connect(
         question, &QMessageBox::buttonClicked, window, [question, send, answers](auto* button) {

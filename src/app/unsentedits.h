@@ -2,6 +2,8 @@
 
 #include "editedmessages.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class QWidget;
@@ -11,9 +13,11 @@ struct BadgeContent;
 struct BadgeDescriptor;
 
 // Whether the window differs from what the badge last held, read or sent; the draft that keeps
-// such edits when the badge goes or the program ends; and the question on closing with them.
+// such edits when the badge goes or the program ends; and the question asked before they go.
 class UnsentEdits
 {
+    Q_DECLARE_TR_FUNCTIONS(UnsentEdits)
+
 public:
     UnsentEdits(StatusLine* status, std::function<QString()> dataFolder);
 
@@ -30,7 +34,8 @@ public:
     // `content` saved as the draft; false, and said in the status line, when that failed.
     bool keep(const BadgeContent& content, const BadgeDescriptor& descriptor) const;
 
-    // What the user may answer on closing with unsent edits.
+    // What the user may answer when unsent edits are about to go; Send is offered only where
+    // `send` is given.
     struct Answers {
         std::function<void()> send;
         std::function<void()> save;
@@ -38,8 +43,13 @@ public:
     };
     // Send, Save as message file, Discard or Cancel, asked window-modal.
     static void askBeforeClosing(QWidget* window, const Answers& answers);
+    // Save as message file, Discard or Cancel, before what `opening` names ("Opening x.json")
+    // replaces the edits.
+    static void askBeforeOpening(QWidget* window, const QString& opening, const Answers& answers);
 
 private:
+    static void ask(QWidget* window, const QString& text, const Answers& answers);
+
     StatusLine* status;
     std::function<QString()> dataFolder;
     EditedMessages held;

@@ -3,6 +3,7 @@
 #include "badgesession.h"
 #include "drawgrid.h"
 #include "keyedit.h"
+#include "messagefileactions.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -70,6 +72,20 @@ bool answerFileDialog(const TFormMain& form, const QString& path)
     // The dialog deletes itself once closed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
+}
+
+// Answers the question about unsent edits that the window asks, and returns its text; empty when
+// none is asked.
+QString answerQuestion(const TFormMain& form, QMessageBox::StandardButton answer)
+{
+    auto* question = form.findChild<QMessageBox*>(QStringLiteral("UnsentEditsQuestion"));
+    if (!question || !question->isVisible() || !question->button(answer))
+        return QString();
+    const QString text = question->text();
+    question->button(answer)->click();
+    // The question deletes itself once closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return text;
 }
 
 // A drag that enters `target` and is dropped at its centre; the events do not own `data`.
@@ -128,6 +144,8 @@ void TFormMainFileTest::saveThenOpenByKeys()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(answerFileDialog(form, path));
+    // The edits go only once the user says so.
+    QVERIFY(answerQuestion(form, QMessageBox::Discard).contains(path));
     QCOMPARE(form.controls().Status->message(),
              "Opened " + path + "; Send writes it to the badge.");
     QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
@@ -138,6 +156,75 @@ void TFormMainFileTest::saveThenOpenByKeys()
     QCOMPARE(program.badge->memory().mid(8, 6), SimulatedBadge::record(2, 2, 0, "Hi"));
 }
 
+void TFormMainFileTest::openingOverUnsentEditsAsks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    // Whether the question is asked, and whether message 1 then holds the opened text.
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("Ctrl+O, Save") << "keys" << QMessageBox::Save << true << true;
+    QTest::newRow("Ctrl+O, Discard") << "keys" << QMessageBox::Discard << true << true;
+    QTest::newRow("Ctrl+O, Cancel") << "keys" << QMessageBox::Cancel << true << false;
+    QTest::newRow("drop, Save") << "drop" << QMessageBox::Save << true << true;
+    QTest::newRow("drop, Cancel") << "drop" << QMessageBox::Cancel << true << false;
+    QTest::newRow("restore, Discard") << "restore" << QMessageBox::Discard << true << true;
+    QTest::newRow("restore, Cancel") << "restore" << QMessageBox::Cancel << true << false;
+    // A file that would be refused changes nothing: there is nothing to ask.
+    QTest::newRow("refused file dropped") << "refused" << QMessageBox::Discard << false << false;
+}
+
+void TFormMainFileTest::openingOverUnsentEditsAsks()
+{
+    QFETCH(QString, way);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, opened);
+    Program program;
+    TFormMain& form = program.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QByteArray json = way == QLatin1String("refused")
+                                ? R"({"messages": [{"message": 1, "txt": "opened"}]})"
+                                : R"({"messages": [{"message": 1, "text": "opened"}]})";
+    const QString path = program.writeFile(
+        way == QLatin1String("restore") ? QStringLiteral("unsent.json") : QStringLiteral("o.json"),
+        json);
+    QVERIFY(!path.isEmpty());
+    form.controls().TntEdit1->end(false);
+    QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
+    QVERIFY(form.hasUnsentEdits());
+
+    if (way == QLatin1String("keys")) {
+        QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(answerFileDialog(form, path));
+    } else if (way == QLatin1String("restore")) {
+        QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        drop(form.controls().TntEdit3, filesData(path).get());
+    }
+    const QString question = answerQuestion(form, answer);
+    QCOMPARE(!question.isEmpty(), asked);
+    if (asked)
+        QVERIFY2(question.contains(way == QLatin1String("restore") ? "Restoring the unsent edits"
+                                                                   : "Opening " + path),
+                 qPrintable(question));
+    const QString saved = program.file(QStringLiteral("kept.json"));
+    if (answer == QMessageBox::Save) {
+        QVERIFY(answerFileDialog(form, saved));
+        QFile kept(saved);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("\"text\": \"Hi!\""));
+    }
+    QCOMPARE(form.controls().TntEdit1->text(),
+             opened ? QStringLiteral("opened") : QStringLiteral("Hi!"));
+    // A draft goes once restored, and stays while its edits wait.
+    if (way == QLatin1String("restore"))
+        QCOMPARE(QFile::exists(path), !opened);
+    QVERIFY(form.hasUnsentEdits());
+}
+
 void TFormMainFileTest::refusedFileChangesNothing()
 {
     Program program;
@@ -145,7 +232,7 @@ void TFormMainFileTest::refusedFileChangesNothing()
     const QString path = program.writeFile(QStringLiteral("typo.json"),
                                            R"({"brightness": 7, "messages": [{"txt": "new"}]})");
     QVERIFY(!path.isEmpty());
-    QVERIFY(!form.openMessageFileFrom(path));
+    QVERIFY(!form.messageFiles().openFrom(path));
     QCOMPARE(form.controls().Status->message(),
              path + ": message 1: unknown key \"txt\"; the keys are "
                     "message, speed, mode, text");
@@ -304,13 +391,13 @@ void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
     program.backend.removeDevice(program.badge);
     const QString path = program.writeFile(QStringLiteral("later.json"),
                                            R"({"messages": [{"message": 3, "text": "later"}]})");
-    QVERIFY(form.openMessageFileFrom(path));
+    QVERIFY(form.messageFiles().openFrom(path));
     QVERIFY(form.controls().TntEdit3->text().isEmpty());
     QVERIFY2(
         form.controls().Status->message().contains(QStringLiteral("once a badge has been read")),
         qPrintable(form.controls().Status->message()));
     // Saving needs no badge either.
-    QVERIFY(form.saveMessageFileTo(program.file(QStringLiteral("empty.json"))));
+    QVERIFY(form.messageFiles().saveTo(program.file(QStringLiteral("empty.json"))));
     // Read, then checked against the badge and shown, to be sent.
     program.backend.addDevice(program.badge);
     QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("later"));

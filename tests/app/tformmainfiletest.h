@@ -8,6 +8,8 @@ class TFormMainFileTest : public QObject
     Q_OBJECT
 private slots:
     void saveThenOpenByKeys();
+    void openingOverUnsentEditsAsks_data();
+    void openingOverUnsentEditsAsks();
     void refusedFileChangesNothing();
     void droppedMessageFileOpens();
     void droppedPictureIsPasted();

@@ -7,6 +7,7 @@
 #include "statusline.h"
 #include "windowprogram.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -90,6 +91,25 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
     QTest::keyClicks(form.controls().TntEdit2, QStringLiteral("later"));
     form.quitWhenIdle();
     QVERIFY(QFile::exists(program.draft()));
+}
+
+void TFormMainUnsentTest::restoringWithoutABadgeKeepsTheDraft()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QTest::keyClicks(form.controls().TntEdit2, QStringLiteral("kept"));
+    program.backend.removeDevice(program.badge);
+    QVERIFY(QFile::exists(program.draft()));
+    // Nothing to restore into yet: the draft waits for a badge.
+    form.controls().RestoreEdits->trigger();
+    QVERIFY(QFile::exists(program.draft()));
+    QVERIFY2(form.controls().Status->message().contains(QStringLiteral("until a badge is read")),
+             qPrintable(form.controls().Status->message()));
+    program.backend.addDevice(program.badge);
+    QVERIFY(form.controls().TntEdit2->text().isEmpty());
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form.controls().TntEdit2->text(), QStringLiteral("kept"));
+    QVERIFY(!QFile::exists(program.draft()));
 }
 
 void TFormMainUnsentTest::closingAsks_data()

@@ -9,6 +9,7 @@ class TFormMainUnsentTest : public QObject
     Q_OBJECT
 private slots:
     void unplugKeepsADraftToRestore();
+    void restoringWithoutABadgeKeepsTheDraft();
     void closingAsks_data();
     void closingAsks();
     void undoInAGraphicLine();
