@@ -14,7 +14,9 @@ private slots:
     void sendThenDumpGivesTheSameJson();
     void randomBadgesRoundTrip();
     void sendChangesOnlyWhatTheFileNames();
+    void verifyCatchesADroppedWrite_data();
     void verifyCatchesADroppedWrite();
+    void readFailingBeforeWritingWritesNothing();
     void verifyCatchesAChangedByte();
     void refusedInputWritesNothing_data();
     void refusedInputWritesNothing();
