@@ -87,6 +87,8 @@ ReportChannel::Report ReportChannel::commandReport(std::uint8_t command, std::ui
 
 bool ReportChannel::ReadMemory(std::uint8_t* buffer, std::uint16_t count, std::uint16_t address)
 {
+    // What is still owed from before is awaited and dropped, never taken for this read's bytes.
+    owedRequest = ReadRequest{};
     for (int attempt = 0; attempt < Attempts && !stopped; ++attempt) {
         if (readAttempt(buffer, count, address))
             return true;
@@ -123,8 +125,8 @@ bool ReportChannel::readAnswer(std::uint8_t* buffer, const ReadRequest& request,
                                    static_cast<std::uint16_t>(request.count))))
         return false;
     Clock::time_point previous = Clock::now();
-    // Whole answers still owed for this same command come first, and hold the very bytes it asks
-    // for; whatever is left of them afterwards stays owed.
+    // Whole answers still owed to an earlier attempt of this read come first, and hold the very
+    // bytes it asks for; whatever is left of them afterwards stays owed.
     int taken = 0;
     bool answerBegan = false;
     while (taken < request.count) {

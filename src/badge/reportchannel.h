@@ -24,14 +24,15 @@ class THidDevice;
 // Answers carry no address: the channel knows which command a report answers only by counting.
 // The badge answers commands in order, with ceil(length / 8) reports each, so the channel keeps
 // count of the whole answers that abandoned commands still owe, and drops them before another
-// command is written. When more reports come than were owed, the attempt under way fails, since a
-// report it took may have been another command's; when owed answers do not come within a wait,
-// they may still come. Either way the channel is out of step, and before its next command it
-// discards reports until one whole wait passes with none. A badge sends an answer's reports one
-// after the other, so a report too many can still be on its way when the answer is complete; an
-// attempt therefore ends only after half as long again as the badge took for a report of its
-// answer has passed without one (at most one wait), which costs nothing while the reports come
-// within a millisecond.
+// command is written. Only a retry of the same read takes them for its own: owed from before
+// that read, they may hold bytes written since (an upload between a readback and its verify). When
+// more reports come than were owed, the attempt under way fails, since a report it took may have
+// been another command's; when owed answers do not come within a wait, they may still come. Either
+// way the channel is out of step, and before its next command it discards reports until one whole
+// wait passes with none. A badge sends an answer's reports one after the other, so a report too
+// many can still be on its way when the answer is complete; an attempt therefore ends only after
+// half as long again as the badge took for a report of its answer has passed without one (at most
+// one wait), which costs nothing while the reports come within a millisecond.
 //
 // A write transfer, once its command is out, is written whole: the badge takes the reports that
 // follow as its data, so neither stop() nor stopTransfers() cuts it; they end an upload before its
@@ -111,7 +112,8 @@ public:
 
 private:
     struct ReadRequest {
-        int address = 0;
+        // -1: no read, which no command equals.
+        int address = -1;
         int count = 0;
         bool operator==(const ReadRequest& other) const
         {
@@ -183,8 +185,8 @@ private:
     std::chrono::steady_clock::time_point replyArrived;
     std::chrono::steady_clock::duration slowestReport{};
 
-    // Whole answers that abandoned commands for `owedRequest` may still send, in reports. Only
-    // the waiting thread uses these.
+    // Whole answers that abandoned commands may still send, in reports, and the request of the
+    // read under way that they answer, if they are its own. Only the waiting thread uses these.
     ReadRequest owedRequest;
     int owedReports = 0;
     bool outOfStep = false;

@@ -141,7 +141,7 @@ BatchRun::Result BatchRun::program(const QString& path)
         letGo(path);
         return caught.any() ? Result::Stopped : Result::Kept;
     }
-    const bool verified = badge.verify(error);
+    const bool verified = badge.verify(error) == CliBadge::Verified::Same;
     // A signal during the check leaves the badge written whole, but not verified.
     if (!verified && !caught.any()) {
         CommandLine::fail(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")

@@ -122,10 +122,11 @@ bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& p
     return succeeded;
 }
 
-bool CliBadge::verify(QString& error)
+CliBadge::Verified CliBadge::verify(QString& error)
 {
     const std::vector<BadgeWriter::Record>& written = outcome().records;
-    return run([&written, &error](ReportChannel& channel) {
+    bool differs = false;
+    const bool same = run([&written, &error, &differs](ReportChannel& channel) {
         for (const BadgeWriter::Record& piece : written) {
             QByteArray read(piece.bytes.size(), '\0');
             if (!channel.ReadMemory(reinterpret_cast<std::uint8_t*>(read.data()),
@@ -144,12 +145,26 @@ bool CliBadge::verify(QString& error)
                             .arg(piece.address + i)
                             .arg(static_cast<std::uint8_t>(piece.bytes[i]), 2, 16, QLatin1Char('0'))
                             .arg(static_cast<std::uint8_t>(read[i]), 2, 16, QLatin1Char('0'));
+                    differs = true;
                     return false;
                 }
             }
         }
         return true;
     });
+    if (same)
+        return Verified::Same;
+    if (differs)
+        return Verified::Differs;
+    // The job did not even start.
+    if (error.isEmpty())
+        error = QStringLiteral("verify: reading the badge back failed");
+    return Verified::Unread;
+}
+
+QString CliBadge::heldNotVerified(const QString& what)
+{
+    return QStringLiteral("the badge holds %1, but it was not verified").arg(what);
 }
 
 bool CliBadge::readImage(QByteArray& image, const Progress& progress)

@@ -47,9 +47,13 @@ public:
     const BadgeDescriptor& descriptor() const { return session.descriptor(); }
     QString path() const;
 
-    // Reads back every record the last upload wrote; false with `error` at the first byte that
-    // differs.
-    [[nodiscard]] bool verify(QString& error);
+    enum class Verified { Same, Differs, Unread };
+    // Reads back every record the last upload wrote and compares; `error` names the first byte
+    // that differs, or the record that could not be read back.
+    [[nodiscard]] Verified verify(QString& error);
+    // What a verify that could not read back leaves: "the badge holds `what`, but it was not
+    // verified".
+    static QString heldNotVerified(const QString& what);
 
     // The whole memory map, header and six slots, as one image; `progress` gets bytes done.
     [[nodiscard]] bool readImage(QByteArray& image, const Progress& progress);

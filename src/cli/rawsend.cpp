@@ -51,7 +51,8 @@ ExitCode RawSend::run(CliBadge& badge, const QString& input, const QByteArray& i
         return caught.exitCode();
     }
     if (!readBack) {
-        CommandLine::fail(QStringLiteral("verify: reading the badge back failed"));
+        CommandLine::fail(QStringLiteral("verify: reading the badge back failed; ") +
+                          CliBadge::heldNotVerified(input));
         return ExitCode::BadgeFailed;
     }
     if (read != image) {

@@ -34,7 +34,9 @@ ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& conten
     if (read)
         return ExitCode::Done;
     if (!badge.outcome().signatureMissing) {
-        CommandLine::fail(badge.path() + QStringLiteral(": reading the badge failed"));
+        CommandLine::fail(badge.path() +
+                          QStringLiteral(": reading the badge failed; nothing was written to the "
+                                         "badge"));
         return ExitCode::BadgeFailed;
     }
     CommandLine::note(badge.path() + QStringLiteral(": blank badge: writing it whole"));
@@ -95,14 +97,16 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
     if (!check)
         return ExitCode::Done;
     QString error;
-    const bool verified = badge.verify(error);
+    const CliBadge::Verified verified = badge.verify(error);
     if (caught.any()) {
         CommandLine::fail(
             QStringLiteral("%1: stopped by %2 while verifying; the badge holds %3, not verified")
                 .arg(badge.path(), caught.name(), what));
         return caught.exitCode();
     }
-    if (!verified) {
+    if (verified == CliBadge::Verified::Unread)
+        error += QStringLiteral("; ") + CliBadge::heldNotVerified(what);
+    if (verified != CliBadge::Verified::Same) {
         CommandLine::fail(badge.path() + QStringLiteral(": ") + error);
         return ExitCode::BadgeFailed;
     }

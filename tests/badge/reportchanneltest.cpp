@@ -237,6 +237,31 @@ void ReportChannelTest::everyAnswerLateReadsEachRegionExactly()
     QCOMPARE(link.badge->outputReports(), expected);
 }
 
+// An answer owed from before a write holds the bytes that the write replaced, as when a verify
+// follows the readback of an upload: the same read after the write waits it out rather than take
+// it, also when it comes while that read waits for its own.
+void ReportChannelTest::owedAnswerFillsNoReadAfterAWrite()
+{
+    BadgeLink link;
+    link.channel.setTimeoutMs(shortWaitMs);
+    link.badge->setMemory(0, countingBytes(SimulatedBadge::MemorySize));
+    // The retry's answer comes 0.75 waits after it, 1.75 waits from the start, then the look for
+    // a report too many lasts 1.125 waits: the read after the write waits for its answer from
+    // 2.875 to 3.625 waits, and the first answer comes in the middle.
+    link.badge->setAnswerDelay(std::chrono::milliseconds(shortWaitMs * 3 / 4));
+    link.badge->setReadFault(
+        0, SimulatedBadge::ReadFault{std::chrono::milliseconds(shortWaitMs * 13 / 4), 8,
+                                     SimulatedBadge::ReadFault{}.reportLimit, 1, true});
+    bool succeeded = false;
+    QCOMPARE(readBack(link, 8, 0, succeeded), link.badge->memory().left(8));
+    QVERIFY(succeeded);
+    const QByteArray written(8, '\x5A');
+    QVERIFY(link.channel.writeTransfer(
+        0, reinterpret_cast<const std::uint8_t*>(written.constData()), 8));
+    QCOMPARE(readBack(link, 8, 0, succeeded), written);
+    QVERIFY(succeeded);
+}
+
 // A badge that sends one report per millisecond sends the copy of an answer after it, still on
 // its way when the answer is complete. It is caught before the next command is written, and every
 // read gives the badge's own bytes.

@@ -18,6 +18,7 @@ private slots:
     void staleAnswersFillNoOtherRead_data();
     void staleAnswersFillNoOtherRead();
     void everyAnswerLateReadsEachRegionExactly();
+    void owedAnswerFillsNoReadAfterAWrite();
     void pacedCopyServesNoOtherRead_data();
     void pacedCopyServesNoOtherRead();
     void pacedLateAnswerServesNoOtherRead_data();

@@ -150,7 +150,7 @@ void SimulatedBadgeTest::knobs()
 }
 
 // A fault for some read commands shapes only their answers; the reads before and after are
-// answered whole, in order behind a late one.
+// answered whole, in order behind a late one unless it is overtaken.
 void SimulatedBadgeTest::readFault_data()
 {
     QTest::addColumn<int>("delayMs");
@@ -158,20 +158,23 @@ void SimulatedBadgeTest::readFault_data()
     QTest::addColumn<int>("reportLimit");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("overtaken");
     QTest::addColumn<QList<QByteArray>>("answers");
 
     const QList<QByteArray> whole = expectedAnswers(40, 20);
     const int unlimited = SimulatedBadge::ReadFault{}.reportLimit;
-    QTest::newRow("none to the second read") << 0 << 8 << 0 << 1 << 1 << whole + whole;
-    QTest::newRow("none from the second read on") << 0 << 8 << 0 << 2 << 1 << whole;
+    QTest::newRow("none to the second read") << 0 << 8 << 0 << 1 << 1 << false << whole + whole;
+    QTest::newRow("none from the second read on") << 0 << 8 << 0 << 2 << 1 << false << whole;
     QTest::newRow("second answer in 3-byte reports")
-        << 0 << 3 << unlimited << 1 << 1 << whole + expectedAnswers(40, 20, 3) + whole;
+        << 0 << 3 << unlimited << 1 << 1 << false << whole + expectedAnswers(40, 20, 3) + whole;
     QTest::newRow("second answer cut to one report")
-        << 0 << 3 << 1 << 1 << 1 << whole + expectedAnswers(40, 3, 3) + whole;
+        << 0 << 3 << 1 << 1 << 1 << false << whole + expectedAnswers(40, 3, 3) + whole;
     QTest::newRow("second answer sent twice")
-        << 0 << 8 << unlimited << 1 << 2 << whole + whole + whole + whole;
+        << 0 << 8 << unlimited << 1 << 2 << false << whole + whole + whole + whole;
     QTest::newRow("second answer not yet due holds back the third")
-        << 3600000 << 8 << unlimited << 1 << 1 << whole;
+        << 3600000 << 8 << unlimited << 1 << 1 << false << whole;
+    QTest::newRow("second answer not yet due, overtaken by the third")
+        << 3600000 << 8 << unlimited << 1 << 1 << true << whole + whole;
 }
 
 void SimulatedBadgeTest::readFault()
@@ -181,11 +184,13 @@ void SimulatedBadgeTest::readFault()
     QFETCH(int, reportLimit);
     QFETCH(int, count);
     QFETCH(int, copies);
+    QFETCH(bool, overtaken);
     QFETCH(QList<QByteArray>, answers);
     BadgeFixture fixture;
     fixture.badge->setReadFault(1,
                                 SimulatedBadge::ReadFault{std::chrono::milliseconds(delayMs),
-                                                          reportSize, reportLimit, copies},
+                                                          reportSize, reportLimit, copies,
+                                                          overtaken},
                                 count);
     // A write command does not count as a read.
     fixture.write(SimulatedBadge::writeCommandReport(4000, 0));

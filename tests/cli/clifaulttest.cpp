@@ -128,3 +128,34 @@ void CliFaultTest::everyAnswerLate()
     QByteArray why;
     QVERIFY2(exactOrFailed(fixture.run({QStringLiteral("dump")}), clean, mustRecover, why), why);
 }
+
+void CliFaultTest::verifyAfterALateAnswer()
+{
+    // Every message whole, so that only the header is read before the upload.
+    QByteArray file = R"({"brightness": 5, "messages": [)";
+    for (int message = 1; message <= 6; ++message)
+        file += QByteArray(message > 1 ? "," : "") +
+                R"({"speed": 2, "mode": "freeze", "text": "M)" + QByteArray::number(message) +
+                R"("})";
+    file += "]}";
+    CliFixture cleanFixture;
+    addBadge(cleanFixture, SampleImages::mixed());
+    const CliRun clean = cleanFixture.run({QStringLiteral("send"), QStringLiteral("-")}, file);
+    QVERIFY2(clean.exitCode == 0, qPrintable(clean.err));
+
+    CliFixture fixture;
+    ScenarioBadge& badge = addBadge(fixture, SampleImages::mixed());
+    // The header's retry is answered 1.3 waits from the start, and the look for a report too many
+    // ends at 1.75: verify reads the header from then until 2.05, and the first answer, which
+    // holds the header as it was, comes at 1.9.
+    badge.answerDelayMs = ReportChannel::TimeoutMs * 3 / 10;
+    badge.faultyRead = 0;
+    badge.faultyReadDelayMs = ReportChannel::TimeoutMs * 19 / 10;
+    badge.faultyReadOvertaken = true;
+    const CliRun run = fixture.run(
+        {QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")}, file);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("verified: every byte written reads back the same")),
+             qPrintable(run.err));
+    QCOMPARE(run.memory.value(node), clean.memory.value(node));
+}

@@ -231,7 +231,8 @@ bool CliFixture::writeScenario(QString& error)
         if (one.faultyRead >= 0)
             device.insert("faultyRead", QJsonObject{{"index", one.faultyRead},
                                                     {"delayMs", one.faultyReadDelayMs},
-                                                    {"copies", one.faultyReadCopies}});
+                                                    {"copies", one.faultyReadCopies},
+                                                    {"overtaken", one.faultyReadOvertaken}});
         if (one.dropWritesFrom >= 0)
             device.insert("dropWritesFrom", one.dropWritesFrom);
         if (one.appearAfterMs >= 0)

@@ -36,10 +36,12 @@ struct ScenarioBadge {
     // Each output report takes this many microseconds to be written; 0: at once.
     int writeIntervalUs = 0;
     // The answer to read command `faultyRead` (0 = the first) comes `faultyReadDelayMs` late, and
-    // `faultyReadCopies` times over; -1: none.
+    // `faultyReadCopies` times over; -1: none. With `faultyReadOvertaken` the answers after it do
+    // not wait for it.
     int faultyRead = -1;
     int faultyReadDelayMs = 0;
     int faultyReadCopies = 1;
+    bool faultyReadOvertaken = false;
     // Output reports from this index on are logged and reported written, but not taken.
     int dropWritesFrom = -1;
     // Present only from this long after the program starts hidapi, until goneAfterMs.

@@ -254,18 +254,54 @@ void CliTest::sendChangesOnlyWhatTheFileNames()
     QCOMPARE(memory.mid(1544, 4), QByteArray(4, '\0'));
 }
 
-void CliTest::verifyCatchesADroppedWrite()
+void CliTest::verifyCatchesADroppedWrite_data()
 {
-    CliFixture fixture;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("dropWritesFrom");
+    QTest::addColumn<QString>("err");
     // A blank badge: its header is read three times. Then it takes the header and message 1's
     // command, and drops every report after.
-    fixture.addBadge().dropWritesFrom = 3 + 3;
+    QTest::newRow("message file")
+        << QStringList{"send", "-", "--verify"} << 3 + 3
+        << ": verify: reading the header back failed; the badge holds -, but it was not verified\n";
+    // The header and message 1's command, then nothing.
+    QTest::newRow("raw image")
+        << QStringList{"send", "--raw", "m.bin", "--verify"} << 3
+        << "verify: reading the badge back failed; the badge holds m.bin, but it was not "
+           "verified\n";
+}
+
+void CliTest::verifyCatchesADroppedWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, dropWritesFrom);
+    QFETCH(QString, err);
+    CliFixture fixture;
+    fixture.addBadge().dropWritesFrom = dropWritesFrom;
+    QVERIFY(fixture.writeFile(QStringLiteral("m.bin"), QByteArray(2056, '\x33')));
     const QByteArray json = R"({"messages": [{"message": 1, "text": "lost"}]})";
-    const CliRun run = fixture.run(
-        {QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")}, json);
+    const CliRun run = fixture.run(arguments, json);
     QCOMPARE(run.exitCode, 1);
     // The badge answers no read after the drop either, so verify cannot read back.
-    QVERIFY2(run.err.contains(QStringLiteral(": verify: ")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(err), qPrintable(run.err));
+}
+
+// A badge that does not answer before anything is written is left as it was, and said to be.
+void CliTest::readFailingBeforeWritingWritesNothing()
+{
+    CliFixture fixture;
+    ScenarioBadge& badge = fixture.addBadge();
+    badge.memory = knownImage();
+    badge.silent = true;
+    const CliRun run =
+        fixture.run({QStringLiteral("send"), QStringLiteral("-"), QStringLiteral("--verify")},
+                    R"({"messages": [{"message": 1, "text": "A"}]})");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("glowtag-cli: /dev/hidraw7: reading the badge failed; nothing "
+                                     "was written to the badge\n"));
+    const QString write = QStringLiteral(" 00 55 AA 02 ");
+    for (const QString& line : run.log)
+        QVERIFY2(!line.contains(write), qPrintable(line));
 }
 
 void CliTest::verifyCatchesAChangedByte()

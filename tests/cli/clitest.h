@@ -16,7 +16,9 @@ private slots:
     void textRoundTrip_data();
     void textRoundTrip();
     void sendChangesOnlyWhatTheFileNames();
+    void verifyCatchesADroppedWrite_data();
     void verifyCatchesADroppedWrite();
+    void readFailingBeforeWritingWritesNothing();
     void verifyCatchesAChangedByte();
     void refusedInputWritesNothing_data();
     void refusedInputWritesNothing();

@@ -44,17 +44,25 @@ bool toInt(const QJsonValue& value, int minimum, int maximum, int& result)
     return true;
 }
 
-// {"index": n, "delayMs": d, "copies": c}: the answer to read command n (0 = the first) comes d ms
-// late, c times over; left-out keys leave that part sound.
+// {"index": n, "delayMs": d, "copies": c, "overtaken": o}: the answer to read command n (0 = the
+// first) comes d ms late, c times over, and with o the answers after it do not wait for it;
+// left-out keys leave that part sound.
 bool loadReadFault(const QJsonValue& value, int& index, SimulatedBadge::ReadFault& fault)
 {
     const QJsonObject object = value.toObject();
     int delayMs = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const bool valid = it.key() == QLatin1String("index")     ? toInt(*it, 0, INT_MAX, index)
-                           : it.key() == QLatin1String("delayMs") ? toInt(*it, 0, INT_MAX, delayMs)
-                           : it.key() == QLatin1String("copies")  ? toInt(*it, 1, 100, fault.copies)
-                                                                  : false;
+        bool valid = false;
+        if (it.key() == QLatin1String("index")) {
+            valid = toInt(*it, 0, INT_MAX, index);
+        } else if (it.key() == QLatin1String("delayMs")) {
+            valid = toInt(*it, 0, INT_MAX, delayMs);
+        } else if (it.key() == QLatin1String("copies")) {
+            valid = toInt(*it, 1, 100, fault.copies);
+        } else if (it.key() == QLatin1String("overtaken")) {
+            valid = it->isBool();
+            fault.overtaken = it->toBool();
+        }
         if (!valid)
             return false;
     }

@@ -172,7 +172,7 @@ void SimulatedBadge::answerRead(int address, int length)
     const bool faulty = readIndex >= faultyFrom && readIndex - faultyFrom < faultyCount;
     const ReadFault shape =
         faulty ? readFault
-               : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit, 1};
+               : ReadFault{answerDelay, answerSize, silent ? 0 : ReadFault{}.reportLimit, 1, false};
     Clock::time_point due = Clock::now() + shape.delay;
     // Paced reports leave one after the other, behind those of the answers before.
     if (reportInterval.count() > 0)
@@ -189,8 +189,9 @@ void SimulatedBadge::answerRead(int address, int length)
                     answer[1 + i] = bytes.at(source);
             }
             due += reportInterval;
-            queueInputReportLocked(answer, due);
+            queueInputReportLocked(answer, due, shape.overtaken);
         }
     }
-    pacedUntil = due;
+    if (!shape.overtaken)
+        pacedUntil = due;
 }

@@ -57,6 +57,8 @@ public:
         int reportLimit = std::numeric_limits<int>::max();
         // How often the whole answer is sent, one copy right behind the other.
         int copies = 1;
+        // The answers to later commands do not wait behind this one: each comes on its own time.
+        bool overtaken = false;
     };
     // The answers to `count` read commands from the one with index `readIndex` on (0 = the first
     // read command taken) go wrong as `fault` says; the settings above shape all others.

@@ -162,9 +162,10 @@ int SimulatedDevice::read(std::uint8_t* buffer, int size, int timeoutMs)
         if (!present)
             return -1;
         const Clock::time_point now = Clock::now();
-        if (!input.empty() && input.front().due <= now) {
-            const PendingInput taken = input.front();
-            input.pop_front();
+        const auto next = nextInput(now);
+        if (next != input.end()) {
+            const PendingInput taken = *next;
+            input.erase(next);
             changed.notify_all();
             if (taken.fails)
                 return -1;
@@ -175,10 +176,31 @@ int SimulatedDevice::read(std::uint8_t* buffer, int size, int timeoutMs)
         }
         if (now >= deadline)
             return 0;
-        const Clock::time_point wake =
-            input.empty() ? deadline : std::min(deadline, input.front().due);
-        changed.wait_until(lock, wake);
+        changed.wait_until(lock, nextDue(deadline));
     }
+}
+
+std::deque<SimulatedDevice::PendingInput>::iterator
+SimulatedDevice::nextInput(Clock::time_point now)
+{
+    for (auto it = input.begin(); it != input.end(); ++it) {
+        if (it->due <= now)
+            return it;
+        if (!it->overtaken)
+            break;
+    }
+    return input.end();
+}
+
+SimulatedDevice::Clock::time_point SimulatedDevice::nextDue(Clock::time_point deadline) const
+{
+    Clock::time_point wake = deadline;
+    for (const PendingInput& pending : input) {
+        wake = std::min(wake, pending.due);
+        if (!pending.overtaken)
+            break;
+    }
+    return wake;
 }
 
 void SimulatedDevice::connectionClosed()
@@ -189,8 +211,9 @@ void SimulatedDevice::connectionClosed()
 
 void SimulatedDevice::takeOutputReport(const QByteArray&) {}
 
-void SimulatedDevice::queueInputReportLocked(const QByteArray& report, Clock::time_point due)
+void SimulatedDevice::queueInputReportLocked(const QByteArray& report, Clock::time_point due,
+                                             bool overtaken)
 {
-    input.push_back({due, report});
+    input.push_back({due, report, false, overtaken});
     changed.notify_all();
 }

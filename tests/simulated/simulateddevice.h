@@ -78,15 +78,22 @@ protected:
 
     // Called for each output report that the device took; the mutex is held.
     virtual void takeOutputReport(const QByteArray& report);
-    // Queues an input report; the caller holds the mutex.
-    void queueInputReportLocked(const QByteArray& report, Clock::time_point due);
+    // Queues an input report; the caller holds the mutex. With `overtaken`, the reports queued
+    // after it do not wait behind it: each can be read once it is due.
+    void queueInputReportLocked(const QByteArray& report, Clock::time_point due,
+                                bool overtaken = false);
 
 private:
     struct PendingInput {
         Clock::time_point due;
         QByteArray report;
         bool fails = false;
+        bool overtaken = false;
     };
+    // The first report that the queue lets out at `now`, or its end.
+    std::deque<PendingInput>::iterator nextInput(Clock::time_point now);
+    // When the queue next lets a report out; `deadline` when not before.
+    Clock::time_point nextDue(Clock::time_point deadline) const;
 
     const HidDeviceInfo deviceInfo;
     std::condition_variable changed;
