@@ -35,6 +35,14 @@ void StatusLine::showProblem(const QString& path, const QString& problem)
     say(QStringLiteral("%1: %2.").arg(path, problem));
 }
 
+void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
+{
+    if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices))
+        showProblem(diagnosis->path, diagnosis->problem);
+    else
+        showNoBadge();
+}
+
 void StatusLine::showNotAnswering(const QString& path)
 {
     say(QStringLiteral("%1: the badge does not answer; unplug it and plug it in again.").arg(path));

@@ -1,7 +1,6 @@
 #include "tformmain.h"
 
 #include "badgecontent.h"
-#include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "badgesession.h"
 #include "compactcontrolstyle.h"
@@ -202,7 +201,7 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
     if (HidDev != HidDevice) {
         // The device that went may have been the one the status line spoke of.
         if (!HidDevice)
-            showDeviceProblems();
+            ui.Status->showDeviceProblems(Backend, HidController->identities());
         return;
     }
     releaseBadge();
@@ -238,7 +237,7 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 void TFormMain::ReadBadge()
 {
     if (!Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); })) {
-        showDeviceProblems();
+        ui.Status->showDeviceProblems(Backend, HidController->identities());
         return;
     }
     HidDevice = Session->device();
@@ -286,14 +285,6 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
     ui.PanelData->setEnabled(true);
     ui.PanelSend->setEnabled(true);
     files->openPending();
-}
-
-void TFormMain::showDeviceProblems()
-{
-    if (const auto diagnosis = BadgeDiagnosis::firstProblem(Backend, HidController->identities()))
-        ui.Status->showProblem(diagnosis->path, diagnosis->problem);
-    else
-        ui.Status->showNoBadge();
 }
 
 void TFormMain::showContent(const BadgeContent& shown)

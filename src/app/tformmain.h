@@ -152,9 +152,6 @@ private:
     void showTransferProgress(int done, int total);
     void readbackEnded(bool read, bool signatureMissing);
     void uploadEnded(bool sent);
-    // Why no badge is held: the first device with the badge's identifiers that cannot be used,
-    // else that none is plugged in.
-    void showDeviceProblems();
     // Keeps unsent edits as a draft, lets the held badge go, empties the window and takes up the
     // first badge there is (the same one again, when it is still plugged in).
     void releaseBadge();
