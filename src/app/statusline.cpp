@@ -120,6 +120,11 @@ void StatusLine::showDraftRestored(const QTime& time)
             .arg(time.toString(QStringLiteral("HH:mm"))));
 }
 
+void StatusLine::showDraftNotWritten(const QString& error)
+{
+    say(tr("The unsent edits could not be kept: %1").arg(error));
+}
+
 void StatusLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

@@ -57,6 +57,8 @@ public:
     // A badge was read, and a draft from `time` waits to be restored.
     void showDraftOffered(const QString& path, const QTime& time);
     void showDraftRestored(const QTime& time);
+    // The unsent edits could not be written as the draft, for `error`.
+    void showDraftNotWritten(const QString& error);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

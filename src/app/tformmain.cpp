@@ -5,6 +5,7 @@
 #include "badgesession.h"
 #include "compactcontrolstyle.h"
 #include "contentcontrols.h"
+#include "draftkeeper.h"
 #include "drawgrid.h"
 #include "dropfilter.h"
 #include "editedcontent.h"
@@ -63,6 +64,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
+    drafts = std::make_unique<DraftKeeper>(
+        *content, *unsent, ui.Status,
+        DraftKeeper::Window{[this] { return hasUnsentEdits(); }, [this] { return badgeContent(); },
+                            [this] { return Channel->descriptor(); }});
     graphics = std::make_unique<GraphicMessages>(ui, Graphic1.data(), Graphic1Len, Graphic2.data(),
                                                  Graphic2Len, *content, *unsent, dialogs, this);
     contentControls = std::make_unique<ContentControls>(ui, *graphics, *textLines, HeaderFlags);
@@ -211,6 +216,7 @@ void TFormMain::releaseBadge()
 {
     // Saved while the badge's descriptor still says what the edits may hold.
     const bool kept = hasUnsentEdits() && unsent->keep(badgeContent(), Channel->descriptor());
+    drafts->letGo();
     Session->checkIn();
     HidDevice = nullptr;
     unsent->forget();
@@ -353,6 +359,7 @@ void TFormMain::closeEvent(QCloseEvent* event)
                                        [this, closeNow] { files->save(closeNow); }, closeNow});
         return;
     }
+    drafts->discard();
     QWidget::closeEvent(event);
 }
 
@@ -367,6 +374,7 @@ void TFormMain::uploadEnded(bool sent)
     // What a failed upload left is not known: the window stays different from the badge.
     if (sent)
         unsent->remember(content->value());
+    drafts->keepNow();
     if (quit)
         QCoreApplication::quit();
 }

@@ -12,6 +12,7 @@
 
 class BadgeSession;
 class ContentControls;
+class DraftKeeper;
 class EditedContent;
 class GraphicLine;
 class GraphicMessages;
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<EditedContent> content;
     std::unique_ptr<TextLines> textLines;
     std::unique_ptr<UnsentEdits> unsent;
+    std::unique_ptr<DraftKeeper> drafts;
     std::unique_ptr<GraphicMessages> graphics;
     std::unique_ptr<ContentControls> contentControls;
     std::unique_ptr<LineMenu> popup;

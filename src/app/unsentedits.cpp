@@ -36,7 +36,7 @@ bool UnsentEdits::keep(const BadgeContent& content, const BadgeDescriptor& descr
     QString error;
     if (draft().save(content, descriptor, error))
         return true;
-    status->showFileProblem(QStringLiteral("The unsent edits could not be kept: ") + error);
+    status->showDraftNotWritten(error);
     return false;
 }
 

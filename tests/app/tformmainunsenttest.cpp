@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,7 +20,7 @@ namespace
 {
 // The program's windows with a badge read back whose message 1 is "Hi".
 struct Program : WindowProgram {
-    Program()
+    explicit Program(const QString& dataFolder = {}) : WindowProgram(dataFolder)
     {
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 9, 9, 256, 512));
@@ -31,6 +32,13 @@ struct Program : WindowProgram {
     }
 
     QString draft() const { return QDir(folder.path()).filePath(QStringLiteral("unsent.json")); }
+    QString status() const { return form.controls().Status->message(); }
+    // Message 1 becomes "Hi!".
+    void edit()
+    {
+        form.controls().TntEdit1->end(false);
+        QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
+    }
     QByteArray line1() const
     {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
@@ -183,4 +191,21 @@ void TFormMainUnsentTest::undoInAGraphicLine()
     undo();
     QCOMPARE(program.line1(), q1);
     QVERIFY(!form.hasUnsentEdits() || form.Graphic1Len > 0);
+}
+
+// The draft follows the edits a little after each, so that a kill loses only those seconds: the
+// next start offers it, and edits undone leave none behind.
+void TFormMainUnsentTest::aKillLosesOnlyTheLastSeconds()
+{
+    Program program;
+    program.edit();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program.draft()).isFile(), 20000);
+
+    const Program next(program.folder.path());
+    QVERIFY2(next.status().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+             qPrintable(next.status()));
+
+    QTest::keyClick(program.form.controls().TntEdit1, Qt::Key_Backspace);
+    QVERIFY(!program.form.hasUnsentEdits());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(program.draft()), 20000);
 }

@@ -12,4 +12,5 @@ private slots:
     void closingAsks_data();
     void closingAsks();
     void undoInAGraphicLine();
+    void aKillLosesOnlyTheLastSeconds();
 };
