@@ -15,6 +15,7 @@
 #include "linemenu.h"
 #include "messagefileactions.h"
 #include "previewhost.h"
+#include "programending.h"
 #include "screenplacement.h"
 #include "statusline.h"
 #include "textlines.h"
@@ -68,6 +69,11 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
         *content, *unsent, ui.Status,
         DraftKeeper::Window{[this] { return hasUnsentEdits(); }, [this] { return badgeContent(); },
                             [this] { return Channel->descriptor(); }});
+    ending = std::make_unique<ProgramEnding>(
+        *Session, *upload, *drafts,
+        ProgramEnding::Window{this, [this] { return hasUnsentEdits(); },
+                              [this] { ButtonSendClick(); },
+                              [this](const std::function<void()>& saved) { files->save(saved); }});
     graphics = std::make_unique<GraphicMessages>(ui, Graphic1.data(), Graphic1Len, Graphic2.data(),
                                                  Graphic2Len, *content, *unsent, dialogs, this);
     contentControls = std::make_unique<ContentControls>(ui, *graphics, *textLines, HeaderFlags);
@@ -327,40 +333,14 @@ void TFormMain::ButtonSendClick()
     static_cast<void>(upload->start(badgeContent()));
 }
 
-void TFormMain::quitWhenIdle()
+void TFormMain::endBySignal()
 {
-    if (upload->quitAfterEnd())
-        return;
-    // Nobody is there to ask: the edits are kept for the next start.
-    if (hasUnsentEdits())
-        static_cast<void>(unsent->keep(badgeContent(), Channel->descriptor()));
-    QCoreApplication::quit();
+    ending->signalled();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (Session->uploading()) {
-        event->ignore();
-        quitWhenIdle();
-        return;
-    }
-    if (!mayClose && hasUnsentEdits()) {
-        event->ignore();
-        const auto closeNow = [this] {
-            mayClose = true;
-            close();
-        };
-        UnsentEdits::askBeforeClosing(this,
-                                      {[this] {
-                                           ButtonSendClick();
-                                           if (Session->uploading())
-                                               quitWhenIdle();
-                                       },
-                                       [this, closeNow] { files->save(closeNow); }, closeNow});
-        return;
-    }
-    drafts->discard();
-    QWidget::closeEvent(event);
+    event->setAccepted(ending->mayClose());
 }
 
 void TFormMain::uploadEnded(bool sent)
@@ -375,7 +355,7 @@ void TFormMain::uploadEnded(bool sent)
     if (sent)
         unsent->remember(content->value());
     drafts->keepNow();
-    if (quit)
+    if (quit && !ending->uploadEnded())
         QCoreApplication::quit();
 }
 

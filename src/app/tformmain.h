@@ -21,6 +21,7 @@ class LineMenu;
 class MessageFileActions;
 class PreviewHost;
 class PreviewWindow;
+class ProgramEnding;
 class QCloseEvent;
 class QLineEdit;
 class QPainter;
@@ -67,10 +68,8 @@ public:
     // Starts writing the brightness and all six messages into the held badge; the window takes
     // no input until that has ended.
     void ButtonSendClick();
-    // Ends the program at once, or, while an upload runs, once it has ended whole, the bar moving
-    // meanwhile; asked again, the upload ends after the transfer under way. Closing the window
-    // and the termination signals come here.
-    void quitWhenIdle();
+    // SIGTERM, SIGINT or SIGHUP: the program ends, keeping unsent edits (see ProgramEnding).
+    void endBySignal();
     void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
 
@@ -180,6 +179,5 @@ private:
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     std::unique_ptr<UploadRun> upload;
-    // The question on closing was answered with Discard, or the edits were saved.
-    bool mayClose = false;
+    std::unique_ptr<ProgramEnding> ending;
 };

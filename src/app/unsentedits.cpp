@@ -8,6 +8,15 @@
 
 #include <utility>
 
+namespace
+{
+// The question is found again by this name when the program ends without an answer.
+QString questionName()
+{
+    return QStringLiteral("UnsentEditsQuestion");
+}
+} // namespace
+
 UnsentEdits::UnsentEdits(StatusLine* status, std::function<QString()> dataFolder)
     : status(status), dataFolder(std::move(dataFolder))
 {
@@ -47,7 +56,7 @@ void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
                                                     "Send. Send them to the badge, save them as "
                                                     "a message file, or discard them?"),
                                      QMessageBox::NoButton, window);
-    question->setObjectName(QStringLiteral("UnsentEditsQuestion"));
+    question->setObjectName(questionName());
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* send = question->addButton(QStringLiteral("&Send"), QMessageBox::AcceptRole);
     question->addButton(QMessageBox::Save);
@@ -66,4 +75,10 @@ void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
                 answers.discard();
         });
     question->open();
+}
+
+void UnsentEdits::closeQuestion(QWidget* window)
+{
+    if (auto* question = window->findChild<QMessageBox*>(questionName()))
+        question->close();
 }

@@ -38,6 +38,8 @@ public:
     };
     // Send, Save as message file, Discard or Cancel, asked window-modal.
     static void askBeforeClosing(QWidget* window, const Answers& answers);
+    // The question, when it is up, goes unanswered: the program ends without it.
+    static void closeQuestion(QWidget* window);
 
 private:
     StatusLine* status;

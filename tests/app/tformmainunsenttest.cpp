@@ -5,16 +5,22 @@
 #include "linemenu.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
+#include "terminationsignals.h"
 #include "windowprogram.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace
 {
@@ -96,7 +102,7 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
 
     // Ended by a signal, with nobody to ask: the edits are kept.
     QTest::keyClicks(form.controls().TntEdit2, QStringLiteral("later"));
-    form.quitWhenIdle();
+    form.endBySignal();
     QVERIFY(QFile::exists(program.draft()));
 }
 
@@ -191,6 +197,59 @@ void TFormMainUnsentTest::undoInAGraphicLine()
     undo();
     QCOMPARE(program.line1(), q1);
     QVERIFY(!form.hasUnsentEdits() || form.Graphic1Len > 0);
+}
+
+// A logout sends SIGTERM, perhaps with nobody at the screen: the program ends keeping the edits,
+// the question on closing included. A draft that cannot be written keeps the window up, saying
+// so, until a second signal.
+void TFormMainUnsentTest::signalEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("questionUp");
+    QTest::addColumn<bool>("draftWritable");
+    QTest::newRow("no question") << false << true;
+    QTest::newRow("question up") << true << true;
+    QTest::newRow("draft unwritable") << false << false;
+}
+
+void TFormMainUnsentTest::signalEndsTheProgram()
+{
+    QFETCH(bool, questionUp);
+    QFETCH(bool, draftWritable);
+    Program program;
+    TFormMain& form = program.form;
+    if (!draftWritable)
+        QVERIFY(QDir().mkpath(program.draft()));
+    program.edit();
+    QPointer<QMessageBox> question;
+    if (questionUp) {
+        form.close();
+        question = form.findChild<QMessageBox*>(QStringLiteral("UnsentEditsQuestion"));
+        QVERIFY(question);
+    }
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &form, &TFormMain::endBySignal);
+    int received = 0;
+    QString afterFirst;
+    QObject::connect(&termination, &TerminationSignals::received, &form, [&] {
+        if (++received == 1 && form.isVisible()) {
+            afterFirst = program.status();
+            std::raise(SIGTERM);
+        }
+    });
+    QTimer::singleShot(0, &form, [] { std::raise(SIGTERM); });
+    // Only a guard against a hang.
+    QTimer::singleShot(30000, &form, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(received, draftWritable ? 1 : 2);
+    QVERIFY(!question || !question->isVisible());
+    QCOMPARE(QFileInfo(program.draft()).isFile(), draftWritable);
+    if (draftWritable) {
+        QFile draft(program.draft());
+        QVERIFY(draft.open(QIODevice::ReadOnly));
+        QVERIFY(draft.readAll().contains("Hi!"));
+    } else {
+        QVERIFY2(afterFirst.contains(QStringLiteral("could not be kept")), qPrintable(afterFirst));
+    }
 }
 
 // The draft follows the edits a little after each, so that a kill loses only those seconds: the

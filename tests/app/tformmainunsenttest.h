@@ -12,5 +12,7 @@ private slots:
     void closingAsks_data();
     void closingAsks();
     void undoInAGraphicLine();
+    void signalEndsTheProgram_data();
+    void signalEndsTheProgram();
     void aKillLosesOnlyTheLastSeconds();
 };
