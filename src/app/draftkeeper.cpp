@@ -29,9 +29,8 @@ bool DraftKeeper::keepNow()
     // Restoring the draft removes it, though the window may still show what it held.
     if (written == content && unsent.draft().savedAt().isValid())
         return true;
-    QString error;
-    if (!unsent.draft().save(content, window.descriptor(), error)) {
-        status->showDraftNotWritten(error);
+    if (!unsent.draft().save(content, window.descriptor(), lastError)) {
+        status->showDraftNotWritten(lastError);
         return false;
     }
     written = std::move(content);

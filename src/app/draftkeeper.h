@@ -36,6 +36,8 @@ public:
     // The draft follows the window now; false, and said in the status line, when the edits
     // could not be kept.
     bool keepNow();
+    // Why the last write failed.
+    const QString& error() const { return lastError; }
     // The badge goes: the draft stays, to be offered when a badge is read next.
     void letGo();
     // The window closes as asked: the draft written here goes with it.
@@ -48,4 +50,5 @@ private:
     QTimer quiet;
     // What the draft holds as written here; none when this wrote none.
     std::optional<BadgeContent> written;
+    QString lastError;
 };

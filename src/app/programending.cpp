@@ -35,7 +35,8 @@ bool ProgramEnding::mayClose()
         static_cast<void>(upload.quitAfterEnd());
     };
     UnsentEdits::askBeforeClosing(window.widget,
-                                  {send, [this, closeNow] { window.save(closeNow); }, closeNow});
+                                  {session.device() ? send : std::function<void()>(),
+                                   [this, closeNow] { window.save(closeNow); }, closeNow});
     return false;
 }
 

@@ -125,6 +125,14 @@ void StatusLine::showDraftNotWritten(const QString& error)
     say(tr("The unsent edits could not be kept: %1").arg(error));
 }
 
+void StatusLine::showEditsHeld(const QString& error)
+{
+    // The way out first: the error names a path, which may not fit.
+    say(tr("The unsent edits could not be kept, so they stay here until Save As keeps them or "
+           "File > Discard Unsent Edits lets them go: %1")
+            .arg(error));
+}
+
 void StatusLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

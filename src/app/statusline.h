@@ -59,6 +59,8 @@ public:
     void showDraftRestored(const QTime& time);
     // The unsent edits could not be written as the draft, for `error`.
     void showDraftNotWritten(const QString& error);
+    // The same when the badge went: the edits stay in the window until saved or discarded.
+    void showEditsHeld(const QString& error);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

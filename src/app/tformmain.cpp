@@ -20,6 +20,7 @@
 #include "statusline.h"
 #include "textlines.h"
 #include "tformfonts.h"
+#include "unkeptedits.h"
 #include "unsentdraft.h"
 #include "unsentedits.h"
 #include "uploadrun.h"
@@ -68,7 +69,9 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     drafts = std::make_unique<DraftKeeper>(
         *content, *unsent, ui.Status,
         DraftKeeper::Window{[this] { return hasUnsentEdits(); }, [this] { return badgeContent(); },
-                            [this] { return Channel->descriptor(); }});
+                            [this] { return editsDescriptor(); }});
+    unkept = std::make_unique<UnkeptEdits>(ui, *drafts,
+                                           [this](bool draftKept) { readNextBadge(draftKept); });
     ending = std::make_unique<ProgramEnding>(
         *Session, *upload, *drafts,
         ProgramEnding::Window{this, [this] { return hasUnsentEdits(); },
@@ -81,7 +84,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     files = std::make_unique<MessageFileActions>(
         ui, *graphics, *unsent, dialogs,
         MessageFileActions::Window{this, [this] { return badgeContent(); },
-                                   [this] { return Channel->descriptor(); },
+                                   [this] { return editsDescriptor(); },
                                    [this](const BadgeContent& opened) { showContent(opened); }});
     // Without a badge the preview shows what the usual badge would.
     previewHost = std::make_unique<PreviewHost>(
@@ -136,7 +139,9 @@ void TFormMain::connectControls()
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message)
         connect(ui.icons()[message], &ImageBox::mousePressed, this, clicks[message]);
     connect(ui.OpenFile, &QAction::triggered, this, [this] { files->open(); });
-    connect(ui.SaveFile, &QAction::triggered, this, [this] { files->save(); });
+    connect(ui.SaveFile, &QAction::triggered, this,
+            [this] { files->save([this] { unkept->letGo(); }); });
+    connect(ui.DiscardEdits, &QAction::triggered, this, [this] { unkept->letGo(); });
     connect(ui.RestoreEdits, &QAction::triggered, this, [this] { files->restoreDraft(); });
     connect(ui.QuitProgram, &QAction::triggered, this, &QWidget::close);
     connect(ui.SendMessages, &QAction::triggered, this, &TFormMain::ButtonSendClick);
@@ -203,15 +208,17 @@ void TFormMain::FormDestroy()
 void TFormMain::HidControllerArrival(THidDevice*)
 {
     // Any arrival may have brought a badge; which device arrived does not matter.
-    if (!HidDevice)
+    if (!HidDevice && !unkept->holding())
         ReadBadge();
+    else if (!HidDevice)
+        unkept->keepAgain();
 }
 
 void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
 {
     if (HidDev != HidDevice) {
         // The device that went may have been the one the status line spoke of.
-        if (!HidDevice)
+        if (!HidDevice && !unkept->holding())
             ui.Status->showDeviceProblems(Backend, HidController->identities());
         return;
     }
@@ -220,8 +227,11 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
 
 void TFormMain::releaseBadge()
 {
-    // Saved while the badge's descriptor still says what the edits may hold.
-    const bool kept = hasUnsentEdits() && unsent->keep(badgeContent(), Channel->descriptor());
+    // Kept while the badge's descriptor still says what the edits may hold, else held, greyed.
+    const bool unsentNow = hasUnsentEdits();
+    const bool kept = unsentNow && drafts->keepNow();
+    if (unsentNow && !kept)
+        unkept->hold(Channel->descriptor(), drafts->error());
     drafts->letGo();
     Session->checkIn();
     HidDevice = nullptr;
@@ -229,10 +239,16 @@ void TFormMain::releaseBadge()
     ui.PanelData->setEnabled(false);
     ui.PanelSend->setEnabled(false);
     dialogs.reject();
+    if (!unkept->holding())
+        readNextBadge(kept);
+}
+
+void TFormMain::readNextBadge(bool draftKept)
+{
     ResetMessages();
     ui.ProgressBar->setValue(0);
     ReadBadge();
-    if (kept && !HidDevice)
+    if (draftKept && !HidDevice)
         ui.Status->showDraftKept(unsent->draft().savedAt().time());
 }
 
@@ -311,7 +327,12 @@ BadgeContent TFormMain::badgeContent() const
 
 bool TFormMain::hasUnsentEdits() const
 {
-    return HidDevice && unsent->differ(content->value());
+    return unkept->holding() || (HidDevice && unsent->differ(content->value()));
+}
+
+BadgeDescriptor TFormMain::editsDescriptor() const
+{
+    return HidDevice ? Channel->descriptor() : unkept->descriptor();
 }
 
 void TFormMain::contentChanged(bool byUser)

@@ -31,10 +31,12 @@ class TFormEdit;
 class TFormFonts;
 class THidController;
 class THidDevice;
+class UnkeptEdits;
 class UnsentEdits;
 class UploadRun;
 class WindowMenus;
 struct BadgeContent;
+struct BadgeDescriptor;
 
 // The program's one top-level window: the six messages with their speeds and modes, the
 // brightness, the upload controls, and the state the badge link works on. It wires its parts;
@@ -153,8 +155,13 @@ private:
     void readbackEnded(bool read, bool signatureMissing);
     void uploadEnded(bool sent);
     // Keeps unsent edits as a draft, lets the held badge go, empties the window and takes up the
-    // first badge there is (the same one again, when it is still plugged in).
+    // first badge there is (the same one again, when it is still plugged in); edits that cannot be
+    // kept stay, greyed (see UnkeptEdits).
     void releaseBadge();
+    // Empties the window and takes up the first badge there is.
+    void readNextBadge(bool draftKept);
+    // The limits the edits were made for: the held badge's, or the one that went.
+    BadgeDescriptor editsDescriptor() const;
     // After each change of the content: the preview follows, and after an edit the status line
     // and the bar tell whether the window differs from the badge.
     void contentChanged(bool byUser);
@@ -170,6 +177,7 @@ private:
     std::unique_ptr<TextLines> textLines;
     std::unique_ptr<UnsentEdits> unsent;
     std::unique_ptr<DraftKeeper> drafts;
+    std::unique_ptr<UnkeptEdits> unkept;
     std::unique_ptr<GraphicMessages> graphics;
     std::unique_ptr<ContentControls> contentControls;
     std::unique_ptr<LineMenu> popup;

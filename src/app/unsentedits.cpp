@@ -40,15 +40,6 @@ void UnsentEdits::offerDraft(const QString& path) const
         status->showDraftOffered(path, saved.time());
 }
 
-bool UnsentEdits::keep(const BadgeContent& content, const BadgeDescriptor& descriptor) const
-{
-    QString error;
-    if (draft().save(content, descriptor, error))
-        return true;
-    status->showDraftNotWritten(error);
-    return false;
-}
-
 void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
 {
     auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Unsent edits"),
@@ -58,11 +49,14 @@ void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
                                      QMessageBox::NoButton, window);
     question->setObjectName(questionName());
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* send = question->addButton(QStringLiteral("&Send"), QMessageBox::AcceptRole);
-    question->addButton(QMessageBox::Save);
+    // Without a badge there is nothing to send to.
+    QPushButton* send = answers.send
+                            ? question->addButton(QStringLiteral("&Send"), QMessageBox::AcceptRole)
+                            : nullptr;
+    QPushButton* save = question->addButton(QMessageBox::Save);
     question->addButton(QMessageBox::Discard);
     question->addButton(QMessageBox::Cancel);
-    question->setDefaultButton(send);
+    question->setDefaultButton(send ? send : save);
     // Answered through a signal, so that no nested event loop runs while the user chooses.
     QObject::connect(
         question, &QMessageBox::buttonClicked, window, [question, send, answers](auto* button) {

@@ -7,8 +7,6 @@
 class QWidget;
 class StatusLine;
 class UnsentDraft;
-struct BadgeContent;
-struct BadgeDescriptor;
 
 // Whether the window differs from what the badge last held, read or sent; the draft that keeps
 // such edits when the badge goes or the program ends; and the question on closing with them.
@@ -27,8 +25,6 @@ public:
     UnsentDraft draft() const;
     // A badge at `path` was read: a draft waiting to be restored is offered.
     void offerDraft(const QString& path) const;
-    // `content` saved as the draft; false, and said in the status line, when that failed.
-    bool keep(const BadgeContent& content, const BadgeDescriptor& descriptor) const;
 
     // What the user may answer on closing with unsent edits.
     struct Answers {
@@ -36,7 +32,8 @@ public:
         std::function<void()> save;
         std::function<void()> discard;
     };
-    // Send, Save as message file, Discard or Cancel, asked window-modal.
+    // Send, Save as message file, Discard or Cancel, asked window-modal; Send only when
+    // `answers.send` is given.
     static void askBeforeClosing(QWidget* window, const Answers& answers);
     // The question, when it is up, goes unanswered: the program ends without it.
     static void closeQuestion(QWidget* window);

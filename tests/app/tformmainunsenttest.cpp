@@ -8,6 +8,7 @@
 #include "terminationsignals.h"
 #include "windowprogram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -250,6 +251,64 @@ void TFormMainUnsentTest::signalEndsTheProgram()
     } else {
         QVERIFY2(afterFirst.contains(QStringLiteral("could not be kept")), qPrintable(afterFirst));
     }
+}
+
+// The badge goes and the draft cannot be written: the edits stay, greyed, until Save As or a
+// later draft keeps them or they are discarded; only then does the window empty.
+void TFormMainUnsentTest::unwritableDraftKeepsTheEdits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Save As") << "Save As";
+    QTest::newRow("Discard") << "Discard";
+    QTest::newRow("draft later") << "draft later";
+}
+
+void TFormMainUnsentTest::unwritableDraftKeepsTheEdits()
+{
+    QFETCH(QString, way);
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(QDir().mkpath(program.draft()));
+    program.edit();
+    program.backend.removeDevice(program.badge);
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi!"));
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QVERIFY(form.hasUnsentEdits());
+    QVERIFY2(program.status().contains(QStringLiteral("could not be kept")) &&
+                 program.status().contains(program.draft()),
+             qPrintable(program.status()));
+    QVERIFY(form.controls().DiscardEdits->isEnabled());
+    // Another device going says nothing over it.
+    program.backend.removeDevice(program.badge);
+    QVERIFY(program.status().contains(QStringLiteral("could not be kept")));
+
+    if (way == QLatin1String("Save As")) {
+        form.controls().SaveFile->trigger();
+        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("FileDialog"));
+        QVERIFY(dialog);
+        const QString saved = QDir(program.folder.path()).filePath(QStringLiteral("kept.json"));
+        emit dialog->fileSelected(saved);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Hi!"));
+    } else if (way == QLatin1String("Discard")) {
+        form.controls().DiscardEdits->trigger();
+    } else {
+        // Plugged back while still unwritable, the edits stay; once the draft can be written it
+        // is, and the badge is read.
+        program.backend.addDevice(program.badge);
+        QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi!"));
+        program.backend.removeDevice(program.badge);
+        QVERIFY(QDir(program.draft()).removeRecursively());
+        program.backend.addDevice(program.badge);
+        QVERIFY(QFileInfo(program.draft()).isFile());
+        QVERIFY2(program.status().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+                 qPrintable(program.status()));
+    }
+    QVERIFY(!form.hasUnsentEdits());
+    QVERIFY(!form.controls().DiscardEdits->isEnabled());
+    QCOMPARE(form.controls().TntEdit1->text(),
+             way == QLatin1String("draft later") ? QStringLiteral("Hi") : QString());
 }
 
 // The draft follows the edits a little after each, so that a kill loses only those seconds: the

@@ -14,5 +14,7 @@ private slots:
     void undoInAGraphicLine();
     void signalEndsTheProgram_data();
     void signalEndsTheProgram();
+    void unwritableDraftKeepsTheEdits_data();
+    void unwritableDraftKeepsTheEdits();
     void aKillLosesOnlyTheLastSeconds();
 };
