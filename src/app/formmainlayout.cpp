@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -365,6 +366,9 @@ void FormMainLayout::createMenuBar(QWidget& window)
     RestoreEdits =
         menuItem(file, QStringLiteral("RestoreEdits"), QStringLiteral("&Restore Unsent Edits"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    DiscardEdits = menuItem(file, QStringLiteral("DiscardEdits"),
+                            QCoreApplication::translate("FormMainLayout", "&Discard Unsent Edits"));
+    DiscardEdits->setEnabled(false);
     file->addSeparator();
     QuitProgram = menuItem(file, QStringLiteral("QuitProgram"), QStringLiteral("&Quit"),
                            QKeySequence(Qt::CTRL | Qt::Key_Q));

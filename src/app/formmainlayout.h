@@ -101,6 +101,8 @@ struct FormMainLayout {
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
     QAction* RestoreEdits = nullptr;
+    // Lets go of unsent edits that could not be kept when the badge went.
+    QAction* DiscardEdits = nullptr;
     QAction* QuitProgram = nullptr;
     QAction* SendMessages = nullptr;
     QAction* ReadAgain = nullptr;

@@ -29,9 +29,9 @@ int main(int argc, char** argv)
     // Its controller posts the first enumeration, which runs once the event loop does, when
     // both dialogs exist.
     TFormMain FormMain(backend);
-    // An upload under way is finished first.
+    // An upload under way is finished first; unsent edits are kept as the draft.
     QObject::connect(&terminationSignals, &TerminationSignals::received, &FormMain,
-                     &TFormMain::quitWhenIdle);
+                     &TFormMain::endBySignal);
     TFormEdit FormEdit(&FormMain);
     TFormFonts FormFonts(&FormMain);
     FormMain.setDialogs(&FormEdit, &FormFonts);

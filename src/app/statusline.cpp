@@ -35,6 +35,14 @@ void StatusLine::showProblem(const QString& path, const QString& problem)
     say(QStringLiteral("%1: %2.").arg(path, problem));
 }
 
+void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
+{
+    if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices))
+        showProblem(diagnosis->path, diagnosis->problem);
+    else
+        showNoBadge();
+}
+
 void StatusLine::showNotAnswering(const QString& path)
 {
     say(QStringLiteral("%1: the badge does not answer; unplug it and plug it in again.").arg(path));
@@ -110,6 +118,19 @@ void StatusLine::showDraftRestored(const QTime& time)
 {
     say(QStringLiteral("The unsent edits from %1 are back; Send writes them to the badge.")
             .arg(time.toString(QStringLiteral("HH:mm"))));
+}
+
+void StatusLine::showDraftNotWritten(const QString& error)
+{
+    say(tr("The unsent edits could not be kept: %1").arg(error));
+}
+
+void StatusLine::showEditsHeld(const QString& error)
+{
+    // The way out first: the error names a path, which may not fit.
+    say(tr("The unsent edits could not be kept, so they stay here until Save As keeps them or "
+           "File > Discard Unsent Edits lets them go: %1")
+            .arg(error));
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event)

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+class HidBackend;
 class QTime;
+struct HidDeviceInfo;
 struct BadgeLimits;
 
 // The line under the send panel that says what holds: whether a badge is there, being read,
@@ -26,6 +28,9 @@ public:
     void showReady(const QString& path, int codePage);
     // A device that cannot be used: "not a badge: ...", "no read/write access ...".
     void showProblem(const QString& path, const QString& problem);
+    // Why no badge is held: the first of `devices` (with the badge's identifiers) that cannot be
+    // used, else that none is plugged in.
+    void showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices);
     void showNotAnswering(const QString& path);
     void showBlankMemory(const QString& path);
     // Why a readback failed; true when the badge is shown empty all the same: it answers but
@@ -52,6 +57,10 @@ public:
     // A badge was read, and a draft from `time` waits to be restored.
     void showDraftOffered(const QString& path, const QTime& time);
     void showDraftRestored(const QTime& time);
+    // The unsent edits could not be written as the draft, for `error`.
+    void showDraftNotWritten(const QString& error);
+    // The same when the badge went: the edits stay in the window until saved or discarded.
+    void showEditsHeld(const QString& error);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

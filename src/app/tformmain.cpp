@@ -1,11 +1,11 @@
 #include "tformmain.h"
 
 #include "badgecontent.h"
-#include "badgediagnosis.h"
 #include "badgelimits.h"
 #include "badgesession.h"
 #include "compactcontrolstyle.h"
 #include "contentcontrols.h"
+#include "draftkeeper.h"
 #include "drawgrid.h"
 #include "dropfilter.h"
 #include "editedcontent.h"
@@ -15,10 +15,12 @@
 #include "linemenu.h"
 #include "messagefileactions.h"
 #include "previewhost.h"
+#include "programending.h"
 #include "screenplacement.h"
 #include "statusline.h"
 #include "textlines.h"
 #include "tformfonts.h"
+#include "unkeptedits.h"
 #include "unsentdraft.h"
 #include "unsentedits.h"
 #include "uploadrun.h"
@@ -64,6 +66,17 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
+    drafts = std::make_unique<DraftKeeper>(
+        *content, *unsent, ui.Status,
+        DraftKeeper::Window{[this] { return hasUnsentEdits(); }, [this] { return badgeContent(); },
+                            [this] { return editsDescriptor(); }});
+    unkept = std::make_unique<UnkeptEdits>(ui, *drafts,
+                                           [this](bool draftKept) { readNextBadge(draftKept); });
+    ending = std::make_unique<ProgramEnding>(
+        *Session, *upload, *drafts,
+        ProgramEnding::Window{this, [this] { return hasUnsentEdits(); },
+                              [this] { ButtonSendClick(); },
+                              [this](const std::function<void()>& saved) { files->save(saved); }});
     graphics = std::make_unique<GraphicMessages>(ui, Graphic1.data(), Graphic1Len, Graphic2.data(),
                                                  Graphic2Len, *content, *unsent, dialogs, this);
     contentControls = std::make_unique<ContentControls>(ui, *graphics, *textLines, HeaderFlags);
@@ -71,7 +84,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     files = std::make_unique<MessageFileActions>(
         ui, *graphics, *unsent, dialogs,
         MessageFileActions::Window{this, [this] { return badgeContent(); },
-                                   [this] { return Channel->descriptor(); },
+                                   [this] { return editsDescriptor(); },
                                    [this](const BadgeContent& opened) { showContent(opened); },
                                    [this] { return hasUnsentEdits(); }});
     // Without a badge the preview shows what the usual badge would.
@@ -127,7 +140,9 @@ void TFormMain::connectControls()
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message)
         connect(ui.icons()[message], &ImageBox::mousePressed, this, clicks[message]);
     connect(ui.OpenFile, &QAction::triggered, this, [this] { files->open(); });
-    connect(ui.SaveFile, &QAction::triggered, this, [this] { files->save(); });
+    connect(ui.SaveFile, &QAction::triggered, this,
+            [this] { files->save([this] { unkept->letGo(); }); });
+    connect(ui.DiscardEdits, &QAction::triggered, this, [this] { unkept->letGo(); });
     connect(ui.RestoreEdits, &QAction::triggered, this, [this] { files->restoreDraft(); });
     connect(ui.QuitProgram, &QAction::triggered, this, &QWidget::close);
     connect(ui.SendMessages, &QAction::triggered, this, &TFormMain::ButtonSendClick);
@@ -194,16 +209,18 @@ void TFormMain::FormDestroy()
 void TFormMain::HidControllerArrival(THidDevice*)
 {
     // Any arrival may have brought a badge; which device arrived does not matter.
-    if (!HidDevice)
+    if (!HidDevice && !unkept->holding())
         ReadBadge();
+    else if (!HidDevice)
+        unkept->keepAgain();
 }
 
 void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
 {
     if (HidDev != HidDevice) {
         // The device that went may have been the one the status line spoke of.
-        if (!HidDevice)
-            showDeviceProblems();
+        if (!HidDevice && !unkept->holding())
+            ui.Status->showDeviceProblems(Backend, HidController->identities());
         return;
     }
     releaseBadge();
@@ -211,18 +228,28 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
 
 void TFormMain::releaseBadge()
 {
-    // Saved while the badge's descriptor still says what the edits may hold.
-    const bool kept = hasUnsentEdits() && unsent->keep(badgeContent(), Channel->descriptor());
+    // Kept while the badge's descriptor still says what the edits may hold, else held, greyed.
+    const bool unsentNow = hasUnsentEdits();
+    const bool kept = unsentNow && drafts->keepNow();
+    if (unsentNow && !kept)
+        unkept->hold(Channel->descriptor(), drafts->error());
+    drafts->letGo();
     Session->checkIn();
     HidDevice = nullptr;
     unsent->forget();
     ui.PanelData->setEnabled(false);
     ui.PanelSend->setEnabled(false);
     dialogs.reject();
+    if (!unkept->holding())
+        readNextBadge(kept);
+}
+
+void TFormMain::readNextBadge(bool draftKept)
+{
     ResetMessages();
     ui.ProgressBar->setValue(0);
     ReadBadge();
-    if (kept && !HidDevice)
+    if (draftKept && !HidDevice)
         ui.Status->showDraftKept(unsent->draft().savedAt().time());
 }
 
@@ -239,7 +266,7 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 void TFormMain::ReadBadge()
 {
     if (!Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); })) {
-        showDeviceProblems();
+        ui.Status->showDeviceProblems(Backend, HidController->identities());
         return;
     }
     HidDevice = Session->device();
@@ -289,14 +316,6 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
     files->openPending();
 }
 
-void TFormMain::showDeviceProblems()
-{
-    if (const auto diagnosis = BadgeDiagnosis::firstProblem(Backend, HidController->identities()))
-        ui.Status->showProblem(diagnosis->path, diagnosis->problem);
-    else
-        ui.Status->showNoBadge();
-}
-
 void TFormMain::showContent(const BadgeContent& shown)
 {
     content->fill([this, &shown] { contentControls->show(shown); });
@@ -309,7 +328,12 @@ BadgeContent TFormMain::badgeContent() const
 
 bool TFormMain::hasUnsentEdits() const
 {
-    return HidDevice && unsent->differ(content->value());
+    return unkept->holding() || (HidDevice && unsent->differ(content->value()));
+}
+
+BadgeDescriptor TFormMain::editsDescriptor() const
+{
+    return HidDevice ? Channel->descriptor() : unkept->descriptor();
 }
 
 void TFormMain::contentChanged(bool byUser)
@@ -331,39 +355,14 @@ void TFormMain::ButtonSendClick()
     static_cast<void>(upload->start(badgeContent()));
 }
 
-void TFormMain::quitWhenIdle()
+void TFormMain::endBySignal()
 {
-    if (upload->quitAfterEnd())
-        return;
-    // Nobody is there to ask: the edits are kept for the next start.
-    if (hasUnsentEdits())
-        static_cast<void>(unsent->keep(badgeContent(), Channel->descriptor()));
-    QCoreApplication::quit();
+    ending->signalled();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (Session->uploading()) {
-        event->ignore();
-        quitWhenIdle();
-        return;
-    }
-    if (!mayClose && hasUnsentEdits()) {
-        event->ignore();
-        const auto closeNow = [this] {
-            mayClose = true;
-            close();
-        };
-        UnsentEdits::askBeforeClosing(this,
-                                      {[this] {
-                                           ButtonSendClick();
-                                           if (Session->uploading())
-                                               quitWhenIdle();
-                                       },
-                                       [this, closeNow] { files->save(closeNow); }, closeNow});
-        return;
-    }
-    QWidget::closeEvent(event);
+    event->setAccepted(ending->mayClose());
 }
 
 void TFormMain::uploadEnded(bool sent)
@@ -377,7 +376,8 @@ void TFormMain::uploadEnded(bool sent)
     // What a failed upload left is not known: the window stays different from the badge.
     if (sent)
         unsent->remember(content->value());
-    if (quit)
+    drafts->keepNow();
+    if (quit && !ending->uploadEnded())
         QCoreApplication::quit();
 }
 

@@ -12,6 +12,7 @@
 
 class BadgeSession;
 class ContentControls;
+class DraftKeeper;
 class EditedContent;
 class GraphicLine;
 class GraphicMessages;
@@ -20,6 +21,7 @@ class LineMenu;
 class MessageFileActions;
 class PreviewHost;
 class PreviewWindow;
+class ProgramEnding;
 class QCloseEvent;
 class QLineEdit;
 class QPainter;
@@ -29,10 +31,12 @@ class TFormEdit;
 class TFormFonts;
 class THidController;
 class THidDevice;
+class UnkeptEdits;
 class UnsentEdits;
 class UploadRun;
 class WindowMenus;
 struct BadgeContent;
+struct BadgeDescriptor;
 
 // The program's one top-level window: the six messages with their speeds and modes, the
 // brightness, the upload controls, and the state the badge link works on. It wires its parts;
@@ -66,10 +70,8 @@ public:
     // Starts writing the brightness and all six messages into the held badge; the window takes
     // no input until that has ended.
     void ButtonSendClick();
-    // Ends the program at once, or, while an upload runs, once it has ended whole, the bar moving
-    // meanwhile; asked again, the upload ends after the transfer under way. Closing the window
-    // and the termination signals come here.
-    void quitWhenIdle();
+    // SIGTERM, SIGINT or SIGHUP: the program ends, keeping unsent edits (see ProgramEnding).
+    void endBySignal();
     void DrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
     void DrawGrid2DrawCell(QPainter& painter, int col, int row, const QRect& rect);
 
@@ -151,12 +153,14 @@ private:
     void showTransferProgress(int done, int total);
     void readbackEnded(bool read, bool signatureMissing);
     void uploadEnded(bool sent);
-    // Why no badge is held: the first device with the badge's identifiers that cannot be used,
-    // else that none is plugged in.
-    void showDeviceProblems();
     // Keeps unsent edits as a draft, lets the held badge go, empties the window and takes up the
-    // first badge there is (the same one again, when it is still plugged in).
+    // first badge there is (the same one again, when it is still plugged in); edits that cannot be
+    // kept stay, greyed (see UnkeptEdits).
     void releaseBadge();
+    // Empties the window and takes up the first badge there is.
+    void readNextBadge(bool draftKept);
+    // The limits the edits were made for: the held badge's, or the one that went.
+    BadgeDescriptor editsDescriptor() const;
     // After each change of the content: the preview follows, and after an edit the status line
     // and the bar tell whether the window differs from the badge.
     void contentChanged(bool byUser);
@@ -171,6 +175,8 @@ private:
     std::unique_ptr<EditedContent> content;
     std::unique_ptr<TextLines> textLines;
     std::unique_ptr<UnsentEdits> unsent;
+    std::unique_ptr<DraftKeeper> drafts;
+    std::unique_ptr<UnkeptEdits> unkept;
     std::unique_ptr<GraphicMessages> graphics;
     std::unique_ptr<ContentControls> contentControls;
     std::unique_ptr<LineMenu> popup;
@@ -180,6 +186,5 @@ private:
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     std::unique_ptr<UploadRun> upload;
-    // The question on closing was answered with Discard, or the edits were saved.
-    bool mayClose = false;
+    std::unique_ptr<ProgramEnding> ending;
 };

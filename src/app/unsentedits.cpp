@@ -8,6 +8,15 @@
 
 #include <utility>
 
+namespace
+{
+// The question is found again by this name when the program ends without an answer.
+QString questionName()
+{
+    return QStringLiteral("UnsentEditsQuestion");
+}
+} // namespace
+
 UnsentEdits::UnsentEdits(StatusLine* status, std::function<QString()> dataFolder)
     : status(status), dataFolder(std::move(dataFolder))
 {
@@ -31,15 +40,6 @@ void UnsentEdits::offerDraft(const QString& path) const
         status->showDraftOffered(path, saved.time());
 }
 
-bool UnsentEdits::keep(const BadgeContent& content, const BadgeDescriptor& descriptor) const
-{
-    QString error;
-    if (draft().save(content, descriptor, error))
-        return true;
-    status->showFileProblem(QStringLiteral("The unsent edits could not be kept: ") + error);
-    return false;
-}
-
 void UnsentEdits::askBeforeClosing(QWidget* window, const Answers& answers)
 {
     ask(window,
@@ -61,7 +61,7 @@ void UnsentEdits::ask(QWidget* window, const QString& text, const Answers& answe
 {
     auto* question = new QMessageBox(QMessageBox::Question, tr("Unsent edits"), text,
                                      QMessageBox::NoButton, window);
-    question->setObjectName(QStringLiteral("UnsentEditsQuestion"));
+    question->setObjectName(questionName());
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* send =
         answers.send ? question->addButton(tr("&Send"), QMessageBox::AcceptRole) : nullptr;
@@ -81,4 +81,10 @@ void UnsentEdits::ask(QWidget* window, const QString& text, const Answers& answe
                 answers.discard();
         });
     question->open();
+}
+
+void UnsentEdits::closeQuestion(QWidget* window)
+{
+    if (auto* question = window->findChild<QMessageBox*>(questionName()))
+        question->close();
 }

@@ -9,8 +9,6 @@
 class QWidget;
 class StatusLine;
 class UnsentDraft;
-struct BadgeContent;
-struct BadgeDescriptor;
 
 // Whether the window differs from what the badge last held, read or sent; the draft that keeps
 // such edits when the badge goes or the program ends; and the question asked before they go.
@@ -31,8 +29,6 @@ public:
     UnsentDraft draft() const;
     // A badge at `path` was read: a draft waiting to be restored is offered.
     void offerDraft(const QString& path) const;
-    // `content` saved as the draft; false, and said in the status line, when that failed.
-    bool keep(const BadgeContent& content, const BadgeDescriptor& descriptor) const;
 
     // What the user may answer when unsent edits are about to go; Send is offered only where
     // `send` is given.
@@ -41,11 +37,14 @@ public:
         std::function<void()> save;
         std::function<void()> discard;
     };
-    // Send, Save as message file, Discard or Cancel, asked window-modal.
+    // Send, Save as message file, Discard or Cancel, asked window-modal; Send only when
+    // `answers.send` is given.
     static void askBeforeClosing(QWidget* window, const Answers& answers);
     // Save as message file, Discard or Cancel, before what `opening` names ("Opening x.json")
     // replaces the edits.
     static void askBeforeOpening(QWidget* window, const QString& opening, const Answers& answers);
+    // The question, when it is up, goes unanswered: the program ends without it.
+    static void closeQuestion(QWidget* window);
 
 private:
     static void ask(QWidget* window, const QString& text, const Answers& answers);

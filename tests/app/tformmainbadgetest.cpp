@@ -502,7 +502,7 @@ void TFormMainBadgeTest::endingDuringReadback()
     program->backend.addDevice(held, SimulatedBackend::Notice::Later);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program->form,
-                     &TFormMain::quitWhenIdle);
+                     &TFormMain::endBySignal);
     program->form.show();
     QElapsedTimer clock;
     QTimer::singleShot(200, &program->form, [&] {
@@ -558,7 +558,7 @@ void TFormMainBadgeTest::endingDuringUpload()
         edit->setText(QString(200, u'x'));
     held->setWriteInterval(std::chrono::milliseconds(10));
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &form, &TFormMain::quitWhenIdle);
+    QObject::connect(&termination, &TerminationSignals::received, &form, &TFormMain::endBySignal);
     form.show();
     form.ButtonSendClick();
     QVERIFY(form.Session->uploading());

@@ -5,22 +5,29 @@
 #include "linemenu.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
+#include "terminationsignals.h"
 #include "windowprogram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace
 {
 // The program's windows with a badge read back whose message 1 is "Hi".
 struct Program : WindowProgram {
-    Program()
+    explicit Program(const QString& dataFolder = {}) : WindowProgram(dataFolder)
     {
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 9, 9, 256, 512));
@@ -32,6 +39,13 @@ struct Program : WindowProgram {
     }
 
     QString draft() const { return QDir(folder.path()).filePath(QStringLiteral("unsent.json")); }
+    QString status() const { return form.controls().Status->message(); }
+    // Message 1 becomes "Hi!".
+    void edit()
+    {
+        form.controls().TntEdit1->end(false);
+        QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
+    }
     QByteArray line1() const
     {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
@@ -89,7 +103,7 @@ void TFormMainUnsentTest::unplugKeepsADraftToRestore()
 
     // Ended by a signal, with nobody to ask: the edits are kept.
     QTest::keyClicks(form.controls().TntEdit2, QStringLiteral("later"));
-    form.quitWhenIdle();
+    form.endBySignal();
     QVERIFY(QFile::exists(program.draft()));
 }
 
@@ -203,4 +217,132 @@ void TFormMainUnsentTest::undoInAGraphicLine()
     undo();
     QCOMPARE(program.line1(), q1);
     QVERIFY(!form.hasUnsentEdits() || form.Graphic1Len > 0);
+}
+
+// A logout sends SIGTERM, perhaps with nobody at the screen: the program ends keeping the edits,
+// the question on closing included. A draft that cannot be written keeps the window up, saying
+// so, until a second signal.
+void TFormMainUnsentTest::signalEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("questionUp");
+    QTest::addColumn<bool>("draftWritable");
+    QTest::newRow("no question") << false << true;
+    QTest::newRow("question up") << true << true;
+    QTest::newRow("draft unwritable") << false << false;
+}
+
+void TFormMainUnsentTest::signalEndsTheProgram()
+{
+    QFETCH(bool, questionUp);
+    QFETCH(bool, draftWritable);
+    Program program;
+    TFormMain& form = program.form;
+    if (!draftWritable)
+        QVERIFY(QDir().mkpath(program.draft()));
+    program.edit();
+    QPointer<QMessageBox> question;
+    if (questionUp) {
+        form.close();
+        question = form.findChild<QMessageBox*>(QStringLiteral("UnsentEditsQuestion"));
+        QVERIFY(question);
+    }
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &form, &TFormMain::endBySignal);
+    int received = 0;
+    QString afterFirst;
+    QObject::connect(&termination, &TerminationSignals::received, &form, [&] {
+        if (++received == 1 && form.isVisible()) {
+            afterFirst = program.status();
+            std::raise(SIGTERM);
+        }
+    });
+    QTimer::singleShot(0, &form, [] { std::raise(SIGTERM); });
+    // Only a guard against a hang.
+    QTimer::singleShot(30000, &form, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(received, draftWritable ? 1 : 2);
+    QVERIFY(!question || !question->isVisible());
+    QCOMPARE(QFileInfo(program.draft()).isFile(), draftWritable);
+    if (draftWritable) {
+        QFile draft(program.draft());
+        QVERIFY(draft.open(QIODevice::ReadOnly));
+        QVERIFY(draft.readAll().contains("Hi!"));
+    } else {
+        QVERIFY2(afterFirst.contains(QStringLiteral("could not be kept")), qPrintable(afterFirst));
+    }
+}
+
+// The badge goes and the draft cannot be written: the edits stay, greyed, until Save As or a
+// later draft keeps them or they are discarded; only then does the window empty.
+void TFormMainUnsentTest::unwritableDraftKeepsTheEdits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Save As") << "Save As";
+    QTest::newRow("Discard") << "Discard";
+    QTest::newRow("draft later") << "draft later";
+}
+
+void TFormMainUnsentTest::unwritableDraftKeepsTheEdits()
+{
+    QFETCH(QString, way);
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(QDir().mkpath(program.draft()));
+    program.edit();
+    program.backend.removeDevice(program.badge);
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi!"));
+    QVERIFY(!form.controls().PanelData->isEnabled());
+    QVERIFY(form.hasUnsentEdits());
+    QVERIFY2(program.status().contains(QStringLiteral("could not be kept")) &&
+                 program.status().contains(program.draft()),
+             qPrintable(program.status()));
+    QVERIFY(form.controls().DiscardEdits->isEnabled());
+    // Another device going says nothing over it.
+    program.backend.removeDevice(program.badge);
+    QVERIFY(program.status().contains(QStringLiteral("could not be kept")));
+
+    if (way == QLatin1String("Save As")) {
+        form.controls().SaveFile->trigger();
+        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("FileDialog"));
+        QVERIFY(dialog);
+        const QString saved = QDir(program.folder.path()).filePath(QStringLiteral("kept.json"));
+        emit dialog->fileSelected(saved);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Hi!"));
+    } else if (way == QLatin1String("Discard")) {
+        form.controls().DiscardEdits->trigger();
+    } else {
+        // Plugged back while still unwritable, the edits stay; once the draft can be written it
+        // is, and the badge is read.
+        program.backend.addDevice(program.badge);
+        QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi!"));
+        program.backend.removeDevice(program.badge);
+        QVERIFY(QDir(program.draft()).removeRecursively());
+        program.backend.addDevice(program.badge);
+        QVERIFY(QFileInfo(program.draft()).isFile());
+        QVERIFY2(program.status().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+                 qPrintable(program.status()));
+    }
+    QVERIFY(!form.hasUnsentEdits());
+    QVERIFY(!form.controls().DiscardEdits->isEnabled());
+    QCOMPARE(form.controls().TntEdit1->text(),
+             way == QLatin1String("draft later") ? QStringLiteral("Hi") : QString());
+}
+
+// The draft follows the edits a little after each, so that a kill loses only those seconds: the
+// next start offers it, and edits undone leave none behind.
+void TFormMainUnsentTest::aKillLosesOnlyTheLastSeconds()
+{
+    Program program;
+    program.edit();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program.draft()).isFile(), 20000);
+
+    const Program next(program.folder.path());
+    QVERIFY2(next.status().contains(QStringLiteral("Ctrl+Shift+O restores them")),
+             qPrintable(next.status()));
+
+    QTest::keyClick(program.form.controls().TntEdit1, Qt::Key_Backspace);
+    QVERIFY(!program.form.hasUnsentEdits());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(program.draft()), 20000);
 }

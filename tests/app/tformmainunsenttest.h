@@ -2,8 +2,10 @@
 
 #include <QObject>
 
-// Edits the badge does not hold yet are never lost: kept as a draft when the badge goes and
-// restored after, asked about on closing, and undone in a graphic line without being typed again.
+// Edits the badge does not hold yet are never lost: kept as a draft after each edit and when the
+// badge goes, restored after, asked about on closing, kept when a signal ends the program, held in
+// the window while no draft can be written, and undone in a graphic line without being typed
+// again.
 class TFormMainUnsentTest : public QObject
 {
     Q_OBJECT
@@ -13,4 +15,9 @@ private slots:
     void closingAsks_data();
     void closingAsks();
     void undoInAGraphicLine();
+    void signalEndsTheProgram_data();
+    void signalEndsTheProgram();
+    void unwritableDraftKeepsTheEdits_data();
+    void unwritableDraftKeepsTheEdits();
+    void aKillLosesOnlyTheLastSeconds();
 };

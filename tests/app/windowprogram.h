@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 
 // The program's three windows over a simulated platform, with a font store of their own; a
-// device change returns once the badge session is idle again.
+// device change returns once the badge session is idle again. A `dataFolder` given is shared
+// with another program, as a second start would.
 struct WindowProgram {
-    WindowProgram() : edit(&form), fonts(folder.path(), &form)
+    explicit WindowProgram(const QString& dataFolder = {})
+        : edit(&form), fonts(dataFolder.isEmpty() ? folder.path() : dataFolder, &form)
     {
         form.setDialogs(&edit, &fonts);
         backend.setBusy([this] { return form.Session->busy(); });
