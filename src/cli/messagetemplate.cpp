@@ -60,7 +60,11 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         return false;
     result = MessageTemplate{};
     result.document = QJsonDocument::fromJson(json).object();
-    result.columns = columns;
+    result.columnIndex.reserve(columns.size());
+    for (qsizetype index = 0; index < columns.size(); ++index) {
+        if (!result.columnIndex.contains(columns[index]))
+            result.columnIndex.insert(columns[index], index);
+    }
     const QJsonArray messages = result.document.value(QStringLiteral("messages")).toArray();
     for (int index = 0; index < messages.size(); ++index) {
         const QJsonObject entry = messages.at(index).toObject();
@@ -76,7 +80,7 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         for (const Piece& piece : pieces) {
             if (!piece.isColumn)
                 continue;
-            if (!columns.contains(piece.text)) {
+            if (!result.columnIndex.contains(piece.text)) {
                 error = QStringLiteral("%1: no column \"%2\"; the columns are %3")
                             .arg(where, piece.text, columns.join(QStringLiteral(", ")));
                 return false;
@@ -105,7 +109,7 @@ bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& erro
         auto& spans = filled.spans[static_cast<std::size_t>(slotOf(entry, index))];
         for (const Piece& piece : pieces) {
             const QString value = MessageText::normalized(
-                piece.isColumn ? row.value(columns.indexOf(piece.text)) : piece.text);
+                piece.isColumn ? row.value(columnIndex.value(piece.text)) : piece.text);
             if (piece.isColumn)
                 spans.push_back({static_cast<int>(composed.size()), static_cast<int>(value.size()),
                                  piece.text});
