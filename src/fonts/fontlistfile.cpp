@@ -82,6 +82,15 @@ QByteArray valueText(const QString& name)
     return (readsBack ? name : u'"' + name + u'"').toUtf8();
 }
 
+// The marks at the start of `bytes`: editors that add one to a file that has one stack them.
+qsizetype markRunLength(const QByteArray& bytes, QByteArrayView mark)
+{
+    qsizetype length = 0;
+    while (QByteArrayView(bytes).sliced(length).startsWith(mark))
+        length += mark.size();
+    return length;
+}
+
 bool isBlankLine(const QByteArray& line)
 {
     return trimBlanks(lineText(line)).isEmpty();
@@ -116,6 +125,7 @@ bool FontListFile::equalIgnoringAsciiCase(QStringView a, QStringView b)
 bool FontListFile::load()
 {
     loaded_.clear();
+    marks_.clear();
     lines_.clear();
     encoding_ = Encoding::Utf8;
     QFile file(path_);
@@ -126,16 +136,20 @@ bool FontListFile::load()
         loaded_.clear();
         return false;
     }
-    // Lines are kept as UTF-8 whatever the file's encoding.
+    // Lines are kept as UTF-8 whatever the file's encoding. Every mark at the start is the
+    // encoding's, not text, and is written back as it was, so that an unchanged list stays
+    // byte for byte.
     QString text;
     if (loaded_.startsWith(Utf16LEMark) || loaded_.startsWith(Utf16BEMark)) {
         const bool little = loaded_.startsWith(Utf16LEMark);
         encoding_ = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+        marks_ = loaded_.left(markRunLength(loaded_, little ? Utf16LEMark : Utf16BEMark));
         QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        text = decode(QByteArrayView(loaded_).sliced(2));
+        text = decode(QByteArrayView(loaded_).sliced(marks_.size()));
     } else if (loaded_.startsWith(Utf8Mark)) {
         encoding_ = Encoding::Utf8WithMark;
-        text = QString::fromUtf8(QByteArrayView(loaded_).sliced(qstrlen(Utf8Mark)));
+        marks_ = loaded_.left(markRunLength(loaded_, Utf8Mark));
+        text = QString::fromUtf8(QByteArrayView(loaded_).sliced(marks_.size()));
     } else {
         // Stateless, so that a sequence cut short by the end of the file counts as an error
         // rather than being held back, and lost, as the start of more input.
@@ -164,12 +178,12 @@ QByteArray FontListFile::encoded(const QString& text) const
     case Encoding::Utf8:
         return text.toUtf8();
     case Encoding::Utf8WithMark:
-        return Utf8Mark + text.toUtf8();
+        return marks_ + text.toUtf8();
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
         const bool little = encoding_ == Encoding::Utf16LE;
         QStringEncoder encode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return QByteArray(little ? Utf16LEMark : Utf16BEMark, 2) + QByteArray(encode(text));
+        return marks_ + QByteArray(encode(text));
     }
     case Encoding::Windows1252: {
         QStringEncoder ansi(Windows1252);
