@@ -5,6 +5,7 @@
 #include "isocodepage.h"
 #include "messagetext.h"
 #include "picturefile.h"
+#include "quotedpart.h"
 
 bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
                      const QByteArray& csv, const QString& csvName, QString& error)
@@ -38,7 +39,7 @@ QString BatchRows::title(int row) const
 {
     const QString name = nameOf(row);
     return name.isEmpty() ? QStringLiteral("row %1").arg(row)
-                          : QStringLiteral("row %1 (%2)").arg(row).arg(name);
+                          : QStringLiteral("row %1 (%2)").arg(row).arg(quotedPart(name));
 }
 
 QJsonObject BatchRows::fieldsOf(int row) const
@@ -65,7 +66,7 @@ bool BatchRows::content(int row, const BadgeDescriptor& descriptor, GlyphSource&
     }
     const QString column = refusedColumn(filled, descriptor, fonts);
     if (!column.isEmpty())
-        error += QStringLiteral(" (column \"%1\")").arg(column);
+        error += QStringLiteral(" (column \"%1\")").arg(quotedPart(column));
     return false;
 }
 

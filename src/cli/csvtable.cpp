@@ -1,4 +1,5 @@
 #include "csvtable.h"
+#include "quotedpart.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -81,8 +82,9 @@ bool CsvTable::parse(const QByteArray& given, CsvTable& table, QString& error)
         if (name.isEmpty() || repeated) {
             error = QStringLiteral("header, column %1: %2")
                         .arg(index + 1)
-                        .arg(name.isEmpty() ? QStringLiteral("a column needs a name")
-                                            : QStringLiteral("\"%1\" is there twice").arg(name));
+                        .arg(name.isEmpty()
+                                 ? QStringLiteral("a column needs a name")
+                                 : QStringLiteral("\"%1\" is there twice").arg(quotedPart(name)));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "messagetemplate.h"
 
 #include "messagetext.h"
+#include "quotedpart.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,7 +83,8 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
                 continue;
             if (!result.columnIndex.contains(piece.text)) {
                 error = QStringLiteral("%1: no column \"%2\"; the columns are %3")
-                            .arg(where, piece.text, columns.join(QStringLiteral(", ")));
+                            .arg(where, quotedPart(piece.text),
+                                 quotedPart(columns.join(QStringLiteral(", "))));
                 return false;
             }
             if (!result.used.contains(piece.text))

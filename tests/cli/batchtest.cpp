@@ -241,6 +241,15 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("100,000 columns, the first repeated last")
         << wideTemplate << wideHeader + ",c0\n" + wideRow + ",v\n"
         << QStringList{} << 2 << "p.csv: header, column 100001: \"c0\" is there twice";
+    // User data is quoted only so far: a field of a hundred thousand letters would bury the error.
+    const QByteArray longField(100000, 'x');
+    const QString cut = QString(60, u'x') + u'\u2026';
+    QTest::newRow("a long field quoted at 60 characters")
+        << nameTemplate << "name,company\n" + longField + ",A\n"
+        << QStringList{} << 2 << "row 1 (" + cut + "): message 1: ";
+    QTest::newRow("a long column name quoted at 60 characters")
+        << nameTemplate << "name," + longField + "," + longField + "\nA,B,C\n"
+        << QStringList{} << 2 << "p.csv: header, column 3: \"" + cut + "\" is there twice";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
