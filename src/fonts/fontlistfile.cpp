@@ -33,6 +33,15 @@ QString trimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+// UTF-8 with a mark at its start taken as the character it is: QString::fromUtf8 drops one, so a
+// line "\uFEFF[Other]" would be read as a section header that INI readers do not see.
+QString fromUtf8KeepingMarks(QByteArrayView utf8)
+{
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom);
+    return decode(utf8);
+}
+
 // The text of a line without its line ending.
 QString lineText(const QByteArray& line)
 {
@@ -41,7 +50,7 @@ QString lineText(const QByteArray& line)
         text.chop(1);
     if (text.endsWith('\r'))
         text.chop(1);
-    return QString::fromUtf8(text);
+    return fromUtf8KeepingMarks(text);
 }
 
 bool isSectionHeader(const QString& text, QString& name)
@@ -149,7 +158,7 @@ bool FontListFile::load()
     } else if (loaded_.startsWith(Utf8Mark)) {
         encoding_ = Encoding::Utf8WithMark;
         marks_ = loaded_.left(markRunLength(loaded_, Utf8Mark));
-        text = QString::fromUtf8(QByteArrayView(loaded_).sliced(marks_.size()));
+        text = fromUtf8KeepingMarks(QByteArrayView(loaded_).sliced(marks_.size()));
     } else {
         // Stateless, so that a sequence cut short by the end of the file counts as an error
         // rather than being held back, and lost, as the start of more input.
@@ -281,6 +290,6 @@ bool FontListFile::save(QString& error) const
     QByteArray utf8;
     for (const QByteArray& line : lines_)
         utf8.append(line);
-    const QByteArray data = encoded(QString::fromUtf8(utf8));
+    const QByteArray data = encoded(fromUtf8KeepingMarks(utf8));
     return data == loaded_ || AtomicFile::write(path_, data, error);
 }
