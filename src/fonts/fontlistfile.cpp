@@ -242,8 +242,11 @@ QStringList FontListFile::names() const
 
 void FontListFile::setNames(const QStringList& names)
 {
-    const QByteArray lineEnd =
-        !lines_.isEmpty() && lines_.first().endsWith("\r\n") ? QByteArray("\r\n") : "\n";
+    // The first line's ending, a lone line cut after its carriage return counting as CRLF: it is
+    // completed so below, and the next rewrite would otherwise choose differently.
+    const bool crlf =
+        !lines_.isEmpty() && (lines_.first().endsWith("\r\n") || lines_.first().endsWith('\r'));
+    const QByteArray lineEnd = crlf ? QByteArray("\r\n") : "\n";
     QList<QByteArray> section{"[" + QStringView(SectionName).toUtf8() + "]" + lineEnd,
                               QStringView(CountKey).toUtf8() + "=" +
                                   QByteArray::number(names.size()) + lineEnd};

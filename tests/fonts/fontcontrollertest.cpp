@@ -324,6 +324,9 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << QByteArray("[Other]\r\nk=v\r")
         << QByteArray("[Other]\r\nk=v\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
         << QStringList{Custom};
+    QTest::newRow("one line cut after its carriage return")
+        << QByteArray("[Other]\r") << QByteArray("[Other]\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
+        << QStringList{Custom};
     QTest::newRow("no section") << QByteArray("[Other]\nk=v;w")
                                 << QByteArray("[Other]\nk=v;w\n"
                                               "[Fonts]\nCount=1\n"
