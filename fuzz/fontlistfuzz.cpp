@@ -1,6 +1,6 @@
 // Any bytes as "Fonts.ini": read, rewritten and read again it gives the same list, every line
-// outside the section "Fonts" stays letter for letter, and no font the store offers lies outside
-// its folder.
+// outside the section "Fonts" stays letter for letter, a second rewrite changes nothing, and no
+// font the store offers lies outside its folder.
 #include "fontlistfile.h"
 #include "fuzzcheck.h"
 #include "inilines.h"
@@ -57,6 +57,10 @@ void checkRewrite(const QString& listPath)
     fuzzCheck(IniLines::outsideFontsSection(IniLines::decoded(after)) ==
                   IniLines::outsideFontsSection(IniLines::decoded(before)),
               "every line outside the section Fonts is kept");
+    // A list rewritten once is the store's own: the next start changes no byte of it.
+    again.setNames(names);
+    fuzzCheck(again.save(error) && fileBytes(listPath) == after,
+              "a rewritten list is left as it is by the next rewrite");
 }
 
 // Font files beside and below the folder, which a name leading out of it would reach.

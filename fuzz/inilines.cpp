@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 
-QString IniLines::decoded(const QByteArray& file)
+namespace
+{
+QString decodedAfterFirstMark(const QByteArray& file)
 {
     // A lone surrogate is no text and has no UTF-8 form: it is taken as the '?' that stands for
     // it once the text is held as UTF-8.
@@ -14,7 +16,18 @@ QString IniLines::decoded(const QByteArray& file)
             QString(QStringDecoder(QStringConverter::Utf16BE)(file.mid(2))).toUtf8());
     if (file.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(file.mid(3));
-    return isWindows1252(file) ? QStringDecoder("windows-1252")(file) : QString::fromUtf8(file);
+    return IniLines::isWindows1252(file) ? QStringDecoder("windows-1252")(file)
+                                         : QString::fromUtf8(file);
+}
+} // namespace
+
+QString IniLines::decoded(const QByteArray& file)
+{
+    // Marks stacked at the start are all the encoding's, as the program reads them.
+    QString text = decodedAfterFirstMark(file);
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 bool IniLines::isWindows1252(const QByteArray& file)

@@ -6,6 +6,7 @@
 #include "messagetext.h"
 #include "picturecache.h"
 #include "picturefile.h"
+#include "quotedpart.h"
 
 bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
                      const QByteArray& csv, const QString& csvName, QString& error)
@@ -39,7 +40,7 @@ QString BatchRows::title(int row) const
 {
     const QString name = nameOf(row);
     return name.isEmpty() ? QStringLiteral("row %1").arg(row)
-                          : QStringLiteral("row %1 (%2)").arg(row).arg(name);
+                          : QStringLiteral("row %1 (%2)").arg(row).arg(quotedPart(name));
 }
 
 QJsonObject BatchRows::fieldsOf(int row) const
@@ -66,7 +67,7 @@ bool BatchRows::content(int row, const BadgeDescriptor& descriptor, GlyphSource&
     }
     const QString column = refusedColumn(filled, descriptor, fonts);
     if (!column.isEmpty())
-        error += QStringLiteral(" (column \"%1\")").arg(column);
+        error += QStringLiteral(" (column \"%1\")").arg(quotedPart(column));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "isocodepage.h"
 #include "outputfile.h"
+#include "quotedpart.h"
 
 #include <QCoreApplication>
 
@@ -75,7 +76,7 @@ bool CommandLine::codePage(const QCommandLineOption& option, int& page) const
              .arg(option.names().constFirst())
              .arg(IsoCodePage::FirstPart)
              .arg(IsoCodePage::LastPart)
-             .arg(parser.value(option)));
+             .arg(quotedPart(parser.value(option))));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "csvtable.h"
+#include "quotedpart.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 #include <csv.h>
@@ -70,13 +72,19 @@ bool CsvTable::parse(const QByteArray& given, CsvTable& table, QString& error)
         return false;
     }
     table.header = reading.records.takeFirst();
+    // A set rather than a search per name: a header may run to many thousand columns.
+    QSet<QString> seen;
+    seen.reserve(table.header.size());
     for (int index = 0; index < table.header.size(); ++index) {
         const QString& name = table.header[index];
-        if (name.isEmpty() || table.header.indexOf(name) != index) {
+        const bool repeated = !name.isEmpty() && seen.contains(name);
+        seen.insert(name);
+        if (name.isEmpty() || repeated) {
             error = QStringLiteral("header, column %1: %2")
                         .arg(index + 1)
-                        .arg(name.isEmpty() ? QStringLiteral("a column needs a name")
-                                            : QStringLiteral("\"%1\" is there twice").arg(name));
+                        .arg(name.isEmpty()
+                                 ? QStringLiteral("a column needs a name")
+                                 : QStringLiteral("\"%1\" is there twice").arg(quotedPart(name)));
             return false;
         }
     }

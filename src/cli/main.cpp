@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "commandregistry.h"
 #include "outputfile.h"
+#include "quotedpart.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     const CommandRegistry::Command* command = CommandRegistry::find(commands, name);
     if (!command) {
         CommandLine::fail(
-            QStringLiteral("unknown command \"%1\"; try glowtag-cli --help").arg(name));
+            QStringLiteral("unknown command \"%1\"; try glowtag-cli --help").arg(quotedPart(name)));
         return static_cast<int>(ExitCode::BadInput);
     }
     // Each command's parser sees its own name where a program's name would stand.

@@ -1,5 +1,7 @@
 #include "messagetemplate.h"
 
+#include "quotedpart.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -58,7 +60,11 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         return false;
     result = MessageTemplate{};
     result.document = QJsonDocument::fromJson(json).object();
-    result.columns = columns;
+    result.columnIndex.reserve(columns.size());
+    for (qsizetype index = 0; index < columns.size(); ++index) {
+        if (!result.columnIndex.contains(columns[index]))
+            result.columnIndex.insert(columns[index], index);
+    }
     const QJsonArray messages = result.document.value(QStringLiteral("messages")).toArray();
     for (int index = 0; index < messages.size(); ++index) {
         const QJsonObject entry = messages.at(index).toObject();
@@ -74,9 +80,10 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         for (const Piece& piece : pieces) {
             if (!piece.isColumn)
                 continue;
-            if (!columns.contains(piece.text)) {
+            if (!result.columnIndex.contains(piece.text)) {
                 error = QStringLiteral("%1: no column \"%2\"; the columns are %3")
-                            .arg(where, piece.text, columns.join(QStringLiteral(", ")));
+                            .arg(where, quotedPart(piece.text),
+                                 quotedPart(columns.join(QStringLiteral(", "))));
                 return false;
             }
             if (!result.used.contains(piece.text))
@@ -103,7 +110,7 @@ bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& erro
         auto& spans = filled.spans[static_cast<std::size_t>(slotOf(entry, index))];
         for (const Piece& piece : pieces) {
             const QString value =
-                piece.isColumn ? row.value(columns.indexOf(piece.text)) : piece.text;
+                piece.isColumn ? row.value(columnIndex.value(piece.text)) : piece.text;
             if (piece.isColumn)
                 spans.push_back({static_cast<int>(filledText.size()),
                                  static_cast<int>(value.size()), piece.text});

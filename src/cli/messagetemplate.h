@@ -3,6 +3,7 @@
 #include "messagefile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,7 @@ public:
 
 private:
     QJsonObject document;
-    QStringList columns;
+    // Each column's place in a row, looked up by name: a table may have many thousand columns.
+    QHash<QString, qsizetype> columnIndex;
     QStringList used;
 };

@@ -1,6 +1,7 @@
 #include "optionmessages.h"
 
 #include "badgedescriptor.h"
+#include "quotedpart.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -28,7 +29,7 @@ bool OptionMessages::read(const QCommandLineParser& parser, MessageFile& file, Q
                 error = QStringLiteral("--%1 takes N=%2 with N from 1 to %3, not \"%4\"")
                             .arg(name, name.toUpper())
                             .arg(BadgeDescriptor::SlotCount)
-                            .arg(value);
+                            .arg(quotedPart(value));
                 return false;
             }
             QJsonObject& message = messages[number];
@@ -40,8 +41,8 @@ bool OptionMessages::read(const QCommandLineParser& parser, MessageFile& file, Q
             bool whole = false;
             const int speedValue = given.toInt(&whole);
             if (option == &speed && !whole) {
-                error =
-                    QStringLiteral("--speed %1: \"%2\" is not a whole number").arg(value, given);
+                error = QStringLiteral("--speed %1: \"%2\" is not a whole number")
+                            .arg(quotedPart(value), quotedPart(given));
                 return false;
             }
             message.insert(name, option == &speed ? QJsonValue(speedValue) : QJsonValue(given));

@@ -10,6 +10,7 @@
 #include "isocodepage.h"
 #include "openedmessagefile.h"
 #include "outputfile.h"
+#include "quotedpart.h"
 #include "terminalanimation.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
@@ -77,7 +78,7 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
     if (!numeric || columns < 1 || columns > MaxWidth) {
         CommandLine::fail(QStringLiteral("--width must be 1 to %1, not \"%2\"")
                               .arg(MaxWidth)
-                              .arg(command.parser.value(own.width)));
+                              .arg(quotedPart(command.parser.value(own.width))));
         return ExitCode::BadInput;
     }
     int page = 0;

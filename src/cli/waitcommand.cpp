@@ -3,6 +3,7 @@
 #include "badgechoice.h"
 #include "commandline.h"
 #include "hidrawbackend.h"
+#include "quotedpart.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
@@ -46,7 +47,7 @@ ExitCode WaitCommand::run(const QStringList& arguments)
         CommandLine::fail(QStringLiteral("--timeout takes %1 to %2 seconds, not \"%3\"")
                               .arg(MinTimeoutSeconds)
                               .arg(MaxTimeoutSeconds)
-                              .arg(command.parser.value(own.timeout)));
+                              .arg(quotedPart(command.parser.value(own.timeout))));
         return ExitCode::BadInput;
     }
     const QString wanted = command.wantedDevice();

@@ -33,6 +33,15 @@ QString trimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+// UTF-8 with a mark at its start taken as the character it is: QString::fromUtf8 drops one, so a
+// line "\uFEFF[Other]" would be read as a section header that INI readers do not see.
+QString fromUtf8KeepingMarks(QByteArrayView utf8)
+{
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom);
+    return decode(utf8);
+}
+
 // The text of a line without its line ending.
 QString lineText(const QByteArray& line)
 {
@@ -41,7 +50,7 @@ QString lineText(const QByteArray& line)
         text.chop(1);
     if (text.endsWith('\r'))
         text.chop(1);
-    return QString::fromUtf8(text);
+    return fromUtf8KeepingMarks(text);
 }
 
 bool isSectionHeader(const QString& text, QString& name)
@@ -82,6 +91,15 @@ QByteArray valueText(const QString& name)
     return (readsBack ? name : u'"' + name + u'"').toUtf8();
 }
 
+// The marks at the start of `bytes`: editors that add one to a file that has one stack them.
+qsizetype markRunLength(const QByteArray& bytes, QByteArrayView mark)
+{
+    qsizetype length = 0;
+    while (QByteArrayView(bytes).sliced(length).startsWith(mark))
+        length += mark.size();
+    return length;
+}
+
 bool isBlankLine(const QByteArray& line)
 {
     return trimBlanks(lineText(line)).isEmpty();
@@ -116,6 +134,7 @@ bool FontListFile::equalIgnoringAsciiCase(QStringView a, QStringView b)
 bool FontListFile::load()
 {
     loaded_.clear();
+    marks_.clear();
     lines_.clear();
     encoding_ = Encoding::Utf8;
     QFile file(path_);
@@ -126,16 +145,20 @@ bool FontListFile::load()
         loaded_.clear();
         return false;
     }
-    // Lines are kept as UTF-8 whatever the file's encoding.
+    // Lines are kept as UTF-8 whatever the file's encoding. Every mark at the start is the
+    // encoding's, not text, and is written back as it was, so that an unchanged list stays
+    // byte for byte.
     QString text;
     if (loaded_.startsWith(Utf16LEMark) || loaded_.startsWith(Utf16BEMark)) {
         const bool little = loaded_.startsWith(Utf16LEMark);
         encoding_ = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+        marks_ = loaded_.left(markRunLength(loaded_, little ? Utf16LEMark : Utf16BEMark));
         QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        text = decode(QByteArrayView(loaded_).sliced(2));
+        text = decode(QByteArrayView(loaded_).sliced(marks_.size()));
     } else if (loaded_.startsWith(Utf8Mark)) {
         encoding_ = Encoding::Utf8WithMark;
-        text = QString::fromUtf8(QByteArrayView(loaded_).sliced(qstrlen(Utf8Mark)));
+        marks_ = loaded_.left(markRunLength(loaded_, Utf8Mark));
+        text = fromUtf8KeepingMarks(QByteArrayView(loaded_).sliced(marks_.size()));
     } else {
         // Stateless, so that a sequence cut short by the end of the file counts as an error
         // rather than being held back, and lost, as the start of more input.
@@ -164,12 +187,12 @@ QByteArray FontListFile::encoded(const QString& text) const
     case Encoding::Utf8:
         return text.toUtf8();
     case Encoding::Utf8WithMark:
-        return Utf8Mark + text.toUtf8();
+        return marks_ + text.toUtf8();
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
         const bool little = encoding_ == Encoding::Utf16LE;
         QStringEncoder encode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return QByteArray(little ? Utf16LEMark : Utf16BEMark, 2) + QByteArray(encode(text));
+        return marks_ + QByteArray(encode(text));
     }
     case Encoding::Windows1252: {
         QStringEncoder ansi(Windows1252);
@@ -219,8 +242,11 @@ QStringList FontListFile::names() const
 
 void FontListFile::setNames(const QStringList& names)
 {
-    const QByteArray lineEnd =
-        !lines_.isEmpty() && lines_.first().endsWith("\r\n") ? QByteArray("\r\n") : "\n";
+    // The first line's ending, a lone line cut after its carriage return counting as CRLF: it is
+    // completed so below, and the next rewrite would otherwise choose differently.
+    const bool crlf =
+        !lines_.isEmpty() && (lines_.first().endsWith("\r\n") || lines_.first().endsWith('\r'));
+    const QByteArray lineEnd = crlf ? QByteArray("\r\n") : "\n";
     QList<QByteArray> section{"[" + QStringView(SectionName).toUtf8() + "]" + lineEnd,
                               QStringView(CountKey).toUtf8() + "=" +
                                   QByteArray::number(names.size()) + lineEnd};
@@ -267,6 +293,6 @@ bool FontListFile::save(QString& error) const
     QByteArray utf8;
     for (const QByteArray& line : lines_)
         utf8.append(line);
-    const QByteArray data = encoded(QString::fromUtf8(utf8));
+    const QByteArray data = encoded(fromUtf8KeepingMarks(utf8));
     return data == loaded_ || AtomicFile::write(path_, data, error);
 }

@@ -48,5 +48,6 @@ private:
     QString path_;
     QByteArray loaded_;
     Encoding encoding_ = Encoding::Utf8;
+    QByteArray marks_; // the byte-order marks the file begins with, written back as they were
     QList<QByteArray> lines_; // each with its own line ending, if any
 };

@@ -2,6 +2,7 @@
 
 #include "builtinfont.h"
 #include "ledicons.h"
+#include "quotedpart.h"
 #include "tfontcontroller.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ bool GlyphSource::select(const QString& name, QString& error)
         return false;
     } else {
         error = QStringLiteral("no font \"%1\"; the fonts are %2")
-                    .arg(name, fonts.join(QStringLiteral(", ")));
+                    .arg(quotedPart(name), fonts.join(QStringLiteral(", ")));
         return false;
     }
     storeSelected = false;

@@ -1,5 +1,7 @@
 #include "jsonfield.h"
 
+#include "quotedpart.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -89,8 +91,9 @@ bool JsonField::unknownKey(const QJsonObject& object, const QStringList& known,
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key())) {
-            error = prefixed(where, QStringLiteral("unknown key \"%1\"; the keys are %2")
-                                        .arg(it.key(), known.join(QStringLiteral(", "))));
+            error =
+                prefixed(where, QStringLiteral("unknown key \"%1\"; the keys are %2")
+                                    .arg(quotedPart(it.key()), known.join(QStringLiteral(", "))));
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "ledicons.h"
 
 #include "ledcolumn.h"
+#include "quotedpart.h"
 
 #include <QHash>
 
@@ -81,7 +82,7 @@ bool LedIcons::expand(const QString& text, QString& expanded, QString& error)
                                   .arg(at + 1)
                             : QStringLiteral("character %1: no icon \":%2:\"; the icons are %3")
                                   .arg(at + 1)
-                                  .arg(name, icons().names.join(QStringLiteral(", ")));
+                                  .arg(quotedPart(name), icons().names.join(QStringLiteral(", ")));
             return false;
         }
         expanded += QChar(static_cast<char16_t>(FirstUnit + index));

@@ -12,6 +12,7 @@
 #include "ledicons.h"
 #include "messagepayload.h"
 #include "messagetext.h"
+#include "quotedpart.h"
 #include "slotrecord.h"
 
 #include <QJsonArray>
@@ -42,8 +43,9 @@ bool modeOf(const QJsonValue& value, const QString& where, int& mode, QString& e
         QStringList known;
         for (const char* entry : names)
             known << QStringLiteral("\"%1\"").arg(QLatin1String(entry));
-        error = JsonField::prefixed(where, QStringLiteral("unknown mode \"%1\"; the modes are %2")
-                                               .arg(name, known.join(QStringLiteral(", "))));
+        error = JsonField::prefixed(where,
+                                    QStringLiteral("unknown mode \"%1\"; the modes are %2")
+                                        .arg(quotedPart(name), known.join(QStringLiteral(", "))));
         return false;
     }
     mode = static_cast<int>(match - names.begin());
@@ -323,7 +325,8 @@ bool MessageFile::parse(const QByteArray& json, MessageFile& file, QString& erro
                     : QString();
         error = JsonField::prefixed(
             place, QStringLiteral("\"%1\" is given twice (%2)")
-                       .arg(duplicate->key, positionOf(json, static_cast<int>(duplicate->offset))));
+                       .arg(quotedPart(duplicate->key),
+                            positionOf(json, static_cast<int>(duplicate->offset))));
         return false;
     }
     if (JsonField::unknownKey(root,

@@ -272,6 +272,28 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("an unclosed brace")
         << QByteArray(R"({"messages": [{"text": "{name"}]})") << QByteArray("name\nAda\n")
         << QStringList{} << 2 << "t.json: message 1: '{' at character 1 is not closed";
+    // Many thousand columns are checked in one pass, not a search per name.
+    QStringList wide;
+    for (int column = 0; column < 100000; ++column)
+        wide << QStringLiteral("c%1").arg(column);
+    const QByteArray wideHeader = wide.join(u',').toUtf8();
+    const QByteArray wideRow = QStringList(wide.size(), QStringLiteral("v")).join(u',').toUtf8();
+    const QByteArray wideTemplate = R"({"messages": [{"text": "{c0} {c99999}"}]})";
+    QTest::newRow("100,000 columns") << wideTemplate << wideHeader + "\n" + wideRow + "\n"
+                                     << QStringList{"--dry-run", "--codepage", "1"} << 0
+                                     << "batch: 1 of 1 row can be written, 0 refused";
+    QTest::newRow("100,000 columns, the first repeated last")
+        << wideTemplate << wideHeader + ",c0\n" + wideRow + ",v\n"
+        << QStringList{} << 2 << "p.csv: header, column 100001: \"c0\" is there twice";
+    // User data is quoted only so far: a field of a hundred thousand letters would bury the error.
+    const QByteArray longField(100000, 'x');
+    const QString cut = QString(60, u'x') + u'\u2026';
+    QTest::newRow("a long field quoted at 60 characters")
+        << nameTemplate << "name,company\n" + longField + ",A\n"
+        << QStringList{} << 2 << "row 1 (" + cut + "): message 1: ";
+    QTest::newRow("a long column name quoted at 60 characters")
+        << nameTemplate << "name," + longField + "," + longField + "\nA,B,C\n"
+        << QStringList{} << 2 << "p.csv: header, column 3: \"" + cut + "\" is there twice";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";

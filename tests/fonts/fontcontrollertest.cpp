@@ -324,6 +324,9 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
         << QByteArray("[Other]\r\nk=v\r")
         << QByteArray("[Other]\r\nk=v\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
         << QStringList{Custom};
+    QTest::newRow("one line cut after its carriage return")
+        << QByteArray("[Other]\r") << QByteArray("[Other]\r\n[Fonts]\r\nCount=1\r\n0=Custom\r\n")
+        << QStringList{Custom};
     QTest::newRow("no section") << QByteArray("[Other]\nk=v;w")
                                 << QByteArray("[Other]\nk=v;w\n"
                                               "[Fonts]\nCount=1\n"
@@ -363,6 +366,18 @@ void FontControllerTest::listFileWrittenByAnotherProgram_data()
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=1\n0=Big, Bold\n")
         << QByteArray("\xEF\xBB\xBF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n")
+        << QStringList{"Big, Bold", Custom};
+    // Marks stacked by editors that add one to a file that has one: nothing changed, so the file
+    // stays byte for byte.
+    const QByteArray stacked(
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n");
+    QTest::newRow("stacked byte order marks, nothing changed")
+        << stacked << stacked << QStringList{"Big, Bold", Custom};
+    QTest::newRow("stacked byte order marks in UTF-16")
+        << utf16(u"\uFEFF\uFEFF[Fonts]\nCount=1\n0=Big, Bold\n"_qs, QStringConverter::Utf16LE,
+                 "\xFF\xFE")
+        << utf16(u"\uFEFF\uFEFF[Fonts]\nCount=2\n0=Big, Bold\n1=Custom\n"_qs,
+                 QStringConverter::Utf16LE, "\xFF\xFE")
         << QStringList{"Big, Bold", Custom};
 }
 
