@@ -5,7 +5,6 @@
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "messagefile.h"
-#include "outputfile.h"
 #include "terminalprogress.h"
 
 DumpCommand::Options::Options()
@@ -65,10 +64,5 @@ ExitCode DumpCommand::run(const QStringList& arguments)
     }
     const QString target = command.parser.isSet(own.raw) ? command.parser.value(own.raw)
                                                          : command.parser.value(own.output);
-    QString error;
-    if (!OutputFile::write(target, result, error)) {
-        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
-        return ExitCode::WriteFailed;
-    }
-    return ExitCode::Done;
+    return CommandLine::writeResult(target, result) ? ExitCode::Done : ExitCode::WriteFailed;
 }

@@ -9,7 +9,6 @@
 #include "hidrawbackend.h"
 #include "isocodepage.h"
 #include "openedmessagefile.h"
-#include "outputfile.h"
 #include "terminalanimation.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
@@ -118,9 +117,6 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
         return ExitCode::WriteFailed;
     }
-    if (!OutputFile::write(command.parser.value(own.output), gif, error)) {
-        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
-        return ExitCode::WriteFailed;
-    }
-    return ExitCode::Done;
+    return CommandLine::writeResult(command.parser.value(own.output), gif) ? ExitCode::Done
+                                                                           : ExitCode::WriteFailed;
 }

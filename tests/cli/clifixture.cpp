@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <csignal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -136,7 +139,18 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
     environment.insert(QStringLiteral("HOME"), filePath(QStringLiteral("home")));
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(dir.path());
+    int closedPipe[2] = {-1, -1};
+    if (outputPipeClosed && ::pipe2(closedPipe, O_CLOEXEC) == 0)
+        ::close(closedPipe[0]);
+    const int output = closedPipe[1];
+    // Only what is safe between fork and exec.
+    process->setChildProcessModifier([output] {
+        if (output >= 0)
+            ::dup2(output, STDOUT_FILENO);
+    });
     process->start(program, arguments);
+    if (output >= 0)
+        ::close(output);
     if (!process->waitForStarted()) {
         startError = process->errorString();
         process.reset();

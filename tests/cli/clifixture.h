@@ -91,6 +91,9 @@ public:
     void setMemory(const QString& path, const QByteArray& memory);
 
     void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
+    // Whether standard output of the next runs is a pipe whose reader has already gone, as in
+    // `glowtag-cli dump | true`.
+    void setOutputPipeClosed(bool closed) { outputPipeClosed = closed; }
     // Has the simulated badges stamp what they see (FakeScenario::stamp), for timing.
     void keepTimes() { timesKept = true; }
     // The stamps of the last run: "<microseconds since the epoch> <event> <path>".
@@ -123,6 +126,7 @@ private:
     std::deque<ScenarioBadge> badges;
     int timeLimitMs = DefaultTimeLimitMs;
     bool timesKept = false;
+    bool outputPipeClosed = false;
     // The run under way, between start and finish.
     std::unique_ptr<QProcess> process;
     // Why the run under way could not start; empty when it did.

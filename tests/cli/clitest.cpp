@@ -580,33 +580,56 @@ void CliTest::outputsAreWrittenInPlace()
 void CliTest::failedOutputExitsFive_data()
 {
     QTest::addColumn<QString>("script");
+    // Standard output is a pipe nobody reads any more, as in `glowtag-cli dump | true`.
+    QTest::addColumn<bool>("closedPipe");
     QTest::addColumn<QString>("err");
 
+    const QString fullOutput = QStringLiteral("the result could not be written to standard output");
+    const QString closed =
+        QStringLiteral("the result could not be written to standard output: Broken pipe");
     // $0 is glowtag-cli.
     QTest::newRow("dump -o a full device")
-        << R"(exec "$0" dump -o /dev/full)"
+        << R"(exec "$0" dump -o /dev/full)" << false
         << "the result could not be written to /dev/full: No space left on device";
-    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)"
+    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)" << false
                                                  << "the result could not be written to /dev/full";
     QTest::newRow("dump to a full standard output")
-        << R"(exec "$0" dump > /dev/full)"
-        << "the result could not be written to standard output";
+        << R"(exec "$0" dump > /dev/full)" << false << fullOutput;
     QTest::newRow("list to a full standard output")
-        << R"(exec "$0" list > /dev/full)"
-        << "the result could not be written to standard output";
+        << R"(exec "$0" list > /dev/full)" << false << fullOutput;
+    QTest::newRow("dump to a closed pipe") << R"(exec "$0" dump)" << true << closed;
+    QTest::newRow("dump --raw - to a closed pipe") << R"(exec "$0" dump --raw -)" << true << closed;
+    QTest::newRow("list --json to a closed pipe") << R"(exec "$0" list --json)" << true << closed;
+    QTest::newRow("preview to a closed pipe") << R"(exec "$0" preview m.json)" << true << closed;
+    QTest::newRow("--help to a closed pipe") << R"(exec "$0" --help)" << true << closed;
+    // The badge is written whole first: only the line that says so is lost.
+    QTest::newRow("batch --json to a closed pipe")
+        << R"(exec "$0" batch --json -q t.json p.csv)" << true
+        << "the log lines could not be written to standard output: Broken pipe";
 }
 
 void CliTest::failedOutputExitsFive()
 {
     QFETCH(QString, script);
+    QFETCH(bool, closedPipe);
     QFETCH(QString, err);
     CliFixture fixture;
     fixture.addBadge().memory = knownImage();
+    fixture.setOutputPipeClosed(closedPipe);
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"), R"({"messages": [{"text": "Ada"}]})"));
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), R"({"messages": [{"text": "{name}"}]})"));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), "name\nAda\n"));
     const CliRun run = fixture.runProgram(QStringLiteral("/bin/sh"),
                                           {"-c", script, QStringLiteral(GLOWTAG_CLI_PROGRAM)});
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.exitCode, 5);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY2(run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+    if (!script.contains(QLatin1String("batch")))
+        return;
+    fixture.setOutputPipeClosed(false);
+    const CliRun dumped = fixture.run({"dump"});
+    QVERIFY2(dumped.out.contains(QStringLiteral(R"("text": "Ada")")), qPrintable(dumped.out));
 }
 
 // A picture beside the message file, far larger than the message: its top left is taken, with
