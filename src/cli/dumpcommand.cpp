@@ -6,6 +6,7 @@
 #include "hidrawbackend.h"
 #include "messagefile.h"
 #include "terminalprogress.h"
+#include "terminationsignals.h"
 
 DumpCommand::Options::Options()
     : output({QStringLiteral("o"), QStringLiteral("output")},
@@ -17,8 +18,10 @@ DumpCommand::Options::Options()
 {
 }
 
-ExitCode DumpCommand::run(const QStringList& arguments)
+ExitCode DumpCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
+    // Nothing here needs finishing: a signal ends it at once, as it would any program.
+    termination.passOn();
     CommandLine command(QStringLiteral(
         "Reads the whole badge back and writes it as JSON: brightness, header flags and the six "
         "messages (speed, mode, and text or 7 rows of '#' and '.')."));

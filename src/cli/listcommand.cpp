@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "deviceprobe.h"
 #include "hidrawbackend.h"
+#include "terminationsignals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,8 +64,10 @@ ListCommand::Options::Options()
 {
 }
 
-ExitCode ListCommand::run(const QStringList& arguments)
+ExitCode ListCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
+    // Nothing here needs finishing: a signal ends it at once, as it would any program.
+    termination.passOn();
     CommandLine command(QStringLiteral(
         "Lists every device with the badge's USB identifiers (04d9:e002): its node, what its "
         "descriptor says, and \"ready\" or why it cannot be used."));

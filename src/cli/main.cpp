@@ -1,13 +1,15 @@
 #include "commandline.h"
 #include "commandregistry.h"
+#include "terminationsignals.h"
 
 #include <QCoreApplication>
 
 #include <csignal>
+#include <cstdio>
 
 namespace
 {
-ExitCode runCommand()
+ExitCode runCommand(TerminationSignals& termination)
 {
     const QStringList arguments = QCoreApplication::arguments();
     const QString name = arguments.value(1);
@@ -29,19 +31,29 @@ ExitCode runCommand()
         return ExitCode::BadInput;
     }
     // Each command's parser sees its own name where a program's name would stand.
-    return command->run(QStringList{QStringLiteral("glowtag-cli ") + name} + arguments.mid(2));
+    return command->run(QStringList{QStringLiteral("glowtag-cli ") + name} + arguments.mid(2),
+                        termination);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A closed pipe is a write that failed (exit 5), not the end of the tool.
+    // Before anything else runs: a closed pipe is a write that failed (exit 5), not the end of
+    // the tool, and a signal that comes while it starts is kept for the command.
     std::signal(SIGPIPE, SIG_IGN);
+    TerminationSignals termination;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("glowtag-cli"));
-    const ExitCode code = runCommand();
+    ExitCode code = runCommand(termination);
     // What is still buffered may be lost only now, on a full disk.
     if (!CommandLine::closeStandardOutput() && code == ExitCode::Done)
-        return static_cast<int>(ExitCode::WriteFailed);
+        code = ExitCode::WriteFailed;
+    std::fflush(stderr);
+    // A command stopped by a signal ends by it, once the badge is let go and the log synced, so
+    // that a calling shell stops too: a shell loop goes on after a program that merely exits 130.
+    if (const int signalNumber = signalBehind(code))
+        TerminationSignals::endBy(signalNumber);
+    // A signal that came after the command's last look for one ends the tool as well.
+    termination.passOn();
     return static_cast<int>(code);
 }

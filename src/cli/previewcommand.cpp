@@ -10,6 +10,7 @@
 #include "isocodepage.h"
 #include "openedmessagefile.h"
 #include "terminalanimation.h"
+#include "terminationsignals.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "usualbadge.h"
@@ -47,7 +48,7 @@ PreviewCommand::Options::Options()
 {
 }
 
-ExitCode PreviewCommand::run(const QStringList& arguments)
+ExitCode PreviewCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
     CommandLine command(
         QStringLiteral("Writes what the badge will show of FILE as an animated GIF, or plays it "
@@ -84,6 +85,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     // A GIF is no sight on a terminal: there it is played.
     const bool onTerminal = !command.parser.isSet(own.output) && isatty(STDOUT_FILENO) == 1;
+    // Only the animation has a terminal to leave as it was found; a GIF ends at once.
+    if (!onTerminal)
+        termination.passOn();
 
     OpenedMessageFile opened;
     QString error;
@@ -110,7 +114,8 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         columns);
     if (onTerminal)
         return TerminalAnimation::play(frames, columns,
-                                       LedLook::lit(content.brightness, descriptor.MaxBrightness));
+                                       LedLook::lit(content.brightness, descriptor.MaxBrightness),
+                                       termination);
     QByteArray gif;
     if (!GifAnimation::encode(frames, columns, content.brightness, descriptor.MaxBrightness, gif,
                               error)) {

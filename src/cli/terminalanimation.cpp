@@ -95,7 +95,7 @@ QByteArray TerminalAnimation::frameText(const QByteArray& columns, int width,
 }
 
 ExitCode TerminalAnimation::play(const std::vector<BadgeAnimation::Frame>& frames, int width,
-                                 const LedLook::Rgb& lit)
+                                 const LedLook::Rgb& lit, TerminationSignals& termination)
 {
     if (frames.empty()) {
         CommandLine::note(QStringLiteral("every message is empty: there is nothing to play"));
@@ -110,7 +110,7 @@ ExitCode TerminalAnimation::play(const std::vector<BadgeAnimation::Frame>& frame
         return ExitCode::BadInput;
     }
     QEventLoop loop;
-    CaughtSignals caught([&loop] { loop.quit(); });
+    CaughtSignals caught(termination, [&loop] { loop.quit(); });
     const KeysAtOnce keys;
     std::unique_ptr<QSocketNotifier> keyNotifier;
     if (keys.isTerminal()) {

@@ -51,9 +51,12 @@ struct ScenarioBadge {
 
 // What one run left behind.
 struct CliRun {
-    // False when the program crashed, could not start or overran the time limit.
+    // False when the program crashed, was ended by a signal, could not start or overran the time
+    // limit.
     bool finished = false;
     int exitCode = -1;
+    // The signal that ended the program; 0 when it exited.
+    int signal = 0;
     QString out;
     QString err;
     // Every output report of the run in order: "<path> <hex bytes>", as logLine() makes them.
@@ -63,8 +66,9 @@ struct CliRun {
 };
 
 // Runs glowtag-cli (or another program of ours) under the preloaded fake hidapi, against the
-// badges added here, in a temporary folder of its own. A badge keeps the memory that a run
-// left in it for the next run, as a real one does.
+// badges added here, in a temporary folder of its own and a process group of its own, with
+// SIGINT, SIGTERM and SIGHUP as a terminal's shell leaves them. A badge keeps the memory that a
+// run left in it for the next run, as a real one does.
 //
 //   CliFixture fixture;
 //   fixture.addBadge().memory = image;
@@ -111,15 +115,17 @@ public:
     // Starts glowtag-cli and returns at once, so that runs against several fixtures go side by
     // side; finish() waits for it and gives what it left behind.
     void start(const QStringList& arguments, const QByteArray& input = {});
+    // Starts another program the same way.
+    void startProgram(const QString& program, const QStringList& arguments,
+                      const QByteArray& input = {});
     CliRun finish();
-    // Sends `signalNumber` to the run under way.
+    // Sends `signalNumber` to the run under way and whatever it started, as Ctrl-C on a terminal
+    // does.
     void signal(int signalNumber);
     // The output reports that the run under way has logged so far, as CliRun::log holds them.
     QStringList logSoFar() const;
 
 private:
-    void startProgram(const QString& program, const QStringList& arguments,
-                      const QByteArray& input);
     bool writeScenario(QString& error);
 
     QTemporaryDir dir;
