@@ -87,7 +87,7 @@ BatchCommand::Options::Options()
 {
 }
 
-ExitCode BatchCommand::run(const QStringList& arguments)
+ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
     CommandLine command(
         QStringLiteral("Programs one badge per row of PEOPLE.csv, for name badges: waits for a "
@@ -134,7 +134,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
     CliBadge badge(backend);
     BatchRun* running = nullptr;
     QEventLoop* waiting = nullptr;
-    CaughtSignals caught([&badge, &running, &waiting] {
+    CaughtSignals caught(termination, [&badge, &running, &waiting] {
         badge.requestStop();
         if (running)
             running->interrupt();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli batch TEMPLATE PEOPLE.csv`: one row of the table per new badge, for name badges
 // at an event; every row is checked before the first badge is written, and a log lets a run
 // that was cut off go on where it stopped.
@@ -28,5 +30,5 @@ public:
         QCommandLineOption codePage;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

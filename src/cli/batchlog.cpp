@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QJsonDocument>
 
-#include <cstdio>
-
 #include <unistd.h>
 
 bool BatchLog::open(const QString& path, bool toStandardOutput, QString& error)
@@ -48,16 +46,16 @@ bool BatchLog::write(QJsonObject event, QString& error)
 {
     event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     const QByteArray text = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
-    if (echo) {
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-        if (!OutputFile::flushStandardOutput(error))
-            return false;
-    }
-    if (!file.isOpen())
-        return true;
-    if (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    // The file first: a closed pipe on standard output must not cost the line a resume reads.
+    if (file.isOpen() &&
+        (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0)) {
         error = QStringLiteral("the log %1 could not be written: %2")
                     .arg(file.fileName(), file.errorString());
+        return false;
+    }
+    QString why;
+    if (echo && !OutputFile::write({}, text, why)) {
+        error = QStringLiteral("the log lines could not be written to ") + why;
         return false;
     }
     return true;

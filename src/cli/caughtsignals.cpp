@@ -7,14 +7,21 @@
 
 #include <csignal>
 
-CaughtSignals::CaughtSignals(std::function<void()> stopJob) : stop(std::move(stopJob))
+CaughtSignals::CaughtSignals(TerminationSignals& termination, std::function<void()> stopJob)
+    : stop(std::move(stopJob))
 {
-    QObject::connect(&termination, &TerminationSignals::received, [this](int signalNumber) {
+    heard = QObject::connect(&termination, &TerminationSignals::received, [this](int signalNumber) {
         if (received++ == 0)
             first = signalNumber;
         if (!writing || received > 1)
             stop();
     });
+}
+
+CaughtSignals::~CaughtSignals()
+{
+    // Later signals wait for the program to end by them.
+    QObject::disconnect(heard);
 }
 
 bool CaughtSignals::any()

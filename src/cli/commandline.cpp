@@ -34,12 +34,10 @@ QString escaped(const QString& message)
     return shown;
 }
 
-bool printOut(const QByteArray& text)
+// `error` says where and why.
+void resultLost(const QString& error)
 {
-    QString error;
-    return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
-               static_cast<std::size_t>(text.size()) &&
-           OutputFile::flushStandardOutput(error);
+    CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
 }
 } // namespace
 
@@ -96,7 +94,7 @@ bool CommandLine::parse(const QStringList& arguments, ExitCode& code)
         // Qt names the program's file; the usage line names the command instead.
         QString help = parser.helpText();
         help.replace(QCoreApplication::arguments().constFirst(), arguments.constFirst());
-        code = printOut(help.toLocal8Bit()) ? ExitCode::Done : ExitCode::WriteFailed;
+        code = writeResult({}, help.toLocal8Bit()) ? ExitCode::Done : ExitCode::WriteFailed;
         return false;
     }
     quietRun = parser.isSet(quiet);
@@ -141,5 +139,23 @@ void CommandLine::endLine()
 
 bool CommandLine::printVersion()
 {
-    return printOut(QByteArray("glowtag-cli " GLOWTAG_VERSION "\n"));
+    return writeResult({}, QByteArray("glowtag-cli " GLOWTAG_VERSION "\n"));
+}
+
+bool CommandLine::writeResult(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (OutputFile::write(path, bytes, error))
+        return true;
+    resultLost(error);
+    return false;
+}
+
+bool CommandLine::closeStandardOutput()
+{
+    QString error;
+    if (OutputFile::closeStandardOutput(error))
+        return true;
+    resultLost(error);
+    return false;
 }

@@ -49,4 +49,11 @@ public:
     static void endLine();
     // "glowtag-cli <version>" on standard output; false when that could not be written.
     [[nodiscard]] static bool printVersion();
+    // The one way a result reaches `path`, or standard output for "" or "-" (OutputFile::write):
+    // false, said on standard error in one line, when any of it could not be written (a full
+    // disk, a closed pipe), for the command to exit 5.
+    [[nodiscard]] static bool writeResult(const QString& path, const QByteArray& bytes);
+    // Flushes and closes standard output as the tool ends; false, said as writeResult says it,
+    // when anything written there was lost.
+    [[nodiscard]] static bool closeStandardOutput();
 };

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class TerminationSignals;
+
 // glowtag-cli's commands, listed once: the usage, the dispatch and the shell completion all read
 // this table.
 class CommandRegistry
@@ -22,8 +24,10 @@ public:
         QList<QCommandLineOption> (*options)() = nullptr;
         // Whether its arguments are files, so that the completion offers file names.
         bool takesFiles = false;
-        // Runs it; `arguments` starts with the command's name.
-        ExitCode (*run)(const QStringList& arguments) = nullptr;
+        // Runs it; `arguments` starts with the command's name. `termination` holds the signals
+        // that came since the program started: a command with something to finish listens to it
+        // (CaughtSignals), one with nothing to finish passes them on, so that they end it at once.
+        ExitCode (*run)(const QStringList& arguments, TerminationSignals& termination) = nullptr;
     };
 
     // In the order the usage lists them.

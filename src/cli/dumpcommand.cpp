@@ -5,8 +5,8 @@
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "messagefile.h"
-#include "outputfile.h"
 #include "terminalprogress.h"
+#include "terminationsignals.h"
 
 DumpCommand::Options::Options()
     : output({QStringLiteral("o"), QStringLiteral("output")},
@@ -18,8 +18,10 @@ DumpCommand::Options::Options()
 {
 }
 
-ExitCode DumpCommand::run(const QStringList& arguments)
+ExitCode DumpCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
+    // Nothing here needs finishing: a signal ends it at once, as it would any program.
+    termination.passOn();
     CommandLine command(QStringLiteral(
         "Reads the whole badge back and writes it as JSON: brightness, header flags and the six "
         "messages (speed, mode, and text or 7 rows of '#' and '.')."));
@@ -65,10 +67,5 @@ ExitCode DumpCommand::run(const QStringList& arguments)
     }
     const QString target = command.parser.isSet(own.raw) ? command.parser.value(own.raw)
                                                          : command.parser.value(own.output);
-    QString error;
-    if (!OutputFile::write(target, result, error)) {
-        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
-        return ExitCode::WriteFailed;
-    }
-    return ExitCode::Done;
+    return CommandLine::writeResult(target, result) ? ExitCode::Done : ExitCode::WriteFailed;
 }

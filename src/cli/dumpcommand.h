@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli dump`: reads the whole badge back and writes it as JSON, or as the exact bytes.
 class DumpCommand
 {
@@ -19,5 +21,5 @@ public:
         QCommandLineOption raw;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

@@ -10,10 +10,19 @@ enum class ExitCode {
     WriteFailed = 5, // the result could not be written (a file, a device, standard output)
 };
 
-// A command ended by a termination signal exits as the shell says a program killed by it would.
+// A command ended by a termination signal exits as the shell says a program killed by it would,
+// where the signal itself cannot end the program.
 inline ExitCode signalExit(int signalNumber)
 {
     return static_cast<ExitCode>(128 + signalNumber);
+}
+
+// The signal behind a code of signalExit; 0 for any other code.
+inline int signalBehind(ExitCode code)
+{
+    constexpr int firstSignalExit = 129;
+    const int value = static_cast<int>(code);
+    return value >= firstSignalExit ? value - 128 : 0;
 }
 
 // The exit codes as every --help lists them.

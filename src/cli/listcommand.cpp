@@ -7,13 +7,11 @@
 #include "commandline.h"
 #include "deviceprobe.h"
 #include "hidrawbackend.h"
-#include "outputfile.h"
+#include "terminationsignals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <cstdio>
 
 namespace
 {
@@ -66,8 +64,10 @@ ListCommand::Options::Options()
 {
 }
 
-ExitCode ListCommand::run(const QStringList& arguments)
+ExitCode ListCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
+    // Nothing here needs finishing: a signal ends it at once, as it would any program.
+    termination.passOn();
     CommandLine command(QStringLiteral(
         "Lists every device with the badge's USB identifiers (04d9:e002): its node, what its "
         "descriptor says, and \"ready\" or why it cannot be used."));
@@ -94,18 +94,17 @@ ExitCode ListCommand::run(const QStringList& arguments)
             QString line = info.path + QStringLiteral(": ");
             if (probe.descriptorProblem.isEmpty())
                 line += CliBadge::summary(probe.descriptor) + QStringLiteral(": ");
-            std::printf("%s\n", qPrintable(line + diagnosis.problem));
+            // Each device as soon as it is probed, before a slow one after it.
+            if (!CommandLine::writeResult(
+                    {}, (line + diagnosis.problem + QLatin1Char('\n')).toLocal8Bit()))
+                return ExitCode::WriteFailed;
         }
         ready = ready || state == ExitCode::Done;
         denied = denied || state == ExitCode::NoAccess;
     }
-    if (command.parser.isSet(own.json))
-        std::fputs(QJsonDocument(devices).toJson().constData(), stdout);
-    QString error;
-    if (!OutputFile::flushStandardOutput(error)) {
-        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
+    if (command.parser.isSet(own.json) &&
+        !CommandLine::writeResult({}, QJsonDocument(devices).toJson()))
         return ExitCode::WriteFailed;
-    }
     if (devices.isEmpty())
         CommandLine::fail(wanted.isEmpty() ? QStringLiteral("no badge is plugged in")
                                            : wanted + QStringLiteral(": no such device; ") +

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli list`: every device with the badge's USB identifiers, and whether it can be used.
 class ListCommand
 {
@@ -18,5 +20,5 @@ public:
         QCommandLineOption json;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

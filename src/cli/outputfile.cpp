@@ -29,6 +29,21 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 {
     return file.write(bytes) == bytes.size() && file.flush();
 }
+
+QString standardOutputError(int number)
+{
+    return standardOutput + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(number));
+}
+
+// Whatever a library may have buffered in stdio.
+bool flushStandardOutput(QString& error)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return true;
+    error = standardOutputError(errno != 0 ? errno : EIO);
+    return false;
+}
 } // namespace
 
 bool OutputFile::write(const QString& path, const QByteArray& bytes, QString& error)
@@ -60,12 +75,13 @@ bool OutputFile::write(const QString& path, const QByteArray& bytes, QString& er
     return false;
 }
 
-bool OutputFile::flushStandardOutput(QString& error)
+bool OutputFile::closeStandardOutput(QString& error)
 {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+    if (!flushStandardOutput(error))
+        return false;
+    // A file on a network share may report a lost write only when it is closed.
+    if (::close(STDOUT_FILENO) == 0 || errno == EBADF)
         return true;
-    error = standardOutput + QStringLiteral(": ") +
-            QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    error = standardOutputError(errno);
     return false;
 }

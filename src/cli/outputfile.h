@@ -12,6 +12,7 @@ public:
     // Standard output for "" or "-". False with `error` (where and why) when any part of the
     // write or its flush failed.
     [[nodiscard]] static bool write(const QString& path, const QByteArray& bytes, QString& error);
-    // Flushes what the program printed to standard output; false with `error` when it was lost.
-    [[nodiscard]] static bool flushStandardOutput(QString& error);
+    // Flushes and closes standard output as the program ends; false with `error` when anything
+    // written there was lost. One closed before the program started is no failure.
+    [[nodiscard]] static bool closeStandardOutput(QString& error);
 };

@@ -9,9 +9,9 @@
 #include "hidrawbackend.h"
 #include "isocodepage.h"
 #include "openedmessagefile.h"
-#include "outputfile.h"
 #include "quotedpart.h"
 #include "terminalanimation.h"
+#include "terminationsignals.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "usualbadge.h"
@@ -49,7 +49,7 @@ PreviewCommand::Options::Options()
 {
 }
 
-ExitCode PreviewCommand::run(const QStringList& arguments)
+ExitCode PreviewCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
     CommandLine command(
         QStringLiteral("Writes what the badge will show of FILE as an animated GIF, or plays it "
@@ -86,6 +86,9 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         return ExitCode::BadInput;
     // A GIF is no sight on a terminal: there it is played.
     const bool onTerminal = !command.parser.isSet(own.output) && isatty(STDOUT_FILENO) == 1;
+    // Only the animation has a terminal to leave as it was found; a GIF ends at once.
+    if (!onTerminal)
+        termination.passOn();
 
     OpenedMessageFile opened;
     QString error;
@@ -112,16 +115,14 @@ ExitCode PreviewCommand::run(const QStringList& arguments)
         columns);
     if (onTerminal)
         return TerminalAnimation::play(frames, columns,
-                                       LedLook::lit(content.brightness, descriptor.MaxBrightness));
+                                       LedLook::lit(content.brightness, descriptor.MaxBrightness),
+                                       termination);
     QByteArray gif;
     if (!GifAnimation::encode(frames, columns, content.brightness, descriptor.MaxBrightness, gif,
                               error)) {
         CommandLine::fail(QStringLiteral("the GIF could not be made: ") + error);
         return ExitCode::WriteFailed;
     }
-    if (!OutputFile::write(command.parser.value(own.output), gif, error)) {
-        CommandLine::fail(QStringLiteral("the result could not be written to ") + error);
-        return ExitCode::WriteFailed;
-    }
-    return ExitCode::Done;
+    return CommandLine::writeResult(command.parser.value(own.output), gif) ? ExitCode::Done
+                                                                           : ExitCode::WriteFailed;
 }

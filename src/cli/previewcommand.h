@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli preview FILE -o preview.gif`: what the badge will show of a message file, as an
 // animated GIF, with no badge needed.
 class PreviewCommand
@@ -21,5 +23,5 @@ public:
         QCommandLineOption codePage;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

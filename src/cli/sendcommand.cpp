@@ -125,7 +125,7 @@ SendCommand::Options::Options()
 {
 }
 
-ExitCode SendCommand::run(const QStringList& arguments)
+ExitCode SendCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
     CommandLine command(QStringLiteral("Programs the badge from FILE, a message file as `dump` "
                                        "writes it, and from --text, --speed and --mode, which "
@@ -171,7 +171,7 @@ ExitCode SendCommand::run(const QStringList& arguments)
     CliBadge badge(backend);
     // Before the first write a signal ends send with nothing written. Once writing has begun, the
     // upload is let finish; a second signal ends it after the message under way.
-    CaughtSignals caught([&badge] { badge.requestStop(); });
+    CaughtSignals caught(termination, [&badge] { badge.requestStop(); });
     code = badge.open(command.wantedDevice());
     if (code != ExitCode::Done)
         return code;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli send`: programs the badge from a JSON file, or from a memory image, and can read
 // back what it wrote to compare it.
 class SendCommand
@@ -26,5 +28,5 @@ public:
         OptionMessages messages;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

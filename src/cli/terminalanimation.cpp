@@ -33,18 +33,6 @@ void putColour(QByteArray& text, int layer, const LedLook::Rgb& rgb)
             ';' + QByteArray::number(rgb.green) + ';' + QByteArray::number(rgb.blue) + 'm';
 }
 
-void writeOut(const QByteArray& text)
-{
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.constData() + done,
-                                        static_cast<std::size_t>(text.size() - done));
-        if (written <= 0)
-            return;
-        done += written;
-    }
-}
-
 // Keys come one at a time and unseen while the animation plays; as found afterwards.
 class KeysAtOnce
 {
@@ -107,7 +95,7 @@ QByteArray TerminalAnimation::frameText(const QByteArray& columns, int width,
 }
 
 ExitCode TerminalAnimation::play(const std::vector<BadgeAnimation::Frame>& frames, int width,
-                                 const LedLook::Rgb& lit)
+                                 const LedLook::Rgb& lit, TerminationSignals& termination)
 {
     if (frames.empty()) {
         CommandLine::note(QStringLiteral("every message is empty: there is nothing to play"));
@@ -122,7 +110,7 @@ ExitCode TerminalAnimation::play(const std::vector<BadgeAnimation::Frame>& frame
         return ExitCode::BadInput;
     }
     QEventLoop loop;
-    CaughtSignals caught([&loop] { loop.quit(); });
+    CaughtSignals caught(termination, [&loop] { loop.quit(); });
     const KeysAtOnce keys;
     std::unique_ptr<QSocketNotifier> keyNotifier;
     if (keys.isTerminal()) {
@@ -135,19 +123,30 @@ ExitCode TerminalAnimation::play(const std::vector<BadgeAnimation::Frame>& frame
     }
     std::size_t next = 0;
     bool drawn = false;
+    // A terminal gone (hung up, its window closed) ends the play, as a failed write: exit 5.
+    bool lost = false;
     QTimer step;
     step.setSingleShot(true);
     const auto showNext = [&] {
-        writeOut((drawn ? QByteArray("\x1B[") + QByteArray::number(Lines) + 'A' : QByteArray()) +
-                 frameText(frames[next].columns, width, lit));
+        if (!CommandLine::writeResult(
+                {}, (drawn ? QByteArray("\x1B[") + QByteArray::number(Lines) + 'A' : QByteArray()) +
+                        frameText(frames[next].columns, width, lit))) {
+            lost = true;
+            loop.quit();
+            return;
+        }
         drawn = true;
         step.start(frames[next].durationMs);
         next = (next + 1) % frames.size();
     };
     QObject::connect(&step, &QTimer::timeout, &loop, showNext);
-    writeOut(hideCursor);
-    showNext();
-    loop.exec();
-    writeOut(showCursor);
-    return caught.any() ? caught.exitCode() : ExitCode::Done;
+    lost = !CommandLine::writeResult({}, hideCursor);
+    if (!lost)
+        showNext();
+    if (!lost)
+        loop.exec();
+    lost = lost || !CommandLine::writeResult({}, showCursor);
+    if (caught.any())
+        return caught.exitCode();
+    return lost ? ExitCode::WriteFailed : ExitCode::Done;
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class TerminationSignals;
+
 // The preview played on a terminal: each character cell an upper half block, so that it shows
 // two LEDs one above the other in the preview's colours (24-bit colour codes), 4 lines for the
 // 7 rows, redrawn in place until a key or a termination signal.
@@ -24,5 +26,5 @@ public:
     // input (when that is a terminal too) or a termination signal; the terminal is left as it
     // was found, the last frame shown. A display wider than the terminal is refused.
     static ExitCode play(const std::vector<BadgeAnimation::Frame>& frames, int width,
-                         const LedLook::Rgb& lit);
+                         const LedLook::Rgb& lit, TerminationSignals& termination);
 };

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "hidrawbackend.h"
 #include "quotedpart.h"
+#include "terminationsignals.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
@@ -26,8 +27,10 @@ WaitCommand::Options::Options()
 {
 }
 
-ExitCode WaitCommand::run(const QStringList& arguments)
+ExitCode WaitCommand::run(const QStringList& arguments, TerminationSignals& termination)
 {
+    // Nothing here needs finishing: a signal ends it at once, as it would any program.
+    termination.passOn();
     CommandLine command(QStringLiteral("Waits until a badge is plugged in (or, with --gone, until "
                                        "no badge is), without polling. Returns at once when that "
                                        "is so already."));

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+class TerminationSignals;
+
 // `glowtag-cli wait`: blocks until a badge is plugged in, or with --gone until none is, hearing
 // of devices from udev as the window does.
 class WaitCommand
@@ -20,5 +22,5 @@ public:
         QCommandLineOption timeout;
     };
 
-    static ExitCode run(const QStringList& arguments);
+    static ExitCode run(const QStringList& arguments, TerminationSignals& termination);
 };

@@ -8,4 +8,5 @@ class TerminationSignalsTest : public QObject
 private slots:
     void signalsArriveOnTheMainThread_data();
     void signalsArriveOnTheMainThread();
+    void ignoredSignalStaysIgnored();
 };

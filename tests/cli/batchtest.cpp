@@ -191,7 +191,7 @@ void BatchTest::interruptThenResume()
     fixture.signal(SIGINT);
     const CliRun stopped = fixture.finish();
     // The badge in hand is finished and logged; nothing else starts.
-    QVERIFY2(stopped.exitCode == 130, qPrintable(stopped.err));
+    QVERIFY2(stopped.signal == SIGINT, qPrintable(stopped.err));
     QCOMPARE(events(fixture), QStringList{"1 /dev/hidraw7 done"});
     QString why;
     QVERIFY2(holdsRow(fixture, nodeOf(0), 1, why), qPrintable(why));

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <csignal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -136,7 +139,22 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
     environment.insert(QStringLiteral("HOME"), filePath(QStringLiteral("home")));
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(dir.path());
+    int closedPipe[2] = {-1, -1};
+    if (outputPipeClosed && ::pipe2(closedPipe, O_CLOEXEC) == 0)
+        ::close(closedPipe[0]);
+    const int output = closedPipe[1];
+    // Only what is safe between fork and exec. A signal the test runner was started with
+    // ignored (in the background, under nohup) must not be ignored by the program too.
+    process->setChildProcessModifier([output] {
+        ::setpgid(0, 0);
+        for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+            std::signal(signalNumber, SIG_DFL);
+        if (output >= 0)
+            ::dup2(output, STDOUT_FILENO);
+    });
     process->start(program, arguments);
+    if (output >= 0)
+        ::close(output);
     if (!process->waitForStarted()) {
         startError = process->errorString();
         process.reset();
@@ -149,7 +167,7 @@ void CliFixture::startProgram(const QString& program, const QStringList& argumen
 void CliFixture::signal(int signalNumber)
 {
     if (process && process->state() == QProcess::Running)
-        ::kill(static_cast<pid_t>(process->processId()), signalNumber);
+        ::kill(-static_cast<pid_t>(process->processId()), signalNumber);
 }
 
 QStringList CliFixture::times() const
@@ -177,11 +195,15 @@ CliRun CliFixture::finish()
     }
     const bool inTime = process->waitForFinished(timeLimitMs);
     if (!inTime) {
-        process->kill();
+        // A shell's children as well.
+        ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
         process->waitForFinished();
     }
     result.finished = inTime && process->exitStatus() == QProcess::NormalExit;
     result.exitCode = process->exitCode();
+    // For a program that a signal ended, Qt gives the signal's number as its exit code.
+    if (process->exitStatus() == QProcess::CrashExit)
+        result.signal = process->exitCode();
     result.out = QString::fromUtf8(process->readAllStandardOutput());
     result.err = QString::fromUtf8(process->readAllStandardError());
     process.reset();

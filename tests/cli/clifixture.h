@@ -53,9 +53,12 @@ struct ScenarioBadge {
 
 // What one run left behind.
 struct CliRun {
-    // False when the program crashed, could not start or overran the time limit.
+    // False when the program crashed, was ended by a signal, could not start or overran the time
+    // limit.
     bool finished = false;
     int exitCode = -1;
+    // The signal that ended the program; 0 when it exited.
+    int signal = 0;
     QString out;
     QString err;
     // Every output report of the run in order: "<path> <hex bytes>", as logLine() makes them.
@@ -65,8 +68,9 @@ struct CliRun {
 };
 
 // Runs glowtag-cli (or another program of ours) under the preloaded fake hidapi, against the
-// badges added here, in a temporary folder of its own. A badge keeps the memory that a run
-// left in it for the next run, as a real one does.
+// badges added here, in a temporary folder of its own and a process group of its own, with
+// SIGINT, SIGTERM and SIGHUP as a terminal's shell leaves them. A badge keeps the memory that a
+// run left in it for the next run, as a real one does.
 //
 //   CliFixture fixture;
 //   fixture.addBadge().memory = image;
@@ -93,6 +97,9 @@ public:
     void setMemory(const QString& path, const QByteArray& memory);
 
     void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
+    // Whether standard output of the next runs is a pipe whose reader has already gone, as in
+    // `glowtag-cli dump | true`.
+    void setOutputPipeClosed(bool closed) { outputPipeClosed = closed; }
     // Has the simulated badges stamp what they see (FakeScenario::stamp), for timing.
     void keepTimes() { timesKept = true; }
     // The stamps of the last run: "<microseconds since the epoch> <event> <path>".
@@ -110,21 +117,24 @@ public:
     // Starts glowtag-cli and returns at once, so that runs against several fixtures go side by
     // side; finish() waits for it and gives what it left behind.
     void start(const QStringList& arguments, const QByteArray& input = {});
+    // Starts another program the same way.
+    void startProgram(const QString& program, const QStringList& arguments,
+                      const QByteArray& input = {});
     CliRun finish();
-    // Sends `signalNumber` to the run under way.
+    // Sends `signalNumber` to the run under way and whatever it started, as Ctrl-C on a terminal
+    // does.
     void signal(int signalNumber);
     // The output reports that the run under way has logged so far, as CliRun::log holds them.
     QStringList logSoFar() const;
 
 private:
-    void startProgram(const QString& program, const QStringList& arguments,
-                      const QByteArray& input);
     bool writeScenario(QString& error);
 
     QTemporaryDir dir;
     std::deque<ScenarioBadge> badges;
     int timeLimitMs = DefaultTimeLimitMs;
     bool timesKept = false;
+    bool outputPipeClosed = false;
     // The run under way, between start and finish.
     std::unique_ptr<QProcess> process;
     // Why the run under way could not start; empty when it did.

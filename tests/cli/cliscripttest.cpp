@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <poll.h>
 #include <vector>
 
@@ -461,6 +462,8 @@ namespace
 struct TerminalRun {
     QByteArray shown;
     int exitCode = -1;
+    // The signal that ended it; 0 when it exited.
+    int signal = 0;
     // The terminal's local modes once the program has ended.
     tcflag_t localModes = 0;
 };
@@ -518,6 +521,7 @@ TerminalRun runOnATerminal(const QStringList& arguments, const QByteArray& input
         run.localModes = modes.c_lflag;
     ::close(terminal);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
 }
 } // namespace
@@ -525,15 +529,16 @@ TerminalRun runOnATerminal(const QStringList& arguments, const QByteArray& input
 void CliScriptTest::previewOnATerminal_data()
 {
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<int>("exitCode");
+    // Ctrl-C ends the tool by SIGINT itself, as its shell expects, once the terminal is restored.
+    QTest::addColumn<int>("signalNumber");
     QTest::newRow("a key") << QByteArray("q") << 0;
-    QTest::newRow("Ctrl-C") << QByteArray("\x03") << 130;
+    QTest::newRow("Ctrl-C") << QByteArray("\x03") << SIGINT;
 }
 
 void CliScriptTest::previewOnATerminal()
 {
     QFETCH(QByteArray, input);
-    QFETCH(int, exitCode);
+    QFETCH(int, signalNumber);
     CliFixture fixture;
     QVERIFY(fixture.writeFile(QStringLiteral("msgs.json"), R"({"brightness": 8, "messages": [
         {"message": 5, "mode": "freeze", "graphic": ["#", ".", "#", ".", "#", ".", "#"]}]})"));
@@ -542,7 +547,9 @@ void CliScriptTest::previewOnATerminal()
                         QStringLiteral("--width"), QStringLiteral("3"),
                         QStringLiteral("--codepage"), QStringLiteral("1")},
                        input);
-    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.signal, signalNumber);
+    if (signalNumber == 0)
+        QCOMPARE(run.exitCode, 0);
     // Four lines of half blocks, two LEDs to a character: the lit first column is red above
     // dark, and the last line's lower half is the background.
     const QByteArray lit = "\x1B[38;2;255;0;0m";

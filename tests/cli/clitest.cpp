@@ -658,33 +658,56 @@ void CliTest::outputsAreWrittenInPlace()
 void CliTest::failedOutputExitsFive_data()
 {
     QTest::addColumn<QString>("script");
+    // Standard output is a pipe nobody reads any more, as in `glowtag-cli dump | true`.
+    QTest::addColumn<bool>("closedPipe");
     QTest::addColumn<QString>("err");
 
+    const QString fullOutput = QStringLiteral("the result could not be written to standard output");
+    const QString closed =
+        QStringLiteral("the result could not be written to standard output: Broken pipe");
     // $0 is glowtag-cli.
     QTest::newRow("dump -o a full device")
-        << R"(exec "$0" dump -o /dev/full)"
+        << R"(exec "$0" dump -o /dev/full)" << false
         << "the result could not be written to /dev/full: No space left on device";
-    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)"
+    QTest::newRow("dump --raw to a full device") << R"(exec "$0" dump --raw /dev/full)" << false
                                                  << "the result could not be written to /dev/full";
     QTest::newRow("dump to a full standard output")
-        << R"(exec "$0" dump > /dev/full)"
-        << "the result could not be written to standard output";
+        << R"(exec "$0" dump > /dev/full)" << false << fullOutput;
     QTest::newRow("list to a full standard output")
-        << R"(exec "$0" list > /dev/full)"
-        << "the result could not be written to standard output";
+        << R"(exec "$0" list > /dev/full)" << false << fullOutput;
+    QTest::newRow("dump to a closed pipe") << R"(exec "$0" dump)" << true << closed;
+    QTest::newRow("dump --raw - to a closed pipe") << R"(exec "$0" dump --raw -)" << true << closed;
+    QTest::newRow("list --json to a closed pipe") << R"(exec "$0" list --json)" << true << closed;
+    QTest::newRow("preview to a closed pipe") << R"(exec "$0" preview m.json)" << true << closed;
+    QTest::newRow("--help to a closed pipe") << R"(exec "$0" --help)" << true << closed;
+    // The badge is written whole first: only the line that says so is lost.
+    QTest::newRow("batch --json to a closed pipe")
+        << R"(exec "$0" batch --json -q t.json p.csv)" << true
+        << "the log lines could not be written to standard output: Broken pipe";
 }
 
 void CliTest::failedOutputExitsFive()
 {
     QFETCH(QString, script);
+    QFETCH(bool, closedPipe);
     QFETCH(QString, err);
     CliFixture fixture;
     fixture.addBadge().memory = knownImage();
+    fixture.setOutputPipeClosed(closedPipe);
+    QVERIFY(fixture.writeFile(QStringLiteral("m.json"), R"({"messages": [{"text": "Ada"}]})"));
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), R"({"messages": [{"text": "{name}"}]})"));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), "name\nAda\n"));
     const CliRun run = fixture.runProgram(QStringLiteral("/bin/sh"),
                                           {"-c", script, QStringLiteral(GLOWTAG_CLI_PROGRAM)});
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.exitCode, 5);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY2(run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+    if (!script.contains(QLatin1String("batch")))
+        return;
+    fixture.setOutputPipeClosed(false);
+    const CliRun dumped = fixture.run({"dump"});
+    QVERIFY2(dumped.out.contains(QStringLiteral(R"("text": "Ada")")), qPrintable(dumped.out));
 }
 
 // A picture beside the message file, far larger than the message: its top left is taken, with
@@ -751,8 +774,8 @@ void CliTest::pictureUnreadableAfterTheCheckWritesNothing()
 
 // SIGINT, SIGTERM and SIGHUP during send: before the first write they end it with nothing written;
 // once writing has begun the upload is let finish, and a second signal ends it after the transfer
-// under way. Each time the exit code is the shell's for the signal, and what stderr says the badge
-// holds is what it holds.
+// under way. Each time the tool then dies by the signal, so that its shell stops too, and what
+// stderr says the badge holds is what it holds. A signal its caller ignores stops nothing.
 void CliTest::signalsDuringSend_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -760,17 +783,31 @@ void CliTest::signalsDuringSend_data()
     QTest::addColumn<int>("signalCount");
     // Each phase with a message file, and writing a raw image.
     QTest::addColumn<bool>("raw");
-    QTest::newRow("SIGINT while reading") << SIGINT << "reading" << 1 << false;
-    QTest::newRow("SIGTERM while reading") << SIGTERM << "reading" << 1 << false;
-    QTest::newRow("SIGHUP while reading") << SIGHUP << "reading" << 1 << false;
-    QTest::newRow("SIGINT while writing") << SIGINT << "writing" << 1 << false;
-    QTest::newRow("SIGTERM while writing") << SIGTERM << "writing" << 1 << false;
-    QTest::newRow("SIGHUP while writing") << SIGHUP << "writing" << 1 << false;
-    QTest::newRow("SIGTERM twice while writing") << SIGTERM << "writing" << 2 << false;
-    QTest::newRow("SIGINT while verifying") << SIGINT << "verifying" << 1 << false;
-    QTest::newRow("SIGINT while writing raw") << SIGINT << "writing" << 1 << true;
-    QTest::newRow("SIGINT twice while writing raw") << SIGINT << "writing" << 2 << true;
-    QTest::newRow("SIGHUP while verifying raw") << SIGHUP << "verifying" << 1 << true;
+    // A bash script that runs send where it says %1, for the caller's part; none: run directly.
+    QTest::addColumn<QString>("caller");
+    // Whether the caller set the signal aside, so that send goes on as though none came.
+    QTest::addColumn<bool>("ignored");
+    QTest::newRow("SIGINT while reading") << SIGINT << "reading" << 1 << false << "" << false;
+    QTest::newRow("SIGTERM while reading") << SIGTERM << "reading" << 1 << false << "" << false;
+    QTest::newRow("SIGHUP while reading") << SIGHUP << "reading" << 1 << false << "" << false;
+    QTest::newRow("SIGINT while writing") << SIGINT << "writing" << 1 << false << "" << false;
+    QTest::newRow("SIGTERM while writing") << SIGTERM << "writing" << 1 << false << "" << false;
+    QTest::newRow("SIGHUP while writing") << SIGHUP << "writing" << 1 << false << "" << false;
+    QTest::newRow("SIGTERM twice while writing")
+        << SIGTERM << "writing" << 2 << false << "" << false;
+    QTest::newRow("SIGINT while verifying") << SIGINT << "verifying" << 1 << false << "" << false;
+    QTest::newRow("SIGINT while writing raw") << SIGINT << "writing" << 1 << true << "" << false;
+    QTest::newRow("SIGINT twice while writing raw")
+        << SIGINT << "writing" << 2 << true << "" << false;
+    QTest::newRow("SIGHUP while verifying raw")
+        << SIGHUP << "verifying" << 1 << true << "" << false;
+    QTest::newRow("SIGINT ignored by trap")
+        << SIGINT << "writing" << 1 << false << "trap '' INT; exec %1" << true;
+    QTest::newRow("SIGHUP under nohup")
+        << SIGHUP << "writing" << 1 << false << "exec nohup %1" << true;
+    // README's loop: Ctrl-C reaches the shell and send; the shell goes on unless send dies by it.
+    QTest::newRow("Ctrl-C in a shell loop")
+        << SIGINT << "writing" << 1 << false << R"(while "$0" wait; do %1; done)" << false;
 }
 
 void CliTest::signalsDuringSend()
@@ -779,6 +816,8 @@ void CliTest::signalsDuringSend()
     QFETCH(QString, phase);
     QFETCH(int, signalCount);
     QFETCH(bool, raw);
+    QFETCH(QString, caller);
+    QFETCH(bool, ignored);
     const QByteArray file = R"({"brightness": 5, "messages": [
         {"message": 1, "text": "The first message, long enough for several reports"},
         {"message": 2, "text": "The second message, long enough for several reports"},
@@ -804,7 +843,15 @@ void CliTest::signalsDuringSend()
         raw ? QStringList{"send", "--raw", "m.bin"} : QStringList{"send", "m.json"};
     if (phase == QLatin1String("verifying"))
         arguments << QStringLiteral("--verify");
-    fixture.start(arguments);
+    const QString bash = QStringLiteral("/bin/bash");
+    if (!caller.isEmpty() && !QFileInfo(bash).isExecutable())
+        QSKIP("bash, whose loops stop only for a program that dies by SIGINT, is not installed");
+    if (caller.isEmpty())
+        fixture.start(arguments);
+    else
+        fixture.startProgram(
+            bash, {"-c", caller.arg(QStringLiteral("\"$0\" ") + arguments.join(QLatin1Char(' '))),
+                   QStringLiteral(GLOWTAG_CLI_PROGRAM)});
     const QString read = QStringLiteral(" 00 55 AA 01 ");
     const QString write = QStringLiteral(" 00 55 AA 02 ");
     // Reading: the first read command; writing: the first write; verifying: a read after all
@@ -833,11 +880,17 @@ void CliTest::signalsDuringSend()
         fixture.signal(signalNumber);
     }
     const CliRun run = fixture.finish();
-    QVERIFY2(run.exitCode == 128 + signalNumber, qPrintable(run.err));
-    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-
     const QByteArray before = knownImage() + QByteArray(2056 - knownImage().size(), '\0');
     const QByteArray memory = run.memory.value(node);
+    if (ignored) {
+        QVERIFY2(run.exitCode == 0 && run.finished, qPrintable(run.err));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QCOMPARE(memory, clean.memory.value(node));
+        return;
+    }
+    QVERIFY2(run.signal == signalNumber, qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+
     if (phase == QLatin1String("reading")) {
         QVERIFY2(run.err.contains(QStringLiteral("nothing was written")), qPrintable(run.err));
         QVERIFY(!run.log.join(QLatin1Char('\n')).contains(write));
