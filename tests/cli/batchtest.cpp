@@ -14,6 +14,8 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace
 {
 const QByteArray nameTemplate = R"({"brightness": 2, "messages": [
@@ -66,9 +68,9 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
 }
 
 // "row device result" for each line of the log.
-QStringList events(const CliFixture& fixture)
+QStringList events(const CliFixture& fixture, const QString& name = QStringLiteral("batch.log"))
 {
-    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QFile log(fixture.filePath(name));
     QStringList lines;
     if (!log.open(QIODevice::ReadOnly))
         return lines;
@@ -82,6 +84,17 @@ QStringList events(const CliFixture& fixture)
                           event.value(QStringLiteral("result")).toString());
     }
     return lines;
+}
+
+// Starts the batch and waits until it writes the badge, long after it has opened its log.
+void startUntilWriting(CliFixture& fixture, const QStringList& arguments)
+{
+    fixture.start(arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")) &&
+           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+        QThread::msleep(2);
 }
 
 using Desk = std::function<void(CliFixture&)>;
@@ -177,12 +190,7 @@ void BatchTest::interruptThenResume()
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
     const QStringList batch{"batch", "t.json", "p.csv", "--log", "batch.log"};
-    fixture.start(batch);
-    QElapsedTimer clock;
-    clock.start();
-    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")) &&
-           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
-        QThread::msleep(2);
+    startUntilWriting(fixture, batch);
     fixture.signal(SIGINT);
     const CliRun stopped = fixture.finish();
     // The badge in hand is finished and logged; nothing else starts.
@@ -204,6 +212,52 @@ void BatchTest::interruptThenResume()
                                            "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}));
     QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
     QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
+}
+
+void BatchTest::oneBatchPerLog_data()
+{
+    // The log the second run is given, in its own folder; empty: the first run's by its path.
+    QTest::addColumn<QString>("log");
+    // What it says; %1 stands for the first run's process.
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the same log") << QString()
+                                  << "is in use by another glowtag-cli batch "
+                                     "(process %1)";
+    QTest::newRow("a symbolic link to it is followed")
+        << "link.log"
+        << "the log link.log is in use by another glowtag-cli batch (process %1)";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "the log fifo is not a regular file";
+}
+
+void BatchTest::oneBatchPerLog()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, error);
+    const QByteArray table = "name,company\nAda Lovelace,\"ACME, Inc.\"\n";
+    CliFixture first;
+    first.addBadge(nodeOf(0)).writeIntervalUs = 5000;
+    QVERIFY(first.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(first.writeFile(QStringLiteral("p.csv"), table));
+    startUntilWriting(first, {"batch", "t.json", "p.csv", "--log", "shared.log"});
+
+    // A second desk with a badge of its own, which it would write if it went on.
+    CliFixture second;
+    second.addBadge(nodeOf(0));
+    QVERIFY(second.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(second.writeFile(QStringLiteral("p.csv"), table));
+    QVERIFY(QFile::link(first.filePath(QStringLiteral("shared.log")),
+                        second.filePath(QStringLiteral("link.log"))));
+    QCOMPARE(::mkfifo(qPrintable(second.filePath(QStringLiteral("fifo"))), 0600), 0);
+    const QString given = log.isEmpty() ? first.filePath(QStringLiteral("shared.log")) : log;
+    const CliRun refused = second.run({"batch", "t.json", "p.csv", "--log", given});
+    QVERIFY2(refused.exitCode == 2, qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(error.arg(first.processId())), qPrintable(refused.err));
+    QVERIFY(refused.log.isEmpty());
+
+    const CliRun held = first.finish();
+    QVERIFY2(held.exitCode == 0, qPrintable(held.err));
+    QCOMPARE(events(first, QStringLiteral("shared.log")), QStringList{"1 /dev/hidraw7 done"});
 }
 
 void BatchTest::refusedBeforeAnything_data()
@@ -231,6 +285,9 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
+    QTest::newRow("a log whose first line is not one")
+        << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--log", "t.json"}
+        << 2 << "t.json, line 1: not a log line of glowtag-cli batch";
 }
 
 void BatchTest::refusedBeforeAnything()

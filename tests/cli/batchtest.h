@@ -3,8 +3,8 @@
 #include <QObject>
 
 // glowtag-cli batch at a simulated desk: badges plugged, pulled, plugged again and doubled while
-// it runs, each badge's memory against its row and the log against what happened; and the CSV
-// reader's edge cases.
+// it runs, each badge's memory against its row and the log against what happened, a log held by
+// another run; and the CSV reader's edge cases.
 class BatchTest : public QObject
 {
     Q_OBJECT
@@ -12,6 +12,8 @@ private slots:
     void desk_data();
     void desk();
     void interruptThenResume();
+    void oneBatchPerLog_data();
+    void oneBatchPerLog();
     void refusedBeforeAnything_data();
     void refusedBeforeAnything();
     void csv_data();

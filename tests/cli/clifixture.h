@@ -111,6 +111,8 @@ public:
     CliRun finish();
     // Sends `signalNumber` to the run under way.
     void signal(int signalNumber);
+    // The process of the run under way; 0 when none runs.
+    qint64 processId() const;
     // The output reports that the run under way has logged so far, as CliRun::log holds them.
     QStringList logSoFar() const;
 
