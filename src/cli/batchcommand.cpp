@@ -129,6 +129,8 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
+    if (const QString cut = log.cutLineNotice(); !cut.isEmpty())
+        CommandLine::note(cut);
 
     HidrawBackend backend;
     CliBadge badge(backend);

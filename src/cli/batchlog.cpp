@@ -64,29 +64,13 @@ bool BatchLog::open(const QString& logPath, bool toStandardOutput, QString& erro
         error = QStringLiteral("cannot read the log %1: %2").arg(path, file.errorString());
         return false;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        ++lineNumber;
-        if (line.isEmpty())
-            continue;
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        // A line cut by a crash is the last one; anything else wrong means another file.
-        if (event.isEmpty() && !file.atEnd()) {
-            error = QStringLiteral("%1, line %2: not a log line of glowtag-cli batch")
-                        .arg(path)
-                        .arg(lineNumber);
-            return false;
-        }
-        const int row = event.value(QStringLiteral("row")).toInt();
-        if (event.value(QStringLiteral("result")) == QLatin1String("done"))
-            done.insert(row);
-        // A row done and then found half-written again is not done.
-        else if (event.value(QStringLiteral("result")) == QLatin1String("half-written"))
-            done.remove(row);
-    }
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = QStringLiteral("cannot read the log %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!BatchLogHistory::read(bytes, history, error)) {
+        error = QStringLiteral("%1, %2").arg(path, error);
         return false;
     }
     return true;
@@ -118,6 +102,18 @@ bool BatchLog::lock(QString& error)
     return false;
 }
 
+QString BatchLog::cutLineNotice() const
+{
+    if (!history.lastLineCut)
+        return {};
+    return history.cutRow > 0
+               ? QStringLiteral("the last line of the log was cut: row %1's record is lost; check "
+                                "that badge")
+                     .arg(history.cutRow)
+               : QStringLiteral("the last line of the log was cut: its record is lost; check the "
+                                "last badge of that run");
+}
+
 bool BatchLog::write(QJsonObject event, QString& error)
 {
     event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
@@ -138,10 +134,22 @@ bool BatchLog::write(QJsonObject event, QString& error)
 
 bool BatchLog::append(const QByteArray& text, QString& error)
 {
+    QByteArray line = text;
+    if (!mended) {
+        // The fragment of a cut line has lost its record (said at the start); the log goes on
+        // from the last whole line, so that every line stays whole.
+        if (history.lastLineCut && ::ftruncate(descriptor, history.wholeLength) != 0) {
+            error = systemError();
+            return false;
+        }
+        if (history.needsLineBreak)
+            line.prepend('\n');
+        mended = true;
+    }
     qsizetype written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.constData() + written,
-                                      static_cast<std::size_t>(text.size() - written));
+    while (written < line.size()) {
+        const ssize_t count = ::write(descriptor, line.constData() + written,
+                                      static_cast<std::size_t>(line.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {

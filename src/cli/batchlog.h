@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batchloghistory.h"
+
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -22,9 +24,12 @@ public:
     [[nodiscard]] bool open(const QString& path, bool toStandardOutput, QString& error);
 
     // The rows an earlier run logged as done.
-    const QSet<int>& doneBefore() const { return done; }
+    const QSet<int>& doneBefore() const { return history.done; }
+    // What to tell when an earlier run's last line was cut off; empty when none was.
+    QString cutLineNotice() const;
 
-    // Writes `event` with the time in front; false with `error` when it could not be kept.
+    // Writes `event` with the time in front, on a line of its own; false with `error` when it
+    // could not be kept.
     [[nodiscard]] bool write(QJsonObject event, QString& error);
 
 private:
@@ -34,5 +39,7 @@ private:
     QString path;
     int descriptor = -1;
     bool echo = false;
-    QSet<int> done;
+    BatchLogHistory history;
+    // Whether the end that an earlier run left has been made the start of a line.
+    bool mended = false;
 };

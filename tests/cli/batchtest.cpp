@@ -1,5 +1,6 @@
 #include "batchtest.h"
 
+#include "batchloghistory.h"
 #include "clifixture.h"
 #include "csvtable.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -84,6 +86,25 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
                           event.value(QStringLiteral("result")).toString());
     }
     return lines;
+}
+
+// A log line as the tool writes it for `row` done on `device`, line break included.
+QByteArray doneLine(int row, const QString& device)
+{
+    const QJsonObject event{{QStringLiteral("device"), device},
+                            {QStringLiteral("fields"),
+                             QJsonObject{{QStringLiteral("company"), companies.value(row - 1)},
+                                         {QStringLiteral("name"), names.value(row - 1)}}},
+                            {QStringLiteral("result"), QStringLiteral("done")},
+                            {QStringLiteral("row"), row},
+                            {QStringLiteral("time"), QStringLiteral("2027-01-12T09:14:03.120")}};
+    return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The line cut off in its time, as a crash in the middle of its write leaves it.
+QByteArray cutInItsTime(const QByteArray& line)
+{
+    return line.left(line.indexOf("\"time\"") + 9);
 }
 
 // Starts the batch and waits until it writes the badge, long after it has opened its log.
@@ -258,6 +279,92 @@ void BatchTest::oneBatchPerLog()
     const CliRun held = first.finish();
     QVERIFY2(held.exitCode == 0, qPrintable(held.err));
     QCOMPARE(events(first, QStringLiteral("shared.log")), QStringList{"1 /dev/hidraw7 done"});
+}
+
+void BatchTest::cutLogThenTwoResumes()
+{
+    CliFixture fixture;
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    // Row 2's line was being written when the machine went down; its badge is gone.
+    QVERIFY(fixture.writeFile(QStringLiteral("batch.log"),
+                              doneLine(1, nodeOf(0)) + cutInItsTime(doneLine(2, nodeOf(1)))));
+    fixture.addBadge(nodeOf(2)).writeIntervalUs = 5000;
+    const QStringList batch{"batch", "t.json", "p.csv", "--log", "batch.log"};
+    startUntilWriting(fixture, batch);
+    fixture.signal(SIGINT);
+    const CliRun first = fixture.finish();
+    QVERIFY2(first.exitCode == 130, qPrintable(first.err));
+    QVERIFY2(first.err.contains(QStringLiteral("the last line of the log was cut: row 2's record "
+                                               "is lost; check that badge")),
+             qPrintable(first.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw9 done"}));
+    QString why;
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
+
+    // Cut again, just before the line break: the next line must not be glued to it.
+    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QVERIFY(log.resize(log.size() - 1));
+    fixture.badge(nodeOf(2)).writeIntervalUs = 0;
+    fixture.addBadge(nodeOf(3)).appearAfterMs = 500;
+    const CliRun second = fixture.run(batch);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QVERIFY2(second.err.contains(QStringLiteral("resuming: 2 rows done before; next is row 3 "
+                                                "(Grace Hopper)")),
+             qPrintable(second.err));
+    QVERIFY2(!second.err.contains(QStringLiteral("was cut")), qPrintable(second.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw9 done",
+                                           "2 /dev/hidraw9 skipped", "3 /dev/hidraw10 done"}));
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
+    QVERIFY2(holdsRow(fixture, nodeOf(3), 3, why), qPrintable(why));
+}
+
+void BatchTest::logLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("done");
+    // What is left of a cut last line, and the row it names.
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<int>("cutRow");
+    QTest::addColumn<bool>("needsLineBreak");
+    const QByteArray first = doneLine(1, nodeOf(0));
+    const QByteArray second = doneLine(2, nodeOf(1));
+    const QByteArray cut = cutInItsTime(second);
+    QTest::newRow("whole lines") << first + "\n" + second << QList<int>{1, 2} << QByteArray() << 0
+                                 << false;
+    QTest::newRow("done, then half-written again") << first + second +
+                                                          R"({"result":"half-written","row":2})"
+                                                          "\n"
+                                                   << QList<int>{1} << QByteArray() << 0 << false;
+    QTest::newRow("whole but for its line break")
+        << first + second.chopped(1) << QList<int>{1, 2} << QByteArray() << 0 << true;
+    QTest::newRow("cut in its time") << first + cut << QList<int>{1} << cut << 2 << false;
+    // The digits might go on.
+    const QByteArray rowNumber = second.left(second.indexOf("\"row\":") + 7);
+    QTest::newRow("cut in its row number")
+        << first + rowNumber << QList<int>{1} << rowNumber << 0 << false;
+    const QByteArray zeros("\0\0\0\n\r\n", 6);
+    QTest::newRow("not JSON, then blank lines")
+        << first + zeros << QList<int>{1} << zeros << 0 << false;
+}
+
+void BatchTest::logLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, done);
+    QFETCH(QByteArray, fragment);
+    QFETCH(int, cutRow);
+    QFETCH(bool, needsLineBreak);
+    BatchLogHistory history;
+    QString error;
+    QVERIFY2(BatchLogHistory::read(bytes, history, error), qPrintable(error));
+    QList<int> found = history.done.values();
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, done);
+    QCOMPARE(history.lastLineCut, !fragment.isEmpty());
+    QCOMPARE(bytes.mid(history.wholeLength), fragment);
+    QCOMPARE(history.cutRow, cutRow);
+    QCOMPARE(history.needsLineBreak, needsLineBreak);
 }
 
 void BatchTest::refusedBeforeAnything_data()

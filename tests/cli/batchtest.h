@@ -4,7 +4,7 @@
 
 // glowtag-cli batch at a simulated desk: badges plugged, pulled, plugged again and doubled while
 // it runs, each badge's memory against its row and the log against what happened, a log held by
-// another run; and the CSV reader's edge cases.
+// another run, or cut off; and the edge cases of the CSV and log readers.
 class BatchTest : public QObject
 {
     Q_OBJECT
@@ -14,6 +14,9 @@ private slots:
     void interruptThenResume();
     void oneBatchPerLog_data();
     void oneBatchPerLog();
+    void cutLogThenTwoResumes();
+    void logLines_data();
+    void logLines();
     void refusedBeforeAnything_data();
     void refusedBeforeAnything();
     void csv_data();
