@@ -4,11 +4,13 @@
 #include "clifixture.h"
 #include "csvtable.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -16,6 +18,7 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace
@@ -317,6 +320,50 @@ void BatchTest::cutLogThenTwoResumes()
                                            "2 /dev/hidraw9 skipped", "3 /dev/hidraw10 done"}));
     QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
     QVERIFY2(holdsRow(fixture, nodeOf(3), 3, why), qPrintable(why));
+}
+
+void BatchTest::logOnAFullDisk()
+{
+    CliFixture fixture;
+    const QString disk = fixture.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", qPrintable(disk), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("mounting a tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(qPrintable(disk), MNT_DETACH); });
+    // Row 1 done, padded to a whole page, so that the next line needs a page the disk lacks.
+    constexpr int pageSize = 4096;
+    QByteArray log = doneLine(1, nodeOf(0));
+    log.append(pageSize - log.size(), '\n');
+    QVERIFY(fixture.writeFile(QStringLiteral("disk/batch.log"), log));
+    QFile filler(fixture.filePath(QStringLiteral("disk/filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(pageSize, 'x')) == pageSize) {
+    }
+    filler.close();
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    fixture.addBadge(nodeOf(1));
+    fixture.addBadge(nodeOf(2));
+    const QStringList batch{"batch", "t.json", "p.csv", "--log", "disk/batch.log"};
+    const CliRun full = fixture.run(batch);
+    // Row 2's badge is written, but not done without its line; the next badge is not touched.
+    QVERIFY2(full.exitCode == 5, qPrintable(full.err));
+    QVERIFY2(full.err.contains(QStringLiteral("No space left on device; the \"done\" line of "
+                                              "row 2 (Alan Turing) is missing from the log")),
+             qPrintable(full.err));
+    QVERIFY2(!full.err.contains(QStringLiteral("(Alan Turing) done")), qPrintable(full.err));
+    QVERIFY(full.log.filter(nodeOf(2) + QLatin1Char(' ')).isEmpty());
+    QString why;
+    QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
+
+    // Room again: row 2 is done anew, then row 3.
+    QVERIFY(filler.remove());
+    const CliRun resumed = fixture.run(batch);
+    QVERIFY2(resumed.exitCode == 0, qPrintable(resumed.err));
+    QCOMPARE(events(fixture, QStringLiteral("disk/batch.log")),
+             (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}));
+    QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
 }
 
 void BatchTest::logLines_data()

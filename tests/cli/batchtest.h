@@ -4,7 +4,7 @@
 
 // glowtag-cli batch at a simulated desk: badges plugged, pulled, plugged again and doubled while
 // it runs, each badge's memory against its row and the log against what happened, a log held by
-// another run, or cut off; and the edge cases of the CSV and log readers.
+// another run, cut off or on a full disk; and the edge cases of the CSV and log readers.
 class BatchTest : public QObject
 {
     Q_OBJECT
@@ -15,6 +15,7 @@ private slots:
     void oneBatchPerLog_data();
     void oneBatchPerLog();
     void cutLogThenTwoResumes();
+    void logOnAFullDisk();
     void logLines_data();
     void logLines();
     void refusedBeforeAnything_data();
