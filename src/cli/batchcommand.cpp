@@ -129,7 +129,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
-    if (const QString cut = log.cutLineNotice(); !cut.isEmpty())
+    for (const QString& cut : log.cutLineNotices())
         CommandLine::note(cut);
 
     HidrawBackend backend;

@@ -102,16 +102,18 @@ bool BatchLog::lock(QString& error)
     return false;
 }
 
-QString BatchLog::cutLineNotice() const
+QStringList BatchLog::cutLineNotices() const
 {
-    if (!history.lastLineCut)
-        return {};
-    return history.cutRow > 0
-               ? QStringLiteral("the last line of the log was cut: row %1's record is lost; check "
-                                "that badge")
-                     .arg(history.cutRow)
-               : QStringLiteral("the last line of the log was cut: its record is lost; check the "
-                                "last badge of that run");
+    QStringList notices;
+    for (const BatchLogHistory::CutLine& cut : history.cutLines)
+        notices << (cut.row > 0 ? QStringLiteral("line %1 of the log was cut: row %2's record is "
+                                                 "lost; check that badge")
+                                      .arg(cut.line)
+                                      .arg(cut.row)
+                                : QStringLiteral("line %1 of the log was cut: its record is lost; "
+                                                 "check the last badge of that run")
+                                      .arg(cut.line));
+    return notices;
 }
 
 bool BatchLog::write(QJsonObject event, QString& error)
@@ -136,12 +138,8 @@ bool BatchLog::append(const QByteArray& text, QString& error)
 {
     QByteArray line = text;
     if (!mended) {
-        // The fragment of a cut line has lost its record (said at the start); the log goes on
-        // from the last whole line, so that every line stays whole.
-        if (history.lastLineCut && ::ftruncate(descriptor, history.wholeLength) != 0) {
-            error = systemError();
-            return false;
-        }
+        // What a crash left unended stays as it is, on a line of its own: the log is the
+        // user's record, and nothing is glued to it.
         if (history.needsLineBreak)
             line.prepend('\n');
         mended = true;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The log of `glowtag-cli batch`: one JSON object a line, appended and synced to disk line by
 // line, so that a run cut off at any point can be resumed from it. It is locked for the run, so
@@ -25,8 +26,8 @@ public:
 
     // The rows an earlier run logged as done.
     const QSet<int>& doneBefore() const { return history.done; }
-    // What to tell when an earlier run's last line was cut off; empty when none was.
-    QString cutLineNotice() const;
+    // What to tell of each line that an earlier run left cut off.
+    QStringList cutLineNotices() const;
 
     // Writes `event` with the time in front, on a line of its own; false with `error` when it
     // could not be kept.
@@ -40,6 +41,6 @@ private:
     int descriptor = -1;
     bool echo = false;
     BatchLogHistory history;
-    // Whether the end that an earlier run left has been made the start of a line.
+    // Whether the end that an earlier run left has been made the end of a line.
     bool mended = false;
 };

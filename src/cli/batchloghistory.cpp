@@ -1,10 +1,12 @@
 #include "batchloghistory.h"
 
+#include "jsonprefix.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <string_view>
+#include <array>
 
 namespace
 {
@@ -16,53 +18,66 @@ int rowOfFragment(const QByteArray& fragment)
     return row.match(QString::fromUtf8(fragment)).captured(1).toInt();
 }
 
-// White space as QByteArray::trimmed takes it off a line.
-constexpr std::string_view blank = " \t\n\v\f\r";
-
-// Where the last character that is not white space ends.
-qsizetype contentEnd(const QByteArray& bytes)
+// Whether the members of a cut line are those of a log line as far as they go: known keys in
+// the order the tool writes them (alphabetical), each value of its kind.
+bool isLogLine(const QList<JsonPrefix::Member>& members)
 {
-    qsizetype end = bytes.size();
-    while (end > 0 && blank.find(bytes[end - 1]) != std::string_view::npos)
-        --end;
-    return end;
+    struct Key {
+        QLatin1StringView name;
+        // The first character of its value: '"' a string, '{' an object, '0' a number.
+        char start;
+    };
+    static constexpr std::array<Key, 6> keys{{{QLatin1StringView("detail"), '"'},
+                                              {QLatin1StringView("device"), '"'},
+                                              {QLatin1StringView("fields"), '{'},
+                                              {QLatin1StringView("result"), '"'},
+                                              {QLatin1StringView("row"), '0'},
+                                              {QLatin1StringView("time"), '"'}}};
+    std::size_t next = 0;
+    for (const JsonPrefix::Member& member : members) {
+        while (next < keys.size() && (member.keyWhole ? member.key != keys[next].name
+                                                      : !keys[next].name.startsWith(member.key)))
+            ++next;
+        if (next == keys.size())
+            return false;
+        const QChar start = member.valueStart;
+        const bool number = start.isDigit() || start == u'-';
+        if (!start.isNull() && (keys[next].start == '0' ? !number : start != keys[next].start))
+            return false;
+        ++next;
+    }
+    return true;
 }
 } // namespace
 
 bool BatchLogHistory::read(const QByteArray& bytes, BatchLogHistory& history, QString& error)
 {
     history = {};
-    const qsizetype lastContent = contentEnd(bytes);
-    qsizetype start = 0;
     int lineNumber = 0;
-    while (start < bytes.size()) {
-        const qsizetype lineBreak = bytes.indexOf('\n', start);
-        const qsizetype end = lineBreak < 0 ? bytes.size() : lineBreak + 1;
-        const QByteArray line = bytes.mid(start, end - start).trimmed();
+    for (const QByteArray& text : bytes.split('\n')) {
         ++lineNumber;
-        if (!line.isEmpty()) {
-            const QJsonObject event = QJsonDocument::fromJson(line).object();
-            if (event.isEmpty()) {
-                if (end < lastContent) {
-                    error = QStringLiteral("line %1: not a log line of glowtag-cli batch")
-                                .arg(lineNumber);
-                    return false;
-                }
-                history.lastLineCut = true;
-                history.cutRow = rowOfFragment(line);
-                break;
+        const QByteArray line = text.trimmed();
+        if (line.isEmpty())
+            continue;
+        const QJsonObject event = QJsonDocument::fromJson(line).object();
+        if (event.isEmpty()) {
+            QList<JsonPrefix::Member> members;
+            if (!JsonPrefix::isCutObject(line, members) || !isLogLine(members)) {
+                error =
+                    QStringLiteral("line %1: not a log line of glowtag-cli batch").arg(lineNumber);
+                return false;
             }
-            const int row = event.value(QStringLiteral("row")).toInt();
-            const QJsonValue result = event.value(QStringLiteral("result"));
-            if (result == QLatin1String("done"))
-                history.done.insert(row);
-            // A row done and then found half-written again is not done.
-            else if (result == QLatin1String("half-written"))
-                history.done.remove(row);
+            history.cutLines.append({lineNumber, rowOfFragment(line)});
+            continue;
         }
-        start = end;
+        const int row = event.value(QStringLiteral("row")).toInt();
+        const QJsonValue result = event.value(QStringLiteral("result"));
+        if (result == QLatin1String("done"))
+            history.done.insert(row);
+        // A row done and then found half-written again is not done.
+        else if (result == QLatin1String("half-written"))
+            history.done.remove(row);
     }
-    history.wholeLength = start;
-    history.needsLineBreak = start > 0 && bytes[start - 1] != '\n';
+    history.needsLineBreak = !bytes.isEmpty() && !bytes.endsWith('\n');
     return true;
 }

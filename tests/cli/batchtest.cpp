@@ -72,7 +72,7 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
 }
 
-// "row device result" for each line of the log.
+// "row device result" for each line of the log, "cut" for a line cut off.
 QStringList events(const CliFixture& fixture, const QString& name = QStringLiteral("batch.log"))
 {
     QFile log(fixture.filePath(name));
@@ -83,6 +83,10 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
         if (line.isEmpty())
             continue;
         const QJsonObject event = QJsonDocument::fromJson(line).object();
+        if (event.isEmpty()) {
+            lines << QStringLiteral("cut");
+            continue;
+        }
         lines << QStringLiteral("%1 %2 %3")
                      .arg(event.value(QStringLiteral("row")).toInt())
                      .arg(event.value(QStringLiteral("device")).toString(),
@@ -290,24 +294,30 @@ void BatchTest::cutLogThenTwoResumes()
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
     // Row 2's line was being written when the machine went down; its badge is gone.
-    QVERIFY(fixture.writeFile(QStringLiteral("batch.log"),
-                              doneLine(1, nodeOf(0)) + cutInItsTime(doneLine(2, nodeOf(1)))));
+    const QByteArray torn = doneLine(1, nodeOf(0)) + cutInItsTime(doneLine(2, nodeOf(1)));
+    QVERIFY(fixture.writeFile(QStringLiteral("batch.log"), torn));
     fixture.addBadge(nodeOf(2)).writeIntervalUs = 5000;
     const QStringList batch{"batch", "t.json", "p.csv", "--log", "batch.log"};
     startUntilWriting(fixture, batch);
     fixture.signal(SIGINT);
     const CliRun first = fixture.finish();
     QVERIFY2(first.exitCode == 130, qPrintable(first.err));
-    QVERIFY2(first.err.contains(QStringLiteral("the last line of the log was cut: row 2's record "
-                                               "is lost; check that badge")),
-             qPrintable(first.err));
-    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw9 done"}));
+    const QString cutNotice =
+        QStringLiteral("line 2 of the log was cut: row 2's record is lost; check that badge");
+    QVERIFY2(first.err.contains(cutNotice), qPrintable(first.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "cut", "2 /dev/hidraw9 done"}));
+    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith(torn + '\n'));
+    log.close();
     QString why;
     QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
 
     // Cut again, just before the line break: the next line must not be glued to it.
-    QFile log(fixture.filePath(QStringLiteral("batch.log")));
     QVERIFY(log.resize(log.size() - 1));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray tornTwice = log.readAll();
+    log.close();
     fixture.badge(nodeOf(2)).writeIntervalUs = 0;
     fixture.addBadge(nodeOf(3)).appearAfterMs = 500;
     const CliRun second = fixture.run(batch);
@@ -315,9 +325,12 @@ void BatchTest::cutLogThenTwoResumes()
     QVERIFY2(second.err.contains(QStringLiteral("resuming: 2 rows done before; next is row 3 "
                                                 "(Grace Hopper)")),
              qPrintable(second.err));
-    QVERIFY2(!second.err.contains(QStringLiteral("was cut")), qPrintable(second.err));
-    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw9 done",
+    QCOMPARE(second.err.count(QStringLiteral("was cut")), 1);
+    QVERIFY2(second.err.contains(cutNotice), qPrintable(second.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "cut", "2 /dev/hidraw9 done",
                                            "2 /dev/hidraw9 skipped", "3 /dev/hidraw10 done"}));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith(tornTwice + '\n'));
     QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
     QVERIFY2(holdsRow(fixture, nodeOf(3), 3, why), qPrintable(why));
 }
@@ -370,47 +383,93 @@ void BatchTest::logLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("done");
-    // What is left of a cut last line, and the row it names.
-    QTest::addColumn<QByteArray>("fragment");
-    QTest::addColumn<int>("cutRow");
+    // "line N, row R" for each line cut off.
+    QTest::addColumn<QStringList>("cuts");
     QTest::addColumn<bool>("needsLineBreak");
+    // Empty when the log is taken.
+    QTest::addColumn<QString>("error");
     const QByteArray first = doneLine(1, nodeOf(0));
     const QByteArray second = doneLine(2, nodeOf(1));
     const QByteArray cut = cutInItsTime(second);
-    QTest::newRow("whole lines") << first + "\n" + second << QList<int>{1, 2} << QByteArray() << 0
-                                 << false;
-    QTest::newRow("done, then half-written again") << first + second +
-                                                          R"({"result":"half-written","row":2})"
-                                                          "\n"
-                                                   << QList<int>{1} << QByteArray() << 0 << false;
+    const QString none;
+    const QString notALogLine = QStringLiteral("line 2: not a log line of glowtag-cli batch");
+    QTest::newRow("whole lines") << first + "\n" + second << QList<int>{1, 2} << QStringList()
+                                 << false << none;
+    QTest::newRow("done, then half-written again")
+        << first + second +
+               R"({"result":"half-written","row":2})"
+               "\n"
+        << QList<int>{1} << QStringList() << false << none;
     QTest::newRow("whole but for its line break")
-        << first + second.chopped(1) << QList<int>{1, 2} << QByteArray() << 0 << true;
-    QTest::newRow("cut in its time") << first + cut << QList<int>{1} << cut << 2 << false;
+        << first + second.chopped(1) << QList<int>{1, 2} << QStringList() << true << none;
+    QTest::newRow("cut in its time")
+        << first + cut << QList<int>{1} << QStringList{"line 2, row 2"} << true << none;
     // The digits might go on.
     const QByteArray rowNumber = second.left(second.indexOf("\"row\":") + 7);
     QTest::newRow("cut in its row number")
-        << first + rowNumber << QList<int>{1} << rowNumber << 0 << false;
+        << first + rowNumber << QList<int>{1} << QStringList{"line 2, row 0"} << true << none;
+    // Later runs go on after a cut line; each cut is told, none is done.
+    QTest::newRow("cut twice, in the middle")
+        << first + cut + "\n" + second + "\n" + rowNumber + "\n" + doneLine(3, nodeOf(2))
+        << QList<int>{1, 2, 3} << QStringList{"line 2, row 2", "line 5, row 0"} << false << none;
+    const QByteArray escaped = R"({"detail":"\u00)";
+    const QByteArray character = "{\"fields\":{\"name\":\"\xc5";
+    QTest::newRow("cut in an escape, then in a character")
+        << escaped + "\n" + character + "\n"
+        << QList<int>{} << QStringList{"line 1, row 0", "line 2, row 0"} << false << none;
+    QTest::newRow("cut in a key") << first + R"({"fields":{"name":"Ada"},"resu)" << QList<int>{1}
+                                  << QStringList{"line 2, row 0"} << true << none;
+    QTest::newRow("cut, then blank lines")
+        << first + "{\n\r\n  \n"
+        << QList<int>{1} << QStringList{"line 2, row 0"} << false << none;
+    // What no cut leaves: garbage, a fault before the end, anything but an object.
     const QByteArray zeros("\0\0\0\n\r\n", 6);
-    QTest::newRow("not JSON, then blank lines")
-        << first + zeros << QList<int>{1} << zeros << 0 << false;
+    QTest::newRow("zeros") << first + zeros << QList<int>{} << QStringList() << false
+                           << notALogLine;
+    QTest::newRow("garbage in the middle")
+        << first + "not a line\n" + second << QList<int>{} << QStringList() << false << notALogLine;
+    QTest::newRow("no colon") << first + R"({"row" 1)" << QList<int>{} << QStringList() << true
+                              << notALogLine;
+    QTest::newRow("a key not quoted")
+        << first + "{row" << QList<int>{} << QStringList() << true << notALogLine;
+    QTest::newRow("a line after a whole object")
+        << first + R"({"row":2} {)" << QList<int>{} << QStringList() << true << notALogLine;
+    QTest::newRow("a character cut outside a string")
+        << first + "{\"row\":2,\xc5" << QList<int>{} << QStringList() << true << notALogLine;
+    // A log line as far as it goes, or something else cut off: a message file's first line.
+    QTest::newRow("an unknown key") << first + R"({"brightness": 2, "messages": [)" << QList<int>{}
+                                    << QStringList() << true << notALogLine;
+    QTest::newRow("keys out of order") << first + R"({"row":2,"device":"/dev)" << QList<int>{}
+                                       << QStringList() << true << notALogLine;
+    QTest::newRow("a value of the wrong type")
+        << first + R"({"device":"/dev/hidraw8","fields":"A)" << QList<int>{} << QStringList()
+        << true << notALogLine;
+    QTest::newRow("an array") << first + "[{\"row\":2" << QList<int>{} << QStringList() << true
+                              << notALogLine;
+    QTest::newRow("an empty object") << first + "{}\n"
+                                     << QList<int>{} << QStringList() << false << notALogLine;
 }
 
 void BatchTest::logLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, done);
-    QFETCH(QByteArray, fragment);
-    QFETCH(int, cutRow);
+    QFETCH(QStringList, cuts);
     QFETCH(bool, needsLineBreak);
+    QFETCH(QString, error);
     BatchLogHistory history;
-    QString error;
-    QVERIFY2(BatchLogHistory::read(bytes, history, error), qPrintable(error));
+    QString refusal;
+    const bool taken = BatchLogHistory::read(bytes, history, refusal);
+    QCOMPARE(refusal, error);
+    if (!taken)
+        return;
     QList<int> found = history.done.values();
     std::sort(found.begin(), found.end());
     QCOMPARE(found, done);
-    QCOMPARE(history.lastLineCut, !fragment.isEmpty());
-    QCOMPARE(bytes.mid(history.wholeLength), fragment);
-    QCOMPARE(history.cutRow, cutRow);
+    QStringList cutFound;
+    for (const BatchLogHistory::CutLine& line : history.cutLines)
+        cutFound << QStringLiteral("line %1, row %2").arg(line.line).arg(line.row);
+    QCOMPARE(cutFound, cuts);
     QCOMPARE(history.needsLineBreak, needsLineBreak);
 }
 
