@@ -59,7 +59,7 @@ tsan: deps
 # fails the run, leaving the input that caused it next to the targets.
 FUZZ_DIR := build-fuzz
 FUZZ_TARGETS := fuzz_serialnumber fuzz_fontfile fuzz_fontlist fuzz_readback fuzz_picturepaste \
-	fuzz_badgejson fuzz_picturefile fuzz_csvtable fuzz_messagetemplate
+	fuzz_badgejson fuzz_picturefile fuzz_csvtable fuzz_messagetemplate fuzz_batchlog
 SECONDS ?= 60
 # libFuzzer's runtime comes with clang itself on some releases and in libclang-rt-<major>-dev on
 # others; asked only once clang is there.

@@ -129,6 +129,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
+    for (const QString& cut : log.cutLineNotices())
+        CommandLine::note(cut);
 
     HidrawBackend backend;
     CliBadge badge(backend);

@@ -3,43 +3,116 @@
 #include "outputfile.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonDocument>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-bool BatchLog::open(const QString& path, bool toStandardOutput, QString& error)
+namespace
+{
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool isRegular(int descriptor)
+{
+    struct stat status = {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+} // namespace
+
+BatchLog::~BatchLog()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+bool BatchLog::open(const QString& logPath, bool toStandardOutput, QString& error)
 {
     echo = toStandardOutput;
+    path = logPath;
     if (path.isEmpty())
         return true;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-        error = QStringLiteral("cannot open the log %1: %2").arg(path, file.errorString());
+    const QByteArray name = QFile::encodeName(path);
+    // A FIFO or a device is refused before it is opened: opening one may wait or do something.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        error = QStringLiteral("the log %1 is not a regular file").arg(path);
         return false;
     }
-    file.seek(0);
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        ++lineNumber;
-        if (line.isEmpty())
-            continue;
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        // A line cut by a crash is the last one; anything else wrong means another file.
-        if (event.isEmpty() && !file.atEnd()) {
-            error = QStringLiteral("%1, line %2: not a log line of glowtag-cli batch")
-                        .arg(path)
-                        .arg(lineNumber);
-            return false;
-        }
-        const int row = event.value(QStringLiteral("row")).toInt();
-        if (event.value(QStringLiteral("result")) == QLatin1String("done"))
-            done.insert(row);
-        // A row done and then found half-written again is not done.
-        else if (event.value(QStringLiteral("result")) == QLatin1String("half-written"))
-            done.remove(row);
+    descriptor = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor < 0) {
+        error = QStringLiteral("cannot open the log %1: %2").arg(path, systemError());
+        return false;
+    }
+    if (!isRegular(descriptor)) {
+        error = QStringLiteral("the log %1 is not a regular file").arg(path);
+        return false;
+    }
+    if (!lock(error))
+        return false;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+        !file.seek(0)) {
+        error = QStringLiteral("cannot read the log %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot read the log %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!BatchLogHistory::read(bytes, history, error)) {
+        error = QStringLiteral("%1, %2").arg(path, error);
+        return false;
     }
     return true;
+}
+
+bool BatchLog::lock(QString& error)
+{
+    // A classic POSIX lock, unlike flock() or a lock of the open file description, lets the
+    // second run name the process that holds it. It is dropped when this process closes any
+    // descriptor of the file, and nothing else here opens the log.
+    struct flock whole = {};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(descriptor, F_SETLK, &whole) == 0)
+            return true;
+        if (errno != EACCES && errno != EAGAIN) {
+            error = QStringLiteral("cannot lock the log %1: %2").arg(path, systemError());
+            return false;
+        }
+        if (::fcntl(descriptor, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK)
+            break;
+        // The holder let go in between.
+    }
+    error = QStringLiteral("the log %1 is in use by another glowtag-cli batch").arg(path);
+    if (whole.l_type != F_UNLCK && whole.l_pid > 0)
+        error += QStringLiteral(" (process %1)").arg(whole.l_pid);
+    return false;
+}
+
+QStringList BatchLog::cutLineNotices() const
+{
+    QStringList notices;
+    for (const BatchLogHistory::CutLine& cut : history.cutLines)
+        notices << (cut.row > 0 ? QStringLiteral("line %1 of the log was cut: row %2's record is "
+                                                 "lost; check that badge")
+                                      .arg(cut.line)
+                                      .arg(cut.row)
+                                : QStringLiteral("line %1 of the log was cut: its record is lost; "
+                                                 "check the last badge of that run")
+                                      .arg(cut.line));
+    return notices;
 }
 
 bool BatchLog::write(QJsonObject event, QString& error)
@@ -47,15 +120,43 @@ bool BatchLog::write(QJsonObject event, QString& error)
     event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     const QByteArray text = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
     // The file first: a closed pipe on standard output must not cost the line a resume reads.
-    if (file.isOpen() &&
-        (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0)) {
-        error = QStringLiteral("the log %1 could not be written: %2")
-                    .arg(file.fileName(), file.errorString());
+    if (descriptor >= 0 && !append(text, error)) {
+        error = QStringLiteral("the log %1 could not be written: %2").arg(path, error);
         return false;
     }
     QString why;
     if (echo && !OutputFile::write({}, text, why)) {
         error = QStringLiteral("the log lines could not be written to ") + why;
+        return false;
+    }
+    return true;
+}
+
+bool BatchLog::append(const QByteArray& text, QString& error)
+{
+    QByteArray line = text;
+    if (!mended) {
+        // What a crash left unended stays as it is, on a line of its own: the log is the
+        // user's record, and nothing is glued to it.
+        if (history.needsLineBreak)
+            line.prepend('\n');
+        mended = true;
+    }
+    qsizetype written = 0;
+    while (written < line.size()) {
+        const ssize_t count = ::write(descriptor, line.constData() + written,
+                                      static_cast<std::size_t>(line.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            error = count < 0 ? systemError() : QStringLiteral("nothing was written");
+            return false;
+        }
+        written += count;
+    }
+    // Only a line on the disk counts: a row is done once its line is synced.
+    if (::fsync(descriptor) != 0) {
+        error = systemError();
         return false;
     }
     return true;

@@ -1,28 +1,46 @@
 #pragma once
 
-#include <QFile>
+#include "batchloghistory.h"
+
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The log of `glowtag-cli batch`: one JSON object a line, appended and synced to disk line by
-// line, so that a run cut off at any point can be resumed from it. With `toStandardOutput` each
-// line goes to standard output as well.
+// line, so that a run cut off at any point can be resumed from it. It is locked for the run, so
+// that two runs never give one row to two badges. With `toStandardOutput` each line goes to
+// standard output as well.
 class BatchLog
 {
 public:
-    // Opens `path` for appending (none: nothing is kept) and reads the rows it has done already.
-    // False with `error` when it cannot be read or written.
+    BatchLog() = default;
+    BatchLog(const BatchLog&) = delete;
+    BatchLog& operator=(const BatchLog&) = delete;
+    ~BatchLog();
+
+    // Opens and locks `path` (none: nothing is kept) and reads the rows it has done already.
+    // False with `error` when it is not a regular file, another run holds it, or it cannot be
+    // read or written.
     [[nodiscard]] bool open(const QString& path, bool toStandardOutput, QString& error);
 
     // The rows an earlier run logged as done.
-    const QSet<int>& doneBefore() const { return done; }
+    const QSet<int>& doneBefore() const { return history.done; }
+    // What to tell of each line that an earlier run left cut off.
+    QStringList cutLineNotices() const;
 
-    // Writes `event` with the time in front; false with `error` when it could not be kept.
+    // Writes `event` with the time in front, on a line of its own; false with `error` when it
+    // could not be kept.
     [[nodiscard]] bool write(QJsonObject event, QString& error);
 
 private:
-    QFile file;
+    [[nodiscard]] bool lock(QString& error);
+    [[nodiscard]] bool append(const QByteArray& text, QString& error);
+
+    QString path;
+    int descriptor = -1;
     bool echo = false;
-    QSet<int> done;
+    BatchLogHistory history;
+    // Whether the end that an earlier run left has been made the end of a line.
+    bool mended = false;
 };

@@ -150,11 +150,15 @@ BatchRun::Result BatchRun::program(const QString& path)
         letGo(path);
         return Result::Kept;
     }
+    // Done only once its line is on the disk; without it the row stays to do.
+    if (!log(row, path, QStringLiteral("done"),
+             verified ? QString() : QStringLiteral("written whole, not verified"))) {
+        letGo(path);
+        return Result::Stopped;
+    }
     queue.pop_front();
     done.insert(row);
     ++doneHere;
-    log(row, path, QStringLiteral("done"),
-        verified ? QString() : QStringLiteral("written whole, not verified"));
     CommandLine::note(
         QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(queue.size()));
     letGo(path);
@@ -182,7 +186,7 @@ int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descripto
     return 0;
 }
 
-void BatchRun::log(int row, const QString& path, const QString& result, const QString& detail)
+bool BatchRun::log(int row, const QString& path, const QString& result, const QString& detail)
 {
     QJsonObject event{{QStringLiteral("row"), row},
                       {QStringLiteral("fields"), rows.fieldsOf(row)},
@@ -191,10 +195,12 @@ void BatchRun::log(int row, const QString& path, const QString& result, const QS
     if (!detail.isEmpty())
         event.insert(QStringLiteral("detail"), detail);
     QString error;
-    if (!events.write(event, error)) {
-        CommandLine::fail(error);
-        logFailed = true;
-    }
+    if (events.write(event, error))
+        return true;
+    CommandLine::fail(QStringLiteral("%1; the \"%2\" line of %3 is missing from the log")
+                          .arg(error, result, rows.title(row)));
+    logFailed = true;
+    return false;
 }
 
 void BatchRun::letGo(const QString& path)

@@ -48,7 +48,8 @@ private:
     // "12 done, 288 left, 2 refused; /dev/hidraw7 writing row 13 (Ada Lovelace)".
     QString status(const QString& path, const QString& doing) const;
     QString nextBadge();
-    void log(int row, const QString& path, const QString& result, const QString& detail = {});
+    // False, said on standard error, when the log could not keep it: the run stops.
+    bool log(int row, const QString& path, const QString& result, const QString& detail = {});
     // The badge goes on its place until it is taken away, if it is still there.
     void letGo(const QString& path);
 

@@ -1,23 +1,29 @@
 #include "batchtest.h"
 
+#include "batchloghistory.h"
 #include "batchrows.h"
+#include "clifixture.h"
+#include "csvtable.h"
 #include "glyphsource.h"
 #include "usualbadge.h"
 
-#include "clifixture.h"
-#include "csvtable.h"
-
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -70,10 +76,10 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
 }
 
-// "row device result" for each line of the log.
-QStringList events(const CliFixture& fixture)
+// "row device result" for each line of the log, "cut" for a line cut off.
+QStringList events(const CliFixture& fixture, const QString& name = QStringLiteral("batch.log"))
 {
-    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QFile log(fixture.filePath(name));
     QStringList lines;
     if (!log.open(QIODevice::ReadOnly))
         return lines;
@@ -81,12 +87,46 @@ QStringList events(const CliFixture& fixture)
         if (line.isEmpty())
             continue;
         const QJsonObject event = QJsonDocument::fromJson(line).object();
+        if (event.isEmpty()) {
+            lines << QStringLiteral("cut");
+            continue;
+        }
         lines << QStringLiteral("%1 %2 %3")
                      .arg(event.value(QStringLiteral("row")).toInt())
                      .arg(event.value(QStringLiteral("device")).toString(),
                           event.value(QStringLiteral("result")).toString());
     }
     return lines;
+}
+
+// A log line as the tool writes it for `row` done on `device`, line break included.
+QByteArray doneLine(int row, const QString& device)
+{
+    const QJsonObject event{{QStringLiteral("device"), device},
+                            {QStringLiteral("fields"),
+                             QJsonObject{{QStringLiteral("company"), companies.value(row - 1)},
+                                         {QStringLiteral("name"), names.value(row - 1)}}},
+                            {QStringLiteral("result"), QStringLiteral("done")},
+                            {QStringLiteral("row"), row},
+                            {QStringLiteral("time"), QStringLiteral("2027-01-12T09:14:03.120")}};
+    return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The line cut off in its time, as a crash in the middle of its write leaves it.
+QByteArray cutInItsTime(const QByteArray& line)
+{
+    return line.left(line.indexOf("\"time\"") + 9);
+}
+
+// Starts the batch and waits until it writes the badge, long after it has opened its log.
+void startUntilWriting(CliFixture& fixture, const QStringList& arguments)
+{
+    fixture.start(arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")) &&
+           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+        QThread::msleep(2);
 }
 
 using Desk = std::function<void(CliFixture&)>;
@@ -182,12 +222,7 @@ void BatchTest::interruptThenResume()
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
     const QStringList batch{"batch", "t.json", "p.csv", "--log", "batch.log"};
-    fixture.start(batch);
-    QElapsedTimer clock;
-    clock.start();
-    while (!fixture.logSoFar().join(QLatin1Char('\n')).contains(QStringLiteral(" 00 55 AA 02 ")) &&
-           clock.elapsed() < CliFixture::DefaultTimeLimitMs)
-        QThread::msleep(2);
+    startUntilWriting(fixture, batch);
     fixture.signal(SIGINT);
     const CliRun stopped = fixture.finish();
     // The badge in hand is finished and logged; nothing else starts.
@@ -240,6 +275,237 @@ void BatchTest::eachPictureIsReadOnce()
         QCOMPARE(content.messages[4], first.messages[4]);
         QCOMPARE(content.messages[5], first.messages[5]);
     }
+}
+
+void BatchTest::oneBatchPerLog_data()
+{
+    // The log the second run is given, in its own folder; empty: the first run's by its path.
+    QTest::addColumn<QString>("log");
+    // What it says; %1 stands for the first run's process.
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the same log") << QString()
+                                  << "is in use by another glowtag-cli batch "
+                                     "(process %1)";
+    QTest::newRow("a symbolic link to it is followed")
+        << "link.log"
+        << "the log link.log is in use by another glowtag-cli batch (process %1)";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "the log fifo is not a regular file";
+}
+
+void BatchTest::oneBatchPerLog()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, error);
+    const QByteArray table = "name,company\nAda Lovelace,\"ACME, Inc.\"\n";
+    CliFixture first;
+    first.addBadge(nodeOf(0)).writeIntervalUs = 5000;
+    QVERIFY(first.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(first.writeFile(QStringLiteral("p.csv"), table));
+    startUntilWriting(first, {"batch", "t.json", "p.csv", "--log", "shared.log"});
+
+    // A second desk with a badge of its own, which it would write if it went on.
+    CliFixture second;
+    second.addBadge(nodeOf(0));
+    QVERIFY(second.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(second.writeFile(QStringLiteral("p.csv"), table));
+    QVERIFY(QFile::link(first.filePath(QStringLiteral("shared.log")),
+                        second.filePath(QStringLiteral("link.log"))));
+    QCOMPARE(::mkfifo(qPrintable(second.filePath(QStringLiteral("fifo"))), 0600), 0);
+    const QString given = log.isEmpty() ? first.filePath(QStringLiteral("shared.log")) : log;
+    const CliRun refused = second.run({"batch", "t.json", "p.csv", "--log", given});
+    QVERIFY2(refused.exitCode == 2, qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(error.arg(first.processId())), qPrintable(refused.err));
+    QVERIFY(refused.log.isEmpty());
+
+    const CliRun held = first.finish();
+    QVERIFY2(held.exitCode == 0, qPrintable(held.err));
+    QCOMPARE(events(first, QStringLiteral("shared.log")), QStringList{"1 /dev/hidraw7 done"});
+}
+
+void BatchTest::cutLogThenTwoResumes()
+{
+    CliFixture fixture;
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    // Row 2's line was being written when the machine went down; its badge is gone.
+    const QByteArray torn = doneLine(1, nodeOf(0)) + cutInItsTime(doneLine(2, nodeOf(1)));
+    QVERIFY(fixture.writeFile(QStringLiteral("batch.log"), torn));
+    fixture.addBadge(nodeOf(2)).writeIntervalUs = 5000;
+    const QStringList batch{"batch", "t.json", "p.csv", "--log", "batch.log"};
+    startUntilWriting(fixture, batch);
+    fixture.signal(SIGINT);
+    const CliRun first = fixture.finish();
+    QVERIFY2(first.signal == SIGINT, qPrintable(first.err));
+    const QString cutNotice =
+        QStringLiteral("line 2 of the log was cut: row 2's record is lost; check that badge");
+    QVERIFY2(first.err.contains(cutNotice), qPrintable(first.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "cut", "2 /dev/hidraw9 done"}));
+    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith(torn + '\n'));
+    log.close();
+    QString why;
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
+
+    // Cut again, just before the line break: the next line must not be glued to it.
+    QVERIFY(log.resize(log.size() - 1));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray tornTwice = log.readAll();
+    log.close();
+    fixture.badge(nodeOf(2)).writeIntervalUs = 0;
+    fixture.addBadge(nodeOf(3)).appearAfterMs = 500;
+    const CliRun second = fixture.run(batch);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QVERIFY2(second.err.contains(QStringLiteral("resuming: 2 rows done before; next is row 3 "
+                                                "(Grace Hopper)")),
+             qPrintable(second.err));
+    QCOMPARE(second.err.count(QStringLiteral("was cut")), 1);
+    QVERIFY2(second.err.contains(cutNotice), qPrintable(second.err));
+    QCOMPARE(events(fixture), (QStringList{"1 /dev/hidraw7 done", "cut", "2 /dev/hidraw9 done",
+                                           "2 /dev/hidraw9 skipped", "3 /dev/hidraw10 done"}));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith(tornTwice + '\n'));
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 2, why), qPrintable(why));
+    QVERIFY2(holdsRow(fixture, nodeOf(3), 3, why), qPrintable(why));
+}
+
+void BatchTest::logOnAFullDisk()
+{
+    CliFixture fixture;
+    const QString disk = fixture.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", qPrintable(disk), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("mounting a tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(qPrintable(disk), MNT_DETACH); });
+    // Row 1 done, padded to a whole page, so that the next line needs a page the disk lacks.
+    constexpr int pageSize = 4096;
+    QByteArray log = doneLine(1, nodeOf(0));
+    log.append(pageSize - log.size(), '\n');
+    QVERIFY(fixture.writeFile(QStringLiteral("disk/batch.log"), log));
+    QFile filler(fixture.filePath(QStringLiteral("disk/filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(pageSize, 'x')) == pageSize) {
+    }
+    filler.close();
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    fixture.addBadge(nodeOf(1));
+    fixture.addBadge(nodeOf(2));
+    const QStringList batch{"batch", "t.json", "p.csv", "--log", "disk/batch.log"};
+    const CliRun full = fixture.run(batch);
+    // Row 2's badge is written, but not done without its line; the next badge is not touched.
+    QVERIFY2(full.exitCode == 5, qPrintable(full.err));
+    QVERIFY2(full.err.contains(QStringLiteral("No space left on device; the \"done\" line of "
+                                              "row 2 (Alan Turing) is missing from the log")),
+             qPrintable(full.err));
+    QVERIFY2(!full.err.contains(QStringLiteral("(Alan Turing) done")), qPrintable(full.err));
+    QVERIFY(full.log.filter(nodeOf(2) + QLatin1Char(' ')).isEmpty());
+    QString why;
+    QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
+
+    // Room again: row 2 is done anew, then row 3.
+    QVERIFY(filler.remove());
+    const CliRun resumed = fixture.run(batch);
+    QVERIFY2(resumed.exitCode == 0, qPrintable(resumed.err));
+    QCOMPARE(events(fixture, QStringLiteral("disk/batch.log")),
+             (QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}));
+    QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
+    QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
+}
+
+void BatchTest::logLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("done");
+    // "line N, row R" for each line cut off.
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<bool>("needsLineBreak");
+    // Empty when the log is taken.
+    QTest::addColumn<QString>("error");
+    const QByteArray first = doneLine(1, nodeOf(0));
+    const QByteArray second = doneLine(2, nodeOf(1));
+    const QByteArray cut = cutInItsTime(second);
+    const QString none;
+    const QString notALogLine = QStringLiteral("line 2: not a log line of glowtag-cli batch");
+    QTest::newRow("whole lines") << first + "\n" + second << QList<int>{1, 2} << QStringList()
+                                 << false << none;
+    QTest::newRow("done, then half-written again")
+        << first + second +
+               R"({"result":"half-written","row":2})"
+               "\n"
+        << QList<int>{1} << QStringList() << false << none;
+    QTest::newRow("whole but for its line break")
+        << first + second.chopped(1) << QList<int>{1, 2} << QStringList() << true << none;
+    QTest::newRow("cut in its time")
+        << first + cut << QList<int>{1} << QStringList{"line 2, row 2"} << true << none;
+    // The digits might go on.
+    const QByteArray rowNumber = second.left(second.indexOf("\"row\":") + 7);
+    QTest::newRow("cut in its row number")
+        << first + rowNumber << QList<int>{1} << QStringList{"line 2, row 0"} << true << none;
+    // Later runs go on after a cut line; each cut is told, none is done.
+    QTest::newRow("cut twice, in the middle")
+        << first + cut + "\n" + second + "\n" + rowNumber + "\n" + doneLine(3, nodeOf(2))
+        << QList<int>{1, 2, 3} << QStringList{"line 2, row 2", "line 5, row 0"} << false << none;
+    const QByteArray escaped = R"({"detail":"\u00)";
+    const QByteArray character = "{\"fields\":{\"name\":\"\xc5";
+    QTest::newRow("cut in an escape, then in a character")
+        << escaped + "\n" + character + "\n"
+        << QList<int>{} << QStringList{"line 1, row 0", "line 2, row 0"} << false << none;
+    QTest::newRow("cut in a key") << first + R"({"fields":{"name":"Ada"},"resu)" << QList<int>{1}
+                                  << QStringList{"line 2, row 0"} << true << none;
+    QTest::newRow("cut, then blank lines")
+        << first + "{\n\r\n  \n"
+        << QList<int>{1} << QStringList{"line 2, row 0"} << false << none;
+    // What no cut leaves: garbage, a fault before the end, anything but an object.
+    const QByteArray zeros("\0\0\0\n\r\n", 6);
+    QTest::newRow("zeros") << first + zeros << QList<int>{} << QStringList() << false
+                           << notALogLine;
+    QTest::newRow("garbage in the middle")
+        << first + "not a line\n" + second << QList<int>{} << QStringList() << false << notALogLine;
+    QTest::newRow("no colon") << first + R"({"row" 1)" << QList<int>{} << QStringList() << true
+                              << notALogLine;
+    QTest::newRow("a key not quoted")
+        << first + "{row" << QList<int>{} << QStringList() << true << notALogLine;
+    QTest::newRow("a line after a whole object")
+        << first + R"({"row":2} {)" << QList<int>{} << QStringList() << true << notALogLine;
+    QTest::newRow("a character cut outside a string")
+        << first + "{\"row\":2,\xc5" << QList<int>{} << QStringList() << true << notALogLine;
+    // A log line as far as it goes, or something else cut off: a message file's first line.
+    QTest::newRow("an unknown key") << first + R"({"brightness": 2, "messages": [)" << QList<int>{}
+                                    << QStringList() << true << notALogLine;
+    QTest::newRow("keys out of order") << first + R"({"row":2,"device":"/dev)" << QList<int>{}
+                                       << QStringList() << true << notALogLine;
+    QTest::newRow("a value of the wrong type")
+        << first + R"({"device":"/dev/hidraw8","fields":"A)" << QList<int>{} << QStringList()
+        << true << notALogLine;
+    QTest::newRow("an array") << first + "[{\"row\":2" << QList<int>{} << QStringList() << true
+                              << notALogLine;
+    QTest::newRow("an empty object") << first + "{}\n"
+                                     << QList<int>{} << QStringList() << false << notALogLine;
+}
+
+void BatchTest::logLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, done);
+    QFETCH(QStringList, cuts);
+    QFETCH(bool, needsLineBreak);
+    QFETCH(QString, error);
+    BatchLogHistory history;
+    QString refusal;
+    const bool taken = BatchLogHistory::read(bytes, history, refusal);
+    QCOMPARE(refusal, error);
+    if (!taken)
+        return;
+    QList<int> found = history.done.values();
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, done);
+    QStringList cutFound;
+    for (const BatchLogHistory::CutLine& line : history.cutLines)
+        cutFound << QStringLiteral("line %1, row %2").arg(line.line).arg(line.row);
+    QCOMPARE(cutFound, cuts);
+    QCOMPARE(history.needsLineBreak, needsLineBreak);
 }
 
 void BatchTest::refusedBeforeAnything_data()
@@ -297,6 +563,9 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
+    QTest::newRow("a log whose first line is not one")
+        << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--log", "t.json"}
+        << 2 << "t.json, line 1: not a log line of glowtag-cli batch";
 }
 
 void BatchTest::refusedBeforeAnything()

@@ -170,6 +170,11 @@ void CliFixture::signal(int signalNumber)
         ::kill(-static_cast<pid_t>(process->processId()), signalNumber);
 }
 
+qint64 CliFixture::processId() const
+{
+    return process ? process->processId() : 0;
+}
+
 QStringList CliFixture::times() const
 {
     QFile stamps(filePath(timesName));

@@ -124,6 +124,8 @@ public:
     // Sends `signalNumber` to the run under way and whatever it started, as Ctrl-C on a terminal
     // does.
     void signal(int signalNumber);
+    // The process of the run under way; 0 when none runs.
+    qint64 processId() const;
     // The output reports that the run under way has logged so far, as CliRun::log holds them.
     QStringList logSoFar() const;
 
