@@ -17,6 +17,7 @@ void UnsentEdits::remember(const EditedMessages& shown)
 {
     held = shown;
     known = true;
+    cut = false;
 }
 
 UnsentDraft UnsentEdits::draft() const

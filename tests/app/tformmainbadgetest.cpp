@@ -269,17 +269,24 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite_data()
 {
     QTest::addColumn<int>("failingWrite");
     QTest::addColumn<QString>("failedAt");
+    QTest::addColumn<QString>("left");
 
     // The header and each empty record take two reports.
-    QTest::newRow("header") << 0 << "the header";
-    QTest::newRow("slot 2") << 6 << "message 3";
-    QTest::newRow("slot 4's data") << 11 << "message 5";
+    QTest::newRow("header") << 0 << "the header"
+                            << "the header may be cut, messages 1 to 6 are as before";
+    QTest::newRow("slot 2") << 6 << "message 3"
+                            << "the header and messages 1 to 2 are new, message 3 may be cut, "
+                               "messages 4 to 6 are as before";
+    QTest::newRow("slot 4's data") << 11 << "message 5"
+                                   << "the header and messages 1 to 4 are new, message 5 may be "
+                                      "cut, message 6 is as before";
 }
 
 void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
 {
     QFETCH(int, failingWrite);
     QFETCH(QString, failedAt);
+    QFETCH(QString, left);
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
     program.backend.addDevice(held);
@@ -294,9 +301,9 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
     QCOMPARE(held->outputReports().size(), failingWrite + 1);
     // A bar left where the upload stopped would look like one still running.
     QCOMPARE(form.controls().ProgressBar->value(), 0);
-    QCOMPARE(form.controls().Status->message(),
-             QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
-                 .arg(failedAt));
+    QCOMPARE(
+        form.controls().Status->message(),
+        QStringLiteral("Send failed at %1: the badge is half-written: %2.").arg(failedAt, left));
 
     // A badge that went during the upload: the window empties and the bar goes back to 0.
     program.backend.removeDevice(held);
