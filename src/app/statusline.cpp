@@ -54,7 +54,7 @@ void StatusLine::showBlankMemory(const QString& path)
 
 void StatusLine::showSending()
 {
-    say(QStringLiteral("Sending ..."));
+    say(tr("Sending: the messages cannot be edited until the upload ends."));
 }
 
 void StatusLine::showSent(const QTime& time)

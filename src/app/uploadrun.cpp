@@ -21,6 +21,8 @@ bool UploadRun::start(const BadgeContent& content)
     if (session.busy() || !session.startUpload(content))
         return false;
     stopsAsked = 0;
+    // The status line says why what is typed now changes nothing.
+    controls.setEditable(false);
     controls.Status->showSending();
     // Clicks made while the upload runs must not start another one or change what is sent.
     inputDuringUpload = QueuedInput::block();
@@ -57,4 +59,5 @@ bool UploadRun::ended(bool sent, const EditedMessages& shown)
 void UploadRun::release()
 {
     inputDuringUpload.reset();
+    controls.setEditable(true);
 }

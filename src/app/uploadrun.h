@@ -9,7 +9,7 @@ struct BadgeContent;
 struct EditedMessages;
 struct FormMainLayout;
 
-// The window's side of a Send: no input is taken while it runs,
+// The window's side of a Send: the messages are read-only while it runs, and no input is taken,
 // the bar follows it, the status line says how it went (what a cut one left on the badge), and
 // a request to quit waits for its end, so that the badge is never left half-written by closing
 // the window.

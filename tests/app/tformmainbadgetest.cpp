@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -651,15 +652,39 @@ void TFormMainBadgeTest::noInputDuringUpload()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     held->clearOutputReports();
+    const QList<QWidget*> controls = form.controls().ClientArea->findChildren<QWidget*>();
+    QList<QRect> places;
+    for (const QWidget* control : controls)
+        places.append(control->geometry());
+    const QPalette editable = form.controls().TntEdit1->palette();
+    const auto readOnly = [&form](bool expected) {
+        const auto edits = form.controls().textEdits();
+        const auto speeds = form.controls().speedControls();
+        return std::all_of(edits.begin(), edits.end(),
+                           [expected](QLineEdit* e) { return e->isReadOnly() == expected; }) &&
+               std::all_of(speeds.begin(), speeds.end(),
+                           [expected](QSpinBox* s) { return s->isReadOnly() == expected; }) &&
+               form.controls().SpinEditLum->isReadOnly() == expected;
+    };
     form.ButtonSendClick();
     QVERIFY(form.Session->busy());
+    QVERIFY(readOnly(true));
+    QVERIFY(form.controls().TntEdit1->palette() != editable);
+    QCOMPARE(form.controls().Status->message(),
+             QStringLiteral("Sending: the messages cannot be edited until the upload ends."));
     QTest::mouseClick(form.controls().TntButtonSend, Qt::LeftButton);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
+    QVERIFY(form.controls().TntEdit1->text().isEmpty());
+    // Read-only, the client area keeps its places and sizes.
+    for (qsizetype index = 0; index < controls.size(); ++index)
+        QCOMPARE(controls[index]->geometry(), places[index]);
     program.backend.settle();
     QCoreApplication::processEvents();
     QCOMPARE(held->outputReports().size(), 14);
     QVERIFY(form.controls().TntEdit1->text().isEmpty());
-    // Input is taken again afterwards.
+    // Input is taken again afterwards, and the lines look it.
+    QVERIFY(readOnly(false));
+    QVERIFY(form.controls().TntEdit1->palette() == editable);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
     QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("X"));
 }
