@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <array>
@@ -200,6 +202,28 @@ void FormMainLayout::showEdited(const QString& path, int codePage, bool changed)
     }
     ProgressBar->setValue(0);
     Status->showChanged(path);
+}
+
+void FormMainLayout::setEditable(bool editable) const
+{
+    for (QLineEdit* edit : {TntEdit1, TntEdit2, TntEdit3, TntEdit4})
+        edit->setReadOnly(!editable);
+    for (KeyEdit* edit : {TntEdit5, TntEdit6})
+        edit->setReadOnly(!editable);
+    for (QSpinBox* spin : speedControls())
+        spin->setReadOnly(!editable);
+    SpinEditLum->setReadOnly(!editable);
+    // A default palette is no palette of the widget's own: it takes its parent's again. The
+    // graphic lines keep their LEDs' colours.
+    QPalette look;
+    if (!editable) {
+        look = PanelData->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+        look.setColor(QPalette::Text, look.color(QPalette::Disabled, QPalette::Text));
+        look.setColor(QPalette::ButtonText, look.color(QPalette::Disabled, QPalette::ButtonText));
+    }
+    PanelData->setPalette(look);
+    SpinEditLum->setPalette(look);
 }
 
 void FormMainLayout::focusOnClick(int message, Qt::MouseButton button) const

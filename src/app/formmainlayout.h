@@ -49,6 +49,9 @@ struct FormMainLayout {
     // After an edit: whether the window differs from the badge at `path`, whose code page is
     // `codePage`; a full bar would say the badge holds what the window shows.
     void showEdited(const QString& path, int codePage, bool changed) const;
+    // The messages and the brightness take edits, or are read-only and look it (greyed where
+    // they stand) while an upload runs.
+    void setEditable(bool editable) const;
     // A left or right click on message `message`'s icon puts the focus in its edit.
     void focusOnClick(int message, Qt::MouseButton button) const;
 

@@ -2,6 +2,7 @@
 
 #include "badgediagnosis.h"
 #include "badgelimits.h"
+#include "uploadreport.h"
 
 #include <QTime>
 
@@ -30,6 +31,12 @@ void StatusLine::showReady(const QString& path, int codePage)
     say(QStringLiteral("Ready: %1, ISO-8859-%2.").arg(path).arg(codePage));
 }
 
+void StatusLine::showRead(const QString& path, int codePage)
+{
+    forgetCutUpload();
+    showReady(path, codePage);
+}
+
 void StatusLine::showProblem(const QString& path, const QString& problem)
 {
     say(QStringLiteral("%1: %2.").arg(path, problem));
@@ -55,11 +62,12 @@ void StatusLine::showBlankMemory(const QString& path)
 
 void StatusLine::showSending()
 {
-    say(QStringLiteral("Sending ..."));
+    say(tr("Sending: the messages cannot be edited until the upload ends."));
 }
 
 void StatusLine::showSent(const QTime& time)
 {
+    forgetCutUpload();
     say(QStringLiteral("Sent at %1.").arg(time.toString(QStringLiteral("HH:mm:ss"))));
 }
 
@@ -68,12 +76,14 @@ void StatusLine::showFinishingSend()
     say(QStringLiteral("Finishing Send before closing, so that no message is left half written."));
 }
 
-void StatusLine::showSendFailed(int message)
+void StatusLine::showSendFailed(int recordsWritten, bool nextCut)
 {
+    // The record under way is the next one: the header is record 0, message N record N.
     const QString where =
-        message == 0 ? QStringLiteral("the header") : QStringLiteral("message %1").arg(message);
-    say(QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
-            .arg(where));
+        recordsWritten == 0 ? tr("the header") : tr("message %1").arg(recordsWritten);
+    cutUpload =
+        tr("Send failed at %1: %2.").arg(where, UploadReport::state(recordsWritten, nextCut));
+    say(QString());
 }
 
 void StatusLine::showOpened(const QString& path)
@@ -141,8 +151,16 @@ void StatusLine::resizeEvent(QResizeEvent* event)
 
 void StatusLine::say(const QString& text)
 {
-    shown = text;
+    if (cutUpload.isEmpty() || text.isEmpty())
+        shown = cutUpload + text;
+    else
+        shown = cutUpload + QLatin1Char(' ') + text;
     fit();
+}
+
+void StatusLine::forgetCutUpload()
+{
+    cutUpload.clear();
 }
 
 void StatusLine::fit()
@@ -180,7 +198,10 @@ bool StatusLine::showReadbackFailed(const QString& path, const BadgeLimits& limi
         showProblem(path, BadgeDiagnosis::notUsable(limits));
     else if (!signatureMissing)
         showNotAnswering(path);
-    else
+    else {
+        // Shown empty, the badge is read: what an upload left is what the window shows.
+        forgetCutUpload();
         showBlankMemory(path);
+    }
     return limits.isCodePageUsable() && signatureMissing;
 }

@@ -10,7 +10,8 @@ struct BadgeLimits;
 // The line under the send panel that says what holds: whether a badge is there, being read,
 // ready, or why it cannot be used, and how the last Send went. Words that do not fit on one line
 // go on to a second; only what does not fit on two is cut, with an ellipsis, and the whole of it
-// is the tooltip. The text can be selected and copied.
+// is the tooltip. The text can be selected and copied. What a cut upload left on the badge comes
+// first, whatever else is said, until the badge is read or written whole again.
 class StatusLine : public QLabel
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     void showNoBadge();
     void showReading(const QString& path);
     void showReady(const QString& path, int codePage);
+    // A readback showed what the badge holds: what a cut upload left is said no more.
+    void showRead(const QString& path, int codePage);
     // A device that cannot be used: "not a badge: ...", "no read/write access ...".
     void showProblem(const QString& path, const QString& problem);
     // Why no badge is held: the first of `devices` (with the badge's identifiers) that cannot be
@@ -41,8 +44,9 @@ public:
     // The program ends once the upload under way has ended.
     void showFinishingSend();
     void showSent(const QTime& time);
-    // `message` 0 is the header.
-    void showSendFailed(int message);
+    // The upload ended after `recordsWritten` whole records (the header, then messages 1 to 6);
+    // `nextCut` when the record after them may be cut.
+    void showSendFailed(int recordsWritten, bool nextCut);
     void showOpened(const QString& path);
     void showSaved(const QString& path);
     // A message file that was refused or could not be written, or a dropped picture that could
@@ -68,6 +72,9 @@ protected:
 private:
     void say(const QString& text);
     void fit();
+    // The badge is read, or written whole.
+    void forgetCutUpload();
 
     QString shown;
+    QString cutUpload;
 };

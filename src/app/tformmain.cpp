@@ -62,10 +62,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     Session = std::make_unique<BadgeSession>(backend);
     HidController = &Session->controller();
     Channel = &Session->channel();
-    upload = std::make_unique<UploadRun>(ui, *Session);
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
+    upload = std::make_unique<UploadRun>(ui, *Session, *unsent);
     drafts = std::make_unique<DraftKeeper>(
         *content, *unsent, ui.Status,
         DraftKeeper::Window{[this] { return hasUnsentEdits(); }, [this] { return badgeContent(); },
@@ -307,7 +307,7 @@ void TFormMain::readbackEnded(bool read, bool signatureMissing)
             return;
     } else {
         showContent(Session->outcome().content);
-        ui.Status->showReady(HidDevice->path(), descriptor.CodePageIndex);
+        ui.Status->showRead(HidDevice->path(), descriptor.CodePageIndex);
     }
     unsent->remember(content->value());
     unsent->offerDraft(HidDevice->path());
@@ -367,15 +367,12 @@ void TFormMain::closeEvent(QCloseEvent* event)
 
 void TFormMain::uploadEnded(bool sent)
 {
-    const bool quit = upload->ended(sent);
     const BadgeContent& written = Session->outcome().content;
     content->fill([this, &written] {
         graphics->line5().keepSent(written.messages[BadgeDescriptor::TextSlots].payload);
         graphics->line6().keepSent(written.messages[BadgeDescriptor::TextSlots + 1].payload);
     });
-    // What a failed upload left is not known: the window stays different from the badge.
-    if (sent)
-        unsent->remember(content->value());
+    const bool quit = upload->ended(sent, content->value());
     drafts->keepNow();
     if (quit && !ending->uploadEnded())
         QCoreApplication::quit();

@@ -26,6 +26,7 @@ void UnsentEdits::remember(const EditedMessages& shown)
 {
     held = shown;
     known = true;
+    cut = false;
 }
 
 UnsentDraft UnsentEdits::draft() const

@@ -21,10 +21,13 @@ public:
 
     // What the badge holds now is `shown`.
     void remember(const EditedMessages& shown);
+    // An upload was cut: the badge holds part of it, which differs from anything shown until it
+    // is read or written whole again.
+    void uploadCut() { cut = true; }
     // No badge is held: nothing to differ from.
     void forget() { known = false; }
     bool knows() const { return known; }
-    bool differ(const EditedMessages& shown) const { return known && shown != held; }
+    bool differ(const EditedMessages& shown) const { return known && (cut || shown != held); }
 
     UnsentDraft draft() const;
     // A badge at `path` was read: a draft waiting to be restored is offered.
@@ -53,4 +56,5 @@ private:
     std::function<QString()> dataFolder;
     EditedMessages held;
     bool known = false;
+    bool cut = false;
 };

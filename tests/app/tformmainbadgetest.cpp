@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -269,17 +270,24 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite_data()
 {
     QTest::addColumn<int>("failingWrite");
     QTest::addColumn<QString>("failedAt");
+    QTest::addColumn<QString>("left");
 
     // The header and each empty record take two reports.
-    QTest::newRow("header") << 0 << "the header";
-    QTest::newRow("slot 2") << 6 << "message 3";
-    QTest::newRow("slot 4's data") << 11 << "message 5";
+    QTest::newRow("header") << 0 << "the header"
+                            << "the header may be cut, messages 1 to 6 are as before";
+    QTest::newRow("slot 2") << 6 << "message 3"
+                            << "the header and messages 1 to 2 are new, message 3 may be cut, "
+                               "messages 4 to 6 are as before";
+    QTest::newRow("slot 4's data") << 11 << "message 5"
+                                   << "the header and messages 1 to 4 are new, message 5 may be "
+                                      "cut, message 6 is as before";
 }
 
 void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
 {
     QFETCH(int, failingWrite);
     QFETCH(QString, failedAt);
+    QFETCH(QString, left);
     Program program;
     const auto held = badge(QStringLiteral("/dev/hidraw0"), standardDescriptor(1));
     program.backend.addDevice(held);
@@ -294,9 +302,9 @@ void TFormMainBadgeTest::sendStopsAtFirstFailingWrite()
     QCOMPARE(held->outputReports().size(), failingWrite + 1);
     // A bar left where the upload stopped would look like one still running.
     QCOMPARE(form.controls().ProgressBar->value(), 0);
-    QCOMPARE(form.controls().Status->message(),
-             QStringLiteral("Send failed at %1: the badge may hold a partial upload; send again.")
-                 .arg(failedAt));
+    QCOMPARE(
+        form.controls().Status->message(),
+        QStringLiteral("Send failed at %1: the badge is half-written: %2.").arg(failedAt, left));
 
     // A badge that went during the upload: the window empties and the bar goes back to 0.
     program.backend.removeDevice(held);
@@ -644,15 +652,39 @@ void TFormMainBadgeTest::noInputDuringUpload()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     held->clearOutputReports();
+    const QList<QWidget*> controls = form.controls().ClientArea->findChildren<QWidget*>();
+    QList<QRect> places;
+    for (const QWidget* control : controls)
+        places.append(control->geometry());
+    const QPalette editable = form.controls().TntEdit1->palette();
+    const auto readOnly = [&form](bool expected) {
+        const auto edits = form.controls().textEdits();
+        const auto speeds = form.controls().speedControls();
+        return std::all_of(edits.begin(), edits.end(),
+                           [expected](QLineEdit* e) { return e->isReadOnly() == expected; }) &&
+               std::all_of(speeds.begin(), speeds.end(),
+                           [expected](QSpinBox* s) { return s->isReadOnly() == expected; }) &&
+               form.controls().SpinEditLum->isReadOnly() == expected;
+    };
     form.ButtonSendClick();
     QVERIFY(form.Session->busy());
+    QVERIFY(readOnly(true));
+    QVERIFY(form.controls().TntEdit1->palette() != editable);
+    QCOMPARE(form.controls().Status->message(),
+             QStringLiteral("Sending: the messages cannot be edited until the upload ends."));
     QTest::mouseClick(form.controls().TntButtonSend, Qt::LeftButton);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
+    QVERIFY(form.controls().TntEdit1->text().isEmpty());
+    // Read-only, the client area keeps its places and sizes.
+    for (qsizetype index = 0; index < controls.size(); ++index)
+        QCOMPARE(controls[index]->geometry(), places[index]);
     program.backend.settle();
     QCoreApplication::processEvents();
     QCOMPARE(held->outputReports().size(), 14);
     QVERIFY(form.controls().TntEdit1->text().isEmpty());
-    // Input is taken again afterwards.
+    // Input is taken again afterwards, and the lines look it.
+    QVERIFY(readOnly(false));
+    QVERIFY(form.controls().TntEdit1->palette() == editable);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("X"));
     QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("X"));
 }

@@ -119,8 +119,8 @@ void TFormMainStatusTest::sentThenFailed()
     program.form.ButtonSendClick();
     program.backend.settle();
     QCOMPARE(program.form.controls().Status->message(),
-             QStringLiteral("Send failed at message 1: the badge may hold a partial upload; send "
-                            "again."));
+             QStringLiteral("Send failed at message 1: the badge is half-written: the header is "
+                            "new, message 1 may be cut, messages 2 to 6 are as before."));
     QCOMPARE(program.form.controls().ProgressBar->value(), 0);
 }
 

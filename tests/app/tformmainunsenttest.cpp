@@ -346,3 +346,52 @@ void TFormMainUnsentTest::aKillLosesOnlyTheLastSeconds()
     QVERIFY(!program.form.hasUnsentEdits());
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(program.draft()), 20000);
 }
+
+void TFormMainUnsentTest::cutUploadSaidUntilReadAgain_data()
+{
+    // Typed once the upload was cut.
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("edited after") << " there";
+    // The badge lost what it held even though the window holds nothing new.
+    QTest::newRow("as read") << "";
+}
+
+void TFormMainUnsentTest::cutUploadSaidUntilReadAgain()
+{
+    QFETCH(QString, typed);
+    Program program;
+    TFormMain& form = program.form;
+    const StatusLine& status = *form.controls().Status;
+    // The header takes two reports; the badge goes at message 1's command.
+    program.badge->clearOutputReports();
+    program.badge->unplugAtWrite(2);
+    form.ButtonSendClick();
+    program.backend.settle();
+    const QString left =
+        QStringLiteral("Send failed at message 1: the badge is half-written: the header is new, "
+                       "message 1 may be cut, messages 2 to 6 are as before.");
+    QCOMPARE(status.message(), left);
+    QVERIFY(form.hasUnsentEdits());
+    // Said first, whatever else the line says, until the badge is read again.
+    if (!typed.isEmpty()) {
+        form.controls().TntEdit1->end(false);
+        QTest::keyClicks(form.controls().TntEdit1, typed);
+        QCOMPARE(status.message(), left + " /dev/hidraw0: changed since the last Send.");
+    }
+
+    program.backend.removeDevice(program.badge);
+    QVERIFY(QFile::exists(program.draft()));
+    QVERIFY2(status.message().startsWith(left + " No badge is plugged in. The unsent edits were "
+                                                "kept"),
+             qPrintable(status.message()));
+
+    const auto again = std::make_shared<SimulatedBadge>(
+        QStringLiteral("/dev/hidraw0"), SimulatedBadge::descriptor(1, 9, 9, 256, 512));
+    again->setMemory(0, program.badge->memory());
+    program.backend.addDevice(again);
+    QVERIFY2(status.message().startsWith(QStringLiteral("/dev/hidraw0: ready. Unsent edits from ")),
+             qPrintable(status.message()));
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi") + typed);
+    QVERIFY(!status.message().contains(QStringLiteral("half-written")));
+}

@@ -5,7 +5,7 @@
 // Edits the badge does not hold yet are never lost: kept as a draft after each edit and when the
 // badge goes, restored after, asked about on closing, kept when a signal ends the program, held in
 // the window while no draft can be written, and undone in a graphic line without being typed
-// again.
+// again; an upload cut off leaves them unsent, and the window says what it left.
 class TFormMainUnsentTest : public QObject
 {
     Q_OBJECT
@@ -20,4 +20,6 @@ private slots:
     void unwritableDraftKeepsTheEdits_data();
     void unwritableDraftKeepsTheEdits();
     void aKillLosesOnlyTheLastSeconds();
+    void cutUploadSaidUntilReadAgain_data();
+    void cutUploadSaidUntilReadAgain();
 };

@@ -14,12 +14,25 @@ QString messages(int first, int last)
     return first == last ? QStringLiteral("message %1").arg(first)
                          : QStringLiteral("messages %1 to %2").arg(first).arg(last);
 }
+
+bool nothingWritten(int recordsWritten, bool nextCut)
+{
+    return recordsWritten <= 0 && !nextCut;
+}
 } // namespace
 
 QString UploadReport::left(int recordsWritten, bool nextCut)
 {
+    const QString words = state(recordsWritten, nextCut);
+    if (nothingWritten(recordsWritten, nextCut))
+        return words;
+    return words + QStringLiteral("; plug it in again and send the file again");
+}
+
+QString UploadReport::state(int recordsWritten, bool nextCut)
+{
     constexpr int last = BadgeDescriptor::SlotCount;
-    if (recordsWritten <= 0 && !nextCut)
+    if (nothingWritten(recordsWritten, nextCut))
         return QStringLiteral("nothing was written; the badge holds what it held");
     QStringList parts;
     // Messages 1 to `newMessages` are new.
@@ -40,6 +53,5 @@ QString UploadReport::left(int recordsWritten, bool nextCut)
         parts << QStringLiteral("%1 %2 as before")
                      .arg(messages(firstKept, last),
                           firstKept == last ? QStringLiteral("is") : QStringLiteral("are"));
-    return QStringLiteral("the badge is half-written: ") + parts.join(QStringLiteral(", ")) +
-           QStringLiteral("; plug it in again and send the file again");
+    return QStringLiteral("the badge is half-written: ") + parts.join(QStringLiteral(", "));
 }
