@@ -14,19 +14,25 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace
 {
@@ -154,6 +160,42 @@ void TFormMainFileTest::saveThenOpenByKeys()
              "Opened " + path + "; Send writes it to the badge.");
     // Nothing is sent until Send.
     QCOMPARE(program.badge->memory().mid(8, 6), SimulatedBadge::record(2, 2, 0, "Hi"));
+}
+
+// A message file reached through a link on a full disk: the save fails with the disk's words,
+// and the file the link points to keeps its old content whole.
+void TFormMainFileTest::saveThroughALinkOnAFullDisk()
+{
+    Program program;
+    TFormMain& form = program.form;
+    const QString disk = program.file(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", qPrintable(disk), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("mounting a tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(qPrintable(disk), MNT_DETACH); });
+    const QString target = disk + QStringLiteral("/messages.json");
+    QVERIFY(form.messageFiles().saveTo(target));
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+    filler.close();
+    const QString link = program.file(QStringLiteral("messages.json"));
+    QVERIFY(QFile::link(target, link));
+
+    form.controls().TntEdit1->setText(QStringLiteral("changed"));
+    QVERIFY(!form.messageFiles().saveTo(link));
+    QVERIFY2(form.controls().Status->message().contains(QStringLiteral("No space left on device")),
+             qPrintable(form.controls().Status->message()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), old);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("messages.json")}));
 }
 
 void TFormMainFileTest::openingOverUnsentEditsAsks_data()

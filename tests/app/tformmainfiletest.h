@@ -8,6 +8,7 @@ class TFormMainFileTest : public QObject
     Q_OBJECT
 private slots:
     void saveThenOpenByKeys();
+    void saveThroughALinkOnAFullDisk();
     void openingOverUnsentEditsAsks_data();
     void openingOverUnsentEditsAsks();
     void refusedFileChangesNothing();
