@@ -56,9 +56,17 @@ bool BatchLogHistory::read(const QByteArray& bytes, BatchLogHistory& history, QS
     int lineNumber = 0;
     for (const QByteArray& text : bytes.split('\n')) {
         ++lineNumber;
-        const QByteArray line = text.trimmed();
-        if (line.isEmpty())
+        QByteArray line = text.trimmed();
+        // A crash may leave the file longer than the data that reached the disk: zeros where
+        // the rest of a line was to go.
+        const bool zeroed = line.endsWith('\0');
+        while (line.endsWith('\0'))
+            line.chop(1);
+        if (line.isEmpty()) {
+            if (zeroed)
+                history.cutLines.append({lineNumber, 0});
             continue;
+        }
         const QJsonObject event = QJsonDocument::fromJson(line).object();
         if (event.isEmpty()) {
             QList<JsonPrefix::Member> members;

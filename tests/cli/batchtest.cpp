@@ -457,10 +457,13 @@ void BatchTest::logLines_data()
     QTest::newRow("cut, then blank lines")
         << first + "{\n\r\n  \n"
         << QList<int>{1} << QStringList{"line 2, row 0"} << false << none;
-    // What no cut leaves: garbage, a fault before the end, anything but an object.
+    // A crash may leave the file longer than its data: zeros where a line was to go.
     const QByteArray zeros("\0\0\0\n\r\n", 6);
-    QTest::newRow("zeros") << first + zeros << QList<int>{} << QStringList() << false
-                           << notALogLine;
+    QTest::newRow("zeros") << first + zeros + second << QList<int>{1, 2}
+                           << QStringList{"line 2, row 0"} << false << none;
+    QTest::newRow("cut, then zeros")
+        << first + cut + zeros << QList<int>{1} << QStringList{"line 2, row 2"} << false << none;
+    // What no cut leaves: garbage, a fault before the end, anything but an object.
     QTest::newRow("garbage in the middle")
         << first + "not a line\n" + second << QList<int>{} << QStringList() << false << notALogLine;
     QTest::newRow("no colon") << first + R"({"row" 1)" << QList<int>{} << QStringList() << true
