@@ -15,6 +15,34 @@ bool isControl(char16_t unit)
 {
     return unit < 0x20 || unit == 0x7F;
 }
+
+bool allTaken(QStringView text, const MessageText::Takes& takes)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&takes](QChar unit) { return takes(unit.unicode()); });
+}
+
+// The composed cluster's units that are taken; each one refused is named and dropped. The place
+// named is the character's own while the cluster is `asGiven`, else the cluster's at `start`.
+void takeComposed(const QString& composed, bool asGiven, qsizetype start,
+                  const MessageText::Takes& takes, MessageText::Filtered& result)
+{
+    for (qsizetype index = 0; index < composed.size(); ++index) {
+        if (takes(composed[index].unicode())) {
+            result.text += composed[index];
+            continue;
+        }
+        // A character beyond the 16-bit range is named whole, once.
+        const bool pair = composed[index].isHighSurrogate() && index + 1 < composed.size() &&
+                          composed[index + 1].isLowSurrogate();
+        const QString character = composed.mid(index, pair ? 2 : 1);
+        if (result.firstDropped < 0)
+            result.firstDropped = static_cast<int>(start + (asGiven ? index : 0));
+        if (!result.dropped.contains(character))
+            result.dropped << character;
+        index += pair ? 1 : 0;
+    }
+}
 } // namespace
 
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
@@ -39,31 +67,13 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret, const
         const qsizetype next = clusters.toNextBoundary();
         const qsizetype end = next < 0 ? given.size() : next;
         const QStringView cluster = QStringView(given).mid(start, end - start);
-        const bool taken = std::all_of(cluster.begin(), cluster.end(),
-                                       [&takes](QChar unit) { return takes(unit.unicode()); });
+        const bool taken = allTaken(cluster, takes);
         const qsizetype before = result.text.size();
         if (taken) {
             result.text += cluster;
         } else {
             const QString composed = cluster.toString().normalized(QString::NormalizationForm_C);
-            // The place named is the character's own while the cluster is as given.
-            const bool asGiven = composed == cluster;
-            for (qsizetype index = 0; index < composed.size(); ++index) {
-                if (takes(composed[index].unicode())) {
-                    result.text += composed[index];
-                    continue;
-                }
-                // A character beyond the 16-bit range is named whole, once.
-                const bool pair = composed[index].isHighSurrogate() &&
-                                  index + 1 < composed.size() &&
-                                  composed[index + 1].isLowSurrogate();
-                const QString character = composed.mid(index, pair ? 2 : 1);
-                if (result.firstDropped < 0)
-                    result.firstDropped = static_cast<int>(start + (asGiven ? index : 0));
-                if (!result.dropped.contains(character))
-                    result.dropped << character;
-                index += pair ? 1 : 0;
-            }
+            takeComposed(composed, composed == cluster, start, takes, result);
         }
         // The caret stays behind the same characters; inside a changed cluster, behind it.
         if (caretAt >= end)
