@@ -2,6 +2,7 @@
 
 #include "isocodepage.h"
 #include "notinwords.h"
+#include "transliteration.h"
 
 #include <QTextBoundaryFinder>
 
@@ -43,6 +44,14 @@ void takeComposed(const QString& composed, bool asGiven, qsizetype start,
         index += pair ? 1 : 0;
     }
 }
+
+void takeWritten(const QString& composed, const QString& written, MessageText::Filtered& result)
+{
+    result.text += written;
+    const QString change = Transliteration::writtenAsWords(composed, written);
+    if (!result.transliterated.contains(change))
+        result.transliterated << change;
+}
 } // namespace
 
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
@@ -52,12 +61,13 @@ bool MessageText::isEncodable(char16_t unit) const
     return !isControl(unit) && page.isEncodable(unit);
 }
 
-int MessageText::firstRefused(const QString& text) const
+int MessageText::firstRefused(const QString& text, const Transliteration* closest) const
 {
-    return filter(text, 0).firstDropped;
+    return filter(text, 0, closest).firstDropped;
 }
 
-MessageText::Filtered MessageText::filter(const QString& given, int caret, const Takes& takes)
+MessageText::Filtered MessageText::filter(const QString& given, int caret, const Takes& takes,
+                                          const Transliteration* closest)
 {
     Filtered result;
     result.text.reserve(given.size());
@@ -73,7 +83,13 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret, const
             result.text += cluster;
         } else {
             const QString composed = cluster.toString().normalized(QString::NormalizationForm_C);
-            takeComposed(composed, composed == cluster, start, takes, result);
+            const QString written = closest && !allTaken(composed, takes)
+                                        ? closest->closest(composed, takes)
+                                        : QString();
+            if (written.isEmpty())
+                takeComposed(composed, composed == cluster, start, takes, result);
+            else
+                takeWritten(composed, written, result);
         }
         // The caret stays behind the same characters; inside a changed cluster, behind it.
         if (caretAt >= end)
@@ -86,9 +102,11 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret, const
     return result;
 }
 
-MessageText::Filtered MessageText::filter(const QString& text, int caret) const
+MessageText::Filtered MessageText::filter(const QString& text, int caret,
+                                          const Transliteration* closest) const
 {
-    return filter(text, caret, [this](char16_t unit) { return isEncodable(unit); });
+    return filter(
+        text, caret, [this](char16_t unit) { return isEncodable(unit); }, closest);
 }
 
 QByteArray MessageText::encode(const QString& text) const
