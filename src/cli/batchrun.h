@@ -48,7 +48,9 @@ private:
     // "12 done, 288 left, 2 refused; /dev/hidraw7 writing row 13 (Ada Lovelace)".
     QString status(const QString& path, const QString& doing) const;
     QString nextBadge();
-    void log(int row, const QString& path, const QString& result, const QString& detail = {});
+    // `transliterated` names what the closest characters changed in the row.
+    void log(int row, const QString& path, const QString& result, const QString& detail = {},
+             const QStringList& transliterated = {});
     // The badge goes on its place until it is taken away, if it is still there.
     void letGo(const QString& path);
 
@@ -61,6 +63,8 @@ private:
     std::deque<int> queue;
     QSet<int> done;
     int doneHere = 0;
+    // Rows done here with characters written as the closest ones the badge holds.
+    int transliteratedHere = 0;
     // Badges dealt with that are still plugged in: none of them gets another row.
     QSet<QString> waitingToGo;
     QEventLoop* waiting = nullptr;
