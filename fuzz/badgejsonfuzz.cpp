@@ -1,12 +1,14 @@
 // Any text as the message file that `glowtag-cli send` takes, checked against badges of several
 // shapes: it is refused with a message, or every message it gives is one the badge's slots can
-// take, so that an upload never stops half-way.
+// take, so that an upload never stops half-way. With the closest characters (--transliterate)
+// the same holds, and a file the badge takes as it is comes out unchanged.
 #include "columnline.h"
 #include "fuzzcheck.h"
 #include "glyphsource.h"
 #include "messagefile.h"
 #include "picturecolumns.h"
 #include "slotrecord.h"
+#include "transliteration.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,6 +25,8 @@ namespace
 
 // Holds the pictures that "image" names and, as the data folder, the fonts that "text" draws.
 std::unique_ptr<QTemporaryDir> folder;
+// ICU's rules are built once, as send builds them once.
+std::unique_ptr<Transliteration> closest;
 
 BadgeDescriptor badge(std::uint16_t codePage, std::uint16_t textSlotSize,
                       std::uint16_t graphicSlotSize)
@@ -81,6 +85,7 @@ bool loadPicture(const MessageFile::Picture& named, int columns, QByteArray& res
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     folder = std::make_unique<QTemporaryDir>();
+    closest = std::make_unique<Transliteration>();
     if (!folder->isValid())
         return 1;
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));
@@ -102,10 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const BadgeDescriptor& descriptor : badges) {
         BadgeContent content;
         QStringList warnings;
-        if (file.applyTo(content, descriptor, fonts, loadPicture, warnings, error))
+        const bool taken = file.applyTo(content, descriptor, fonts, loadPicture, warnings, error);
+        if (taken)
             checkContent(content, descriptor);
         else
             fuzzCheck(!error.isEmpty(), "a refusal says why");
+        BadgeContent written;
+        MessageFile::Closest changed{closest.get(), {}};
+        if (file.applyTo(written, descriptor, fonts, loadPicture, warnings, error, &changed)) {
+            checkContent(written, descriptor);
+            fuzzCheck(!taken || (written == content && changed.changes.isEmpty()),
+                      "only what the page lacks is changed");
+        } else {
+            fuzzCheck(!error.isEmpty() && !taken, "a refusal says why, for what is refused");
+        }
     }
     return 0;
 }

@@ -131,6 +131,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
     }
     for (const QString& cut : log.cutLineNotices())
         CommandLine::note(cut);
+    if (command.parser.isSet(own.transliterate))
+        rows.transliterate();
 
     HidrawBackend backend;
     CliBadge badge(backend);
@@ -151,9 +153,16 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
     GlyphSource fonts;
     std::deque<int> queue;
     int refused = 0;
+    int transliterated = 0;
     for (int row = 1; row <= rows.count(); ++row) {
         BadgeContent content;
-        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error)) {
+        QStringList changes;
+        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error, &changes)) {
+            if (!changes.isEmpty()) {
+                ++transliterated;
+                CommandLine::note(QStringLiteral("%1: %2").arg(rows.title(row),
+                                                               changes.join(QStringLiteral("; "))));
+            }
             if (!log.doneBefore().contains(row))
                 queue.push_back(row);
             continue;
@@ -173,10 +182,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         }
     }
     if (command.parser.isSet(own.dryRun)) {
-        CommandLine::note(QStringLiteral("batch: %1 of %2 can be written, %3 refused")
+        CommandLine::note(QStringLiteral("batch: %1 of %2 can be written, %3 refused%4")
                               .arg(rows.count() - refused)
                               .arg(counted(rows.count(), "row"))
-                              .arg(refused));
+                              .arg(refused)
+                              .arg(BatchRows::transliteratedWords(transliterated)));
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
     if (refused > 0 && !command.parser.isSet(own.skipRefused)) {

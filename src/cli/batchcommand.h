@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exitcode.h"
+#include "transliterateoption.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -19,7 +20,7 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {log, skipRefused, overwrite, json, dryRun, codePage};
+            return {log, skipRefused, overwrite, json, dryRun, codePage, transliterate};
         }
 
         QCommandLineOption log;
@@ -28,6 +29,7 @@ public:
         QCommandLineOption json;
         QCommandLineOption dryRun;
         QCommandLineOption codePage;
+        QCommandLineOption transliterate = transliterateOption();
     };
 
     static ExitCode run(const QStringList& arguments, TerminationSignals& termination);

@@ -7,6 +7,7 @@
 #include "picturecache.h"
 #include "picturefile.h"
 #include "quotedpart.h"
+#include "transliteration.h"
 
 bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
                      const QByteArray& csv, const QString& csvName, QString& error)
@@ -21,6 +22,16 @@ bool BatchRows::read(const QByteArray& templateJson, const QString& templateName
     }
     loadPicture = PictureCache::around(PictureFile::loaderFor(templateName));
     return true;
+}
+
+void BatchRows::transliterate()
+{
+    closest = std::make_shared<const Transliteration>();
+}
+
+QString BatchRows::transliteratedWords(int rows)
+{
+    return rows == 0 ? QString() : QStringLiteral(", %1 transliterated").arg(rows);
 }
 
 QString BatchRows::nameOf(int row) const
@@ -52,7 +63,8 @@ QJsonObject BatchRows::fieldsOf(int row) const
 }
 
 bool BatchRows::content(int row, const BadgeDescriptor& descriptor, GlyphSource& fonts,
-                        const BadgeContent& held, BadgeContent& result, QString& error) const
+                        const BadgeContent& held, BadgeContent& result, QString& error,
+                        QStringList* transliterated) const
 {
     MessageTemplate::Filled filled;
     if (!messages.fill(table.rows.value(row - 1), filled, error))
@@ -61,8 +73,11 @@ bool BatchRows::content(int row, const BadgeDescriptor& descriptor, GlyphSource&
     BadgeContent whole = held;
     whole.messages = {};
     QStringList warnings;
-    if (filled.file.applyTo(whole, descriptor, fonts, loadPicture, warnings, error)) {
+    MessageFile::Closest changed{closest.get(), {}};
+    if (filled.file.applyTo(whole, descriptor, fonts, loadPicture, warnings, error, &changed)) {
         result = whole;
+        if (transliterated)
+            *transliterated = changed.changes;
         return true;
     }
     const QString column = refusedColumn(filled, descriptor, fonts);
@@ -83,7 +98,7 @@ QString BatchRows::refusedColumn(const MessageTemplate::Filled& filled,
         int refused = -1;
         QString unused;
         if (slot < BadgeDescriptor::TextSlots)
-            refused = rules.firstRefused(*message->text);
+            refused = rules.firstRefused(*message->text, closest.get());
         else if (fonts.select(message->font.value_or(QStringLiteral("Default")), unused))
             refused = DrawnText::kept(*message->text, [&fonts](char16_t unit) {
                           return fonts.hasGlyph(unit);

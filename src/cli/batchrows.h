@@ -6,8 +6,12 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class GlyphSource;
+class Transliteration;
 
 // The rows of `glowtag-cli batch`: each row of the table filled into the template, and what a
 // badge is to hold for it. Rows count from 1, the header not counted.
@@ -17,6 +21,11 @@ public:
     // Reads the table and the template; false with `error` naming the file and the place.
     [[nodiscard]] bool read(const QByteArray& templateJson, const QString& templateName,
                             const QByteArray& csv, const QString& csvName, QString& error);
+    // From now on a character the badge's code page lacks is written as the closest ones it
+    // holds, where there are some (--transliterate).
+    void transliterate();
+    // ", 3 transliterated", for a summary of rows; empty for none.
+    static QString transliteratedWords(int rows);
 
     int count() const { return static_cast<int>(table.rows.size()); }
     // What a person calls the row: its first text that a placeholder fills, such as "Ada
@@ -30,9 +39,10 @@ public:
     // What the badge is to hold for `row`, whole: the template's messages filled, every message
     // it does not name cleared, its brightness (or `held`'s when it gives none), and `held`'s
     // header flags. False with `error` saying why, with the column a refused character came from.
+    // `transliterated`, when given, gets what the closest characters changed, a line per message.
     [[nodiscard]] bool content(int row, const BadgeDescriptor& descriptor, GlyphSource& fonts,
-                               const BadgeContent& held, BadgeContent& result,
-                               QString& error) const;
+                               const BadgeContent& held, BadgeContent& result, QString& error,
+                               QStringList* transliterated = nullptr) const;
 
 private:
     // The column whose value holds the first character the rules refuse; empty when none does.
@@ -43,4 +53,6 @@ private:
     MessageTemplate messages;
     // Pictures are found beside the template, and each is read once.
     MessageFile::PictureLoader loadPicture;
+    // Set by transliterate(); shared, as ICU's rules are built once for every row.
+    std::shared_ptr<const Transliteration> closest;
 };

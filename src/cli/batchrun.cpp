@@ -13,6 +13,7 @@
 #include "uploadreport.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -54,10 +55,11 @@ ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
             break;
     }
     const int left = static_cast<int>(queue.size());
-    CommandLine::note(QStringLiteral("batch: %1 of %2 rows done in this run, %3 left")
+    CommandLine::note(QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
                           .arg(total - left)
                           .arg(total)
-                          .arg(left));
+                          .arg(left)
+                          .arg(BatchRows::transliteratedWords(transliteratedHere)));
     if (logFailed)
         return ExitCode::WriteFailed;
     if (caught.any())
@@ -121,7 +123,8 @@ BatchRun::Result BatchRun::program(const QString& path)
     }
     BadgeContent content;
     QString error;
-    if (!rows.content(row, descriptor, fonts, held, content, error)) {
+    QStringList transliterated;
+    if (!rows.content(row, descriptor, fonts, held, content, error, &transliterated)) {
         CommandLine::fail(QStringLiteral("%1: %2 cannot go on this badge: %3; take it away")
                               .arg(path, title, error));
         letGo(path);
@@ -152,13 +155,15 @@ BatchRun::Result BatchRun::program(const QString& path)
     }
     // Done only once its line is on the disk; without it the row stays to do.
     if (!log(row, path, QStringLiteral("done"),
-             verified ? QString() : QStringLiteral("written whole, not verified"))) {
+             verified ? QString() : QStringLiteral("written whole, not verified"),
+             transliterated)) {
         letGo(path);
         return Result::Stopped;
     }
     queue.pop_front();
     done.insert(row);
     ++doneHere;
+    transliteratedHere += transliterated.isEmpty() ? 0 : 1;
     CommandLine::note(
         QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(queue.size()));
     letGo(path);
@@ -186,7 +191,8 @@ int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descripto
     return 0;
 }
 
-bool BatchRun::log(int row, const QString& path, const QString& result, const QString& detail)
+bool BatchRun::log(int row, const QString& path, const QString& result, const QString& detail,
+                   const QStringList& transliterated)
 {
     QJsonObject event{{QStringLiteral("row"), row},
                       {QStringLiteral("fields"), rows.fieldsOf(row)},
@@ -194,6 +200,8 @@ bool BatchRun::log(int row, const QString& path, const QString& result, const QS
                       {QStringLiteral("result"), result}};
     if (!detail.isEmpty())
         event.insert(QStringLiteral("detail"), detail);
+    if (!transliterated.isEmpty())
+        event.insert(QStringLiteral("transliterated"), QJsonArray::fromStringList(transliterated));
     QString error;
     if (events.write(event, error))
         return true;

@@ -49,7 +49,9 @@ private:
     QString status(const QString& path, const QString& doing) const;
     QString nextBadge();
     // False, said on standard error, when the log could not keep it: the run stops.
-    bool log(int row, const QString& path, const QString& result, const QString& detail = {});
+    // `transliterated` names what the closest characters changed in the row.
+    bool log(int row, const QString& path, const QString& result, const QString& detail = {},
+             const QStringList& transliterated = {});
     // The badge goes on its place until it is taken away, if it is still there.
     void letGo(const QString& path);
 
@@ -62,6 +64,8 @@ private:
     std::deque<int> queue;
     QSet<int> done;
     int doneHere = 0;
+    // Rows done here with characters written as the closest ones the badge holds.
+    int transliteratedHere = 0;
     // Badges dealt with that are still plugged in: none of them gets another row.
     QSet<QString> waitingToGo;
     QEventLoop* waiting = nullptr;

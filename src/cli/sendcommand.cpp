@@ -10,6 +10,9 @@
 #include "openedmessagefile.h"
 #include "rawsend.h"
 #include "terminalprogress.h"
+#include "transliteration.h"
+
+#include <optional>
 
 namespace
 {
@@ -44,31 +47,36 @@ ExitCode readKept(CliBadge& badge, const MessageFile& file, BadgeContent& conten
     return ExitCode::Done;
 }
 
-// Puts the file (and the messages of the command line) into `content`, checked against the badge.
+// Puts the file (and the messages of the command line) into `content`, checked against the badge;
+// with `closest`, a character the page lacks is written as the closest it holds.
 ExitCode applied(const OpenedMessageFile& opened, const BadgeDescriptor& descriptor,
-                 GlyphSource& fonts, BadgeContent& content, const QString& input, bool warn)
+                 GlyphSource& fonts, const Transliteration* closest, BadgeContent& content,
+                 const QString& input, bool warn)
 {
     QStringList warnings;
     QString error;
-    if (!opened.applyTo(content, descriptor, fonts, warnings, error)) {
+    MessageFile::Closest changed{closest, {}};
+    if (!opened.applyTo(content, descriptor, fonts, warnings, error, &changed)) {
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
-    for (const QString& warning : warnings) {
-        if (warn)
-            CommandLine::note(QStringLiteral("%1: warning: %2").arg(input, warning));
-    }
+    if (!warn)
+        return ExitCode::Done;
+    for (const QString& warning : warnings)
+        CommandLine::note(QStringLiteral("%1: warning: %2").arg(input, warning));
+    for (const QString& change : changed.changes)
+        CommandLine::note(input.isEmpty() ? change : QStringLiteral("%1: %2").arg(input, change));
     return ExitCode::Done;
 }
 
 ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QString& input,
-                      bool check, CaughtSignals& caught)
+                      bool check, const Transliteration* closest, CaughtSignals& caught)
 {
     const BadgeDescriptor& descriptor = badge.descriptor();
     GlyphSource fonts;
     // Checked against the badge before anything is read or written.
     BadgeContent content;
-    ExitCode code = applied(opened, descriptor, fonts, content, input, true);
+    ExitCode code = applied(opened, descriptor, fonts, closest, content, input, true);
     if (code != ExitCode::Done)
         return code;
     code = readKept(badge, opened.file(), content, caught);
@@ -76,7 +84,7 @@ ExitCode sendMessages(CliBadge& badge, const OpenedMessageFile& opened, const QS
         return code;
     // Put in again over what was read: a picture or font that became unreadable meanwhile stops
     // the send before anything is written.
-    code = applied(opened, descriptor, fonts, content, input, false);
+    code = applied(opened, descriptor, fonts, closest, content, input, false);
     if (code != ExitCode::Done)
         return code;
     if (caught.any())
@@ -145,8 +153,14 @@ ExitCode SendCommand::run(const QStringList& arguments, TerminationSignals& term
     const QStringList files = command.parser.positionalArguments();
     const bool isRaw = command.parser.isSet(own.raw);
     const bool hasOptions = own.messages.given(command.parser);
+    const bool transliterate = command.parser.isSet(own.transliterate);
     if (isRaw && (!files.isEmpty() || hasOptions)) {
         CommandLine::fail(QStringLiteral("send --raw takes no FILE, --text, --speed or --mode"));
+        return ExitCode::BadInput;
+    }
+    if (isRaw && transliterate) {
+        CommandLine::fail(QStringLiteral("send --raw takes no --transliterate: it writes the "
+                                         "image's bytes as they are"));
         return ExitCode::BadInput;
     }
     if (files.size() > 1 || (!isRaw && !hasOptions && files.isEmpty())) {
@@ -177,5 +191,9 @@ ExitCode SendCommand::run(const QStringList& arguments, TerminationSignals& term
         return code;
     if (isRaw)
         return RawSend::run(badge, input, image, command.parser.isSet(own.verify), caught);
-    return sendMessages(badge, opened, input, command.parser.isSet(own.verify), caught);
+    std::optional<Transliteration> closest;
+    if (transliterate)
+        closest.emplace();
+    return sendMessages(badge, opened, input, command.parser.isSet(own.verify),
+                        closest ? &*closest : nullptr, caught);
 }

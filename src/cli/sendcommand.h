@@ -2,6 +2,7 @@
 
 #include "exitcode.h"
 #include "optionmessages.h"
+#include "transliterateoption.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -19,11 +20,12 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {verify, raw, messages.text, messages.speed, messages.mode};
+            return {verify, raw, messages.text, messages.speed, messages.mode, transliterate};
         }
 
         QCommandLineOption verify;
         QCommandLineOption raw;
+        QCommandLineOption transliterate = transliterateOption();
         // --text, --speed and --mode.
         OptionMessages messages;
     };

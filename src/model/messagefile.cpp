@@ -393,10 +393,11 @@ unsigned MessageFile::keptSlots() const
 
 bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
                           GlyphSource& fonts, const PictureLoader& loadPicture,
-                          QStringList& warnings, QString& error) const
+                          QStringList& warnings, QString& error, Closest* closest) const
 {
     const BadgeLimits limits = BadgeLimits::of(descriptor);
     BadgeContent result = content;
+    QStringList changes;
     const QString onThisBadge = QStringLiteral(" on this badge");
     if (brightness) {
         if (*brightness < 1 || *brightness > limits.maxBrightness) {
@@ -433,7 +434,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
             message.mode = *given->mode;
         if (slot < textSlots) {
             if (given->text &&
-                !MessagePayload::text(*given->text, limits, slot, message.payload, error))
+                !MessagePayload::text(*given->text, limits, slot, closest ? closest->rule : nullptr,
+                                      message.payload, changes, error))
                 return false;
         } else if (given->text || given->image || given->graphic) {
             if (!MessagePayload::graphic(*given, limits, slot, fonts, loadPicture, warnings,
@@ -442,6 +444,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
         }
     }
     content = result;
+    if (closest)
+        closest->changes += changes;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class GlyphSource;
+class Transliteration;
 
 // The message file: the JSON that `glowtag-cli dump` writes and `send` reads. Read strictly:
 // a file not in UTF-8, a key given twice, an unknown key, a wrong type, null, a number out of
@@ -66,14 +67,23 @@ public:
     // from the badge first, so that what the file leaves out is written back unchanged.
     unsigned keptSlots() const;
 
+    // A text's characters that the badge's code page lacks, written as the closest ones it
+    // holds instead of refused, where `rule` finds some (none: refused); each message changed so
+    // is named once in `changes`: "message 1: 'Ł' written as 'L'".
+    struct Closest {
+        const Transliteration* rule = nullptr;
+        QStringList changes;
+    };
+
     // Checks the file against the badge and puts what it names into `content`, which holds what
     // the badge holds; nothing else changes. False with `error` (and `content` unchanged) when
     // the badge cannot take it. Text drawn into a graphic message leaves its last separator
     // column out, and so does a picture, as the window's upload does; "graphic" rows are stored
-    // exactly as given.
+    // exactly as given. With `closest`, its changes are added to it when the badge takes the file.
     [[nodiscard]] bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
                                GlyphSource& fonts, const PictureLoader& loadPicture,
-                               QStringList& warnings, QString& error) const;
+                               QStringList& warnings, QString& error,
+                               Closest* closest = nullptr) const;
 
     // The badge's content as a file, keys in reading order: brightness, headerFlags, then per
     // message its number, speed, mode, and text or graphic rows of '#' (lit) and '.' (dark).

@@ -59,11 +59,12 @@ QString MessagePayload::messageName(int slot)
 }
 
 bool MessagePayload::text(const QString& given, const BadgeLimits& limits, int slot,
-                          QByteArray& payload, QString& error)
+                          const Transliteration* closest, QByteArray& payload, QStringList& changes,
+                          QString& error)
 {
     const IsoCodePage page(limits.codePage);
     const MessageText rules(page);
-    const MessageText::Filtered taken = rules.filter(given, 0);
+    const MessageText::Filtered taken = rules.filter(given, 0, closest);
     if (taken.firstDropped >= 0) {
         error = QStringLiteral("%1, character %2: %3")
                     .arg(MessagePayload::messageName(slot))
@@ -79,6 +80,9 @@ bool MessagePayload::text(const QString& given, const BadgeLimits& limits, int s
         return false;
     }
     payload = rules.encode(text);
+    if (!taken.transliterated.isEmpty())
+        changes << QStringLiteral("%1: %2").arg(MessagePayload::messageName(slot),
+                                                taken.transliterated.join(QStringLiteral(", ")));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "isocodepage.h"
 #include "notinwords.h"
+#include "transliteration.h"
 
 #include <QTextBoundaryFinder>
 
@@ -15,6 +16,42 @@ bool isControl(char16_t unit)
 {
     return unit < 0x20 || unit == 0x7F;
 }
+
+bool allTaken(QStringView text, const MessageText::Takes& takes)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&takes](QChar unit) { return takes(unit.unicode()); });
+}
+
+// The composed cluster's units that are taken; each one refused is named and dropped. The place
+// named is the character's own while the cluster is `asGiven`, else the cluster's at `start`.
+void takeComposed(const QString& composed, bool asGiven, qsizetype start,
+                  const MessageText::Takes& takes, MessageText::Filtered& result)
+{
+    for (qsizetype index = 0; index < composed.size(); ++index) {
+        if (takes(composed[index].unicode())) {
+            result.text += composed[index];
+            continue;
+        }
+        // A character beyond the 16-bit range is named whole, once.
+        const bool pair = composed[index].isHighSurrogate() && index + 1 < composed.size() &&
+                          composed[index + 1].isLowSurrogate();
+        const QString character = composed.mid(index, pair ? 2 : 1);
+        if (result.firstDropped < 0)
+            result.firstDropped = static_cast<int>(start + (asGiven ? index : 0));
+        if (!result.dropped.contains(character))
+            result.dropped << character;
+        index += pair ? 1 : 0;
+    }
+}
+
+void takeWritten(const QString& composed, const QString& written, MessageText::Filtered& result)
+{
+    result.text += written;
+    const QString change = Transliteration::writtenAsWords(composed, written);
+    if (!result.transliterated.contains(change))
+        result.transliterated << change;
+}
 } // namespace
 
 MessageText::MessageText(const IsoCodePage& page) : page(page) {}
@@ -24,12 +61,13 @@ bool MessageText::isEncodable(char16_t unit) const
     return !isControl(unit) && page.isEncodable(unit);
 }
 
-int MessageText::firstRefused(const QString& text) const
+int MessageText::firstRefused(const QString& text, const Transliteration* closest) const
 {
-    return filter(text, 0).firstDropped;
+    return filter(text, 0, closest).firstDropped;
 }
 
-MessageText::Filtered MessageText::filter(const QString& given, int caret, const Takes& takes)
+MessageText::Filtered MessageText::filter(const QString& given, int caret, const Takes& takes,
+                                          const Transliteration* closest)
 {
     Filtered result;
     result.text.reserve(given.size());
@@ -39,31 +77,19 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret, const
         const qsizetype next = clusters.toNextBoundary();
         const qsizetype end = next < 0 ? given.size() : next;
         const QStringView cluster = QStringView(given).mid(start, end - start);
-        const bool taken = std::all_of(cluster.begin(), cluster.end(),
-                                       [&takes](QChar unit) { return takes(unit.unicode()); });
+        const bool taken = allTaken(cluster, takes);
         const qsizetype before = result.text.size();
         if (taken) {
             result.text += cluster;
         } else {
             const QString composed = cluster.toString().normalized(QString::NormalizationForm_C);
-            // The place named is the character's own while the cluster is as given.
-            const bool asGiven = composed == cluster;
-            for (qsizetype index = 0; index < composed.size(); ++index) {
-                if (takes(composed[index].unicode())) {
-                    result.text += composed[index];
-                    continue;
-                }
-                // A character beyond the 16-bit range is named whole, once.
-                const bool pair = composed[index].isHighSurrogate() &&
-                                  index + 1 < composed.size() &&
-                                  composed[index + 1].isLowSurrogate();
-                const QString character = composed.mid(index, pair ? 2 : 1);
-                if (result.firstDropped < 0)
-                    result.firstDropped = static_cast<int>(start + (asGiven ? index : 0));
-                if (!result.dropped.contains(character))
-                    result.dropped << character;
-                index += pair ? 1 : 0;
-            }
+            const QString written = closest && !allTaken(composed, takes)
+                                        ? closest->closest(composed, takes)
+                                        : QString();
+            if (written.isEmpty())
+                takeComposed(composed, composed == cluster, start, takes, result);
+            else
+                takeWritten(composed, written, result);
         }
         // The caret stays behind the same characters; inside a changed cluster, behind it.
         if (caretAt >= end)
@@ -76,9 +102,11 @@ MessageText::Filtered MessageText::filter(const QString& given, int caret, const
     return result;
 }
 
-MessageText::Filtered MessageText::filter(const QString& text, int caret) const
+MessageText::Filtered MessageText::filter(const QString& text, int caret,
+                                          const Transliteration* closest) const
 {
-    return filter(text, caret, [this](char16_t unit) { return isEncodable(unit); });
+    return filter(
+        text, caret, [this](char16_t unit) { return isEncodable(unit); }, closest);
 }
 
 QByteArray MessageText::encode(const QString& text) const

@@ -3,20 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+// "'€'", or "U+000D" for a character that prints nothing (a control character), since quoting
+// it would show nothing or break the line.
+inline QString characterWords(const QString& character)
+{
+    const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+    return QChar::isPrint(code) ? QStringLiteral("'%1'").arg(character)
+                                : QStringLiteral("U+%1")
+                                      .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                                      .toUpper();
+}
+
 // "'€' is not in ISO-8859-1", "'€' and 'Ā' are not in the font "Default"", "U+000D is not in
 // ISO-8859-1": characters that a code page or a font cannot take, named for the person who typed
-// them. One that prints nothing (a control character) is named by its number, since quoting it
-// would show nothing or break the line.
+// them.
 inline QString notInWords(const QStringList& characters, const QString& where)
 {
     QStringList quoted;
-    for (const QString& character : characters) {
-        const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
-        quoted << (QChar::isPrint(code) ? QStringLiteral("'%1'").arg(character)
-                                        : QStringLiteral("U+%1")
-                                              .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
-                                              .toUpper());
-    }
+    for (const QString& character : characters)
+        quoted << characterWords(character);
     const QString last = quoted.isEmpty() ? QString() : quoted.takeLast();
     const QString named = quoted.isEmpty()
                               ? last

@@ -20,9 +20,10 @@ bool OpenedMessageFile::open(const QString& filePath, QString& error)
 }
 
 bool OpenedMessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
-                                GlyphSource& fonts, QStringList& warnings, QString& error) const
+                                GlyphSource& fonts, QStringList& warnings, QString& error,
+                                MessageFile::Closest* closest) const
 {
-    if (parsed.applyTo(content, descriptor, fonts, loadPicture, warnings, error))
+    if (parsed.applyTo(content, descriptor, fonts, loadPicture, warnings, error, closest))
         return true;
     if (!path.isEmpty())
         error = QStringLiteral("%1: %2").arg(path, error);

@@ -24,7 +24,8 @@ public:
     // MessageFile::applyTo with the file's own pictures; `error` names the file, if one was
     // opened.
     [[nodiscard]] bool applyTo(BadgeContent& content, const BadgeDescriptor& descriptor,
-                               GlyphSource& fonts, QStringList& warnings, QString& error) const;
+                               GlyphSource& fonts, QStringList& warnings, QString& error,
+                               MessageFile::Closest* closest = nullptr) const;
 
 private:
     QString path;

@@ -5,6 +5,7 @@
 #include "clifixture.h"
 #include "csvtable.h"
 #include "glyphsource.h"
+#include "simulatedbadge.h"
 #include "usualbadge.h"
 
 #include <QDir>
@@ -46,8 +47,9 @@ QString nodeOf(int index)
 }
 
 // The badge's messages as dump shows them, and whether they are exactly row `row`'s: the two
-// texts, message 2 in "freeze", brightness 2, every other message empty.
-bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
+// texts (the name as `written`), message 2 in "freeze", brightness 2, every other message empty.
+bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why,
+              const QStringList& written = names)
 {
     // Plugged in for the dump, whatever the desk did with it.
     ScenarioBadge& badge = fixture.badge(node);
@@ -66,7 +68,7 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
                      .arg(object.value(QStringLiteral("speed")).toInt())
                      .arg(object.value(QStringLiteral("mode")).toString());
     }
-    const QStringList expected{names.value(row - 1) + "/1/move",
+    const QStringList expected{written.value(row - 1) + "/1/move",
                                companies.value(row - 1) + "/1/freeze",
                                "/1/move",
                                "/1/move",
@@ -76,7 +78,8 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
 }
 
-// "row device result" for each line of the log, "cut" for a line cut off.
+// "row device result" for each line of the log, and what the closest characters changed; "cut"
+// for a line cut off.
 QStringList events(const CliFixture& fixture, const QString& name = QStringLiteral("batch.log"))
 {
     QFile log(fixture.filePath(name));
@@ -91,10 +94,14 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
             lines << QStringLiteral("cut");
             continue;
         }
+        QStringList changes;
+        for (const QJsonValue& change : event.value(QStringLiteral("transliterated")).toArray())
+            changes << QStringLiteral(" ") + change.toString();
         lines << QStringLiteral("%1 %2 %3")
-                     .arg(event.value(QStringLiteral("row")).toInt())
-                     .arg(event.value(QStringLiteral("device")).toString(),
-                          event.value(QStringLiteral("result")).toString());
+                         .arg(event.value(QStringLiteral("row")).toInt())
+                         .arg(event.value(QStringLiteral("device")).toString(),
+                              event.value(QStringLiteral("result")).toString()) +
+                     changes.join(QString());
     }
     return lines;
 }
@@ -130,6 +137,24 @@ void startUntilWriting(CliFixture& fixture, const QStringList& arguments)
 }
 
 using Desk = std::function<void(CliFixture&)>;
+
+// Three badges of ISO-8859-`codePage`, one after another.
+Desk oneAfterAnother(int codePage)
+{
+    return [codePage](CliFixture& fixture) {
+        const QString serial =
+            SimulatedBadge::descriptor(static_cast<std::uint16_t>(codePage), 8, 8, 256, 512);
+        for (int index = 0; index < 3; ++index) {
+            ScenarioBadge& badge = fixture.addBadge(nodeOf(index), serial);
+            badge.appearAfterMs = index == 0 ? -1 : 2000 * index;
+            badge.goneAfterMs = 2000 * index + 1500;
+        }
+    };
+}
+
+// Names that ISO-8859-1 lacks a letter or a mark of, and one that no Latin page holds.
+const QStringList foreignNames{"\u0141ukasz Nowak", "O\u2019Brien", "Dvo\u0159\u00E1k",
+                               "\u738B\u82B3"};
 } // namespace
 
 Q_DECLARE_METATYPE(Desk)
@@ -141,6 +166,13 @@ void BatchTest::desk_data()
     // Which row each badge holds at the end (0: none, left as it was).
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("arguments");
+    // The names in the table, and as a badge holds them; empty for the usual ones.
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("written");
+    // A line standard error holds.
+    QTest::addColumn<QString>("said");
+    const QString adaDone = QStringLiteral("row 1 (Ada Lovelace) done: take the badge away");
 
     QTest::newRow("badge after badge")
         << Desk([](CliFixture& fixture) {
@@ -150,7 +182,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(2)).appearAfterMs = 4000;
            })
         << 3 << QList<int>{1, 2, 3}
-        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"};
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
+        << QStringList{} << QStringList{} << QStringList{} << adaDone;
     QTest::newRow("pulled mid-upload, the row goes to the next badge")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& slow = fixture.addBadge(nodeOf(0));
@@ -160,7 +193,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 1500;
            })
         << 1 << QList<int>{0, 1}
-        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QStringList{}
+        << QStringList{} << QStringList{} << adaDone;
     QTest::newRow("the same badge plugged again is left as it is")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& again = fixture.addBadge(nodeOf(0));
@@ -169,11 +203,14 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 3000;
            })
         << 2 << QList<int>{1, 2}
-        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"}
+        << QStringList{} << QStringList{} << QStringList{} << adaDone;
     QTest::newRow("two badges at once, a row each") << Desk([](CliFixture& fixture) {
         fixture.addBadge(nodeOf(0));
         fixture.addBadge(nodeOf(1));
-    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"};
+    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                                    << QStringList{} << QStringList{}
+                                                    << QStringList{} << adaDone;
     QTest::newRow("a reused badge keeps nothing of before") << Desk([](CliFixture& fixture) {
         // Last year's messages in every slot, brightness 5.
         QByteArray memory("\xAA\x55\x04\x00\x00\x00\x00\x00", 8);
@@ -182,7 +219,27 @@ void BatchTest::desk_data()
             memory.append(record).append(QByteArray((slot < 4 ? 256 : 512) - 7, '\0'));
         }
         fixture.addBadge(nodeOf(0)).memory = memory;
-    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"};
+    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
+                                                            << QStringList{} << QStringList{}
+                                                            << QStringList{} << adaDone;
+    // Only the characters the page lacks are changed, each named; a name with no closest form
+    // is refused as without --transliterate.
+    const QStringList transliterate{"--transliterate", "--skip-refused"};
+    QTest::newRow("closest characters on ISO-8859-1")
+        << oneAfterAnother(1) << 4 << QList<int>{1, 2, 3}
+        << QStringList{"4  refused", "1 /dev/hidraw7 done message 1: '\u0141' written as 'L'",
+                       "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
+                       "3 /dev/hidraw9 done message 1: '\u0159' written as 'r'"}
+        << transliterate << foreignNames << QStringList{"Lukasz Nowak", "O'Brien", "Dvor\u00E1k"}
+        << "batch: 3 of 3 rows done in this run, 0 left, 3 transliterated";
+    QTest::newRow("closest characters on ISO-8859-2")
+        << oneAfterAnother(2) << 4 << QList<int>{1, 2, 3}
+        << QStringList{"4  refused", "1 /dev/hidraw7 done",
+                       "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
+                       "3 /dev/hidraw9 done"}
+        << transliterate << foreignNames
+        << QStringList{"\u0141ukasz Nowak", "O'Brien", "Dvo\u0159\u00E1k"}
+        << "row 2 (O\u2019Brien): message 1: '\u2019' written as '''";
 }
 
 void BatchTest::desk()
@@ -191,6 +248,12 @@ void BatchTest::desk()
     QFETCH(int, rows);
     QFETCH(QList<int>, held);
     QFETCH(QStringList, log);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, written);
+    QFETCH(QString, said);
+    if (given.isEmpty())
+        given = written = names;
     CliFixture fixture;
     desk(fixture);
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
@@ -199,19 +262,21 @@ void BatchTest::desk()
     // Only the first `rows` rows.
     QByteArray table = "name,company\r\n";
     for (int row = 1; row <= rows; ++row)
-        table += QStringLiteral("%1,\"%2\"\r\n").arg(names[row - 1], companies[row - 1]).toUtf8();
+        table += QStringLiteral("%1,\"%2\"\r\n")
+                     .arg(given.value(row - 1), companies.value(row - 1))
+                     .toUtf8();
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), table));
-    const CliRun run = fixture.run({"batch", "t.json", "p.csv", "--log", "batch.log"});
+    const CliRun run =
+        fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + arguments);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(events(fixture) == log, qPrintable(events(fixture).join(", ") + "\n" + run.err));
     for (int index = 0; index < held.size(); ++index) {
         if (held[index] == 0)
             continue;
         QString why;
-        QVERIFY2(holdsRow(fixture, nodeOf(index), held[index], why), qPrintable(why));
+        QVERIFY2(holdsRow(fixture, nodeOf(index), held[index], why, written), qPrintable(why));
     }
-    QVERIFY2(run.err.contains(QStringLiteral("row 1 (Ada Lovelace) done: take the badge away")),
-             qPrintable(run.err));
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
 }
 
 void BatchTest::interruptThenResume()
@@ -535,6 +600,10 @@ void BatchTest::refusedBeforeAnything_data()
         << nameTemplate << QByteArray("name,company\nAda,A\n\xC5\x81ukasz,B\n")
         << QStringList{"--dry-run", "--codepage", "2"} << 0
         << "batch: 2 of 2 rows can be written, 0 refused";
+    QTest::newRow("checked with the closest characters")
+        << nameTemplate << QByteArray("name,company\n\xC5\x81ukasz,B\n\xE7\x8E\x8B,C\n")
+        << QStringList{"--dry-run", "--codepage", "1", "--transliterate"} << 2
+        << "batch: 1 of 2 rows can be written, 1 refused, 1 transliterated";
     QTest::newRow("an unknown placeholder")
         << QByteArray(R"({"messages": [{"text": "{first}"}]})") << QByteArray("name\nAda\n")
         << QStringList{} << 2 << "t.json: message 1: no column \"first\"; the columns are name";

@@ -106,38 +106,50 @@ void CliScriptTest::optionMessages_data()
     QTest::addColumn<int>("exitCode");
     // What message 1 or 2 holds afterwards, or the error.
     QTest::addColumn<QString>("expected");
+    // A notice standard error holds too; empty for none.
+    QTest::addColumn<QString>("notice");
     QTest::newRow("text, speed and mode")
         << QStringList{"--text", "1=Hello", "--speed", "1=3", "--mode", "1=scroll up"} << 0
-        << "Hello|3|scroll up";
+        << "Hello|3|scroll up" << QString();
     QTest::newRow("quotes and commas as they are")
-        << QStringList{"--text", "1=ACME, \"Inc.\""} << 0 << "ACME, \"Inc.\"|1|move";
+        << QStringList{"--text", "1=ACME, \"Inc.\""} << 0 << "ACME, \"Inc.\"|1|move" << QString();
     QTest::newRow("over a file") << QStringList{"m.json", "--text", "1=Other"} << 0
-                                 << "Other|7|flash";
-    QTest::newRow("no such message") << QStringList{"--text", "7=x"} << 2
-                                     << "--text takes N=TEXT with N from 1 to 6, not \"7=x\"";
+                                 << "Other|7|flash" << QString();
+    QTest::newRow("no such message")
+        << QStringList{"--text", "7=x"} << 2
+        << "--text takes N=TEXT with N from 1 to 6, not \"7=x\"" << QString();
     QTest::newRow("no number") << QStringList{"--speed", "fast"} << 2
-                               << "--speed takes N=SPEED with N from 1 to 6, not \"fast\"";
-    QTest::newRow("speed not a number")
-        << QStringList{"--speed", "1=x"} << 2 << "--speed 1=x: \"x\" is not a whole number";
+                               << "--speed takes N=SPEED with N from 1 to 6, not \"fast\""
+                               << QString();
+    QTest::newRow("speed not a number") << QStringList{"--speed", "1=x"} << 2
+                                        << "--speed 1=x: \"x\" is not a whole number" << QString();
     QTest::newRow("speed beyond the badge's")
         << QStringList{"--speed", "1=9"} << 2
-        << "message 1: speed must be 1 to 8 on this badge, not 9";
+        << "message 1: speed must be 1 to 8 on this badge, not 9" << QString();
     QTest::newRow("unknown mode") << QStringList{"--mode", "1=spin"} << 2
-                                  << "message 1: unknown mode \"spin\"";
+                                  << "message 1: unknown mode \"spin\"" << QString();
     QTest::newRow("a character the page lacks")
         << QStringList{"--text", "2=5 \u20AC"} << 2
-        << "message 2, character 3: '\u20AC' is not in ISO-8859-1";
+        << "message 2, character 3: '\u20AC' is not in ISO-8859-1" << QString();
+    QTest::newRow("the closest characters, named")
+        << QStringList{"--text", "1=\u0141ukasz", "--transliterate"} << 0 << "Lukasz|1|move"
+        << "message 1: '\u0141' written as 'L'";
+    QTest::newRow("no closest form still refused")
+        << QStringList{"--text", "2=\u738B", "--transliterate"} << 2
+        << "message 2, character 1: '\u738B' is not in ISO-8859-1" << QString();
     QTest::newRow("a combining mark composed")
-        << QStringList{"--text", "1=Cafe\u0301"} << 0 << "Caf\u00E9|1|move";
-    QTest::newRow("a control character") << QStringList{"--text", "1=a\u0001b\u007F"} << 2
-                                         << "message 1, character 2: U+0001 is not in ISO-8859-1";
+        << QStringList{"--text", "1=Cafe\u0301"} << 0 << "Caf\u00E9|1|move" << QString();
+    QTest::newRow("a control character")
+        << QStringList{"--text", "1=a\u0001b\u007F"} << 2
+        << "message 1, character 2: U+0001 is not in ISO-8859-1" << QString();
     QTest::newRow("a character the font lacks")
         << QStringList{"--text", "5=\u20AC"} << 2
-        << "message 5, character 1: '\u20AC' is not in the font \"Default\"";
+        << "message 5, character 1: '\u20AC' is not in the font \"Default\"" << QString();
     QTest::newRow("one message twice") << QStringList{"--text", "1=a", "--text", "1=b"} << 2
-                                       << "--text is given twice for message 1";
+                                       << "--text is given twice for message 1" << QString();
     QTest::newRow("neither file nor option")
-        << QStringList{"--verify"} << 2 << "send needs one FILE (- for standard input) or --text";
+        << QStringList{"--verify"} << 2 << "send needs one FILE (- for standard input) or --text"
+        << QString();
 }
 
 void CliScriptTest::optionMessages()
@@ -145,6 +157,7 @@ void CliScriptTest::optionMessages()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, expected);
+    QFETCH(QString, notice);
     CliFixture fixture;
     fixture.addBadge();
     QVERIFY(fixture.writeFile(
@@ -152,6 +165,7 @@ void CliScriptTest::optionMessages()
         R"({"messages": [{"message": 1, "speed": 7, "mode": "flash", "text": "File"}]})"));
     const CliRun run = fixture.run(QStringList{QStringLiteral("send")} + arguments);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+    QVERIFY2(run.err.contains(notice), qPrintable(run.err));
     if (exitCode != 0) {
         QVERIFY2(run.err.contains(expected), qPrintable(run.err));
         QVERIFY(run.log.isEmpty());

@@ -4,6 +4,7 @@
 #include "badgelimits.h"
 #include "isocodepage.h"
 #include "messagetext.h"
+#include "transliteration.h"
 
 #include <QTest>
 
@@ -128,6 +129,65 @@ void MessageRulesTest::refusal()
     QCOMPARE(rules.firstRefused(QStringLiteral("Ada\r\nLovelace")), 3);
     QCOMPARE(rules.refusedWords({QStringLiteral("\r"), QStringLiteral(u"\u20AC")}),
              QStringLiteral(u"U+000D and '\u20AC' are not in ISO-8859-1"));
+}
+
+void MessageRulesTest::transliterated_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("changes");
+    // In the text as given; -1 when nothing is refused.
+    QTest::addColumn<int>("firstRefused");
+
+    QTest::newRow("a letter the page lacks, named once")
+        << 1 << QStringLiteral(u"\u0141ukasz \u0141") << QStringLiteral("Lukasz L")
+        << QStringList{QStringLiteral(u"'\u0141' written as 'L'")} << -1;
+    QTest::newRow("a typographic apostrophe")
+        << 1 << QStringLiteral(u"O\u2019Brien") << QStringLiteral("O'Brien")
+        << QStringList{QStringLiteral(u"'\u2019' written as '''")} << -1;
+    // Only what the page lacks is changed; a mark given apart is composed first.
+    QTest::newRow("kept whole where the page holds it")
+        << 2 << QStringLiteral(u"Dvor\u030C\u00E1k") << QStringLiteral(u"Dvo\u0159\u00E1k")
+        << QStringList{} << -1;
+    QTest::newRow("only the letter the page lacks")
+        << 1 << QStringLiteral(u"Dvor\u030C\u00E1k") << QStringLiteral(u"Dvor\u00E1k")
+        << QStringList{QStringLiteral(u"'\u0159' written as 'r'")} << -1;
+    QTest::newRow("Cyrillic, keeping the marks the page holds")
+        << 2 << QStringLiteral(u"\u0416\u0443\u043A") << QStringLiteral(u"\u017Duk")
+        << QStringList{QStringLiteral(u"'\u0416' written as '\u017D'"),
+                       QStringLiteral(u"'\u0443' written as 'u'"),
+                       QStringLiteral(u"'\u043A' written as 'k'")}
+        << -1;
+    QTest::newRow("Cyrillic down to ASCII")
+        << 1 << QStringLiteral(u"\u0416") << QStringLiteral("Z")
+        << QStringList{QStringLiteral(u"'\u0416' written as 'Z'")} << -1;
+    // A Han character is read one way in Chinese and another in Japanese.
+    QTest::newRow("Han has no Latin form")
+        << 1 << QStringLiteral(u"\u0141\u738B") << QStringLiteral("L")
+        << QStringList{QStringLiteral(u"'\u0141' written as 'L'")} << 1;
+    QTest::newRow("the place is the given one after a longer form")
+        << 5 << QStringLiteral(u"\u00DF\u738B") << QStringLiteral("ss")
+        << QStringList{QStringLiteral(u"'\u00DF' written as 'ss'")} << 1;
+    QTest::newRow("control characters and emoji stay refused")
+        << 1 << QStringLiteral(u"a\tb\U0001F600") << QStringLiteral("ab") << QStringList{} << 1;
+}
+
+void MessageRulesTest::transliterated()
+{
+    QFETCH(int, codePage);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(QStringList, changes);
+    QFETCH(int, firstRefused);
+    const IsoCodePage page(codePage);
+    const MessageText rules(page);
+    const Transliteration closest;
+    const MessageText::Filtered filtered = rules.filter(text, 0, &closest);
+    QCOMPARE(filtered.text, written);
+    QCOMPARE(filtered.transliterated, changes);
+    QCOMPARE(filtered.firstDropped, firstRefused);
+    QCOMPARE(rules.firstRefused(text, &closest), firstRefused);
 }
 
 void MessageRulesTest::encodeAndDecode()

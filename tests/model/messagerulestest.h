@@ -13,5 +13,7 @@ private slots:
     void filter_data();
     void filter();
     void refusal();
+    void transliterated_data();
+    void transliterated();
     void encodeAndDecode();
 };
