@@ -17,7 +17,7 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {log, skipRefused, overwrite, json, dryRun, codePage};
+            return {log, skipRefused, overwrite, json, dryRun, codePage, encoding, separator};
         }
 
         QCommandLineOption log;
@@ -26,6 +26,8 @@ public:
         QCommandLineOption json;
         QCommandLineOption dryRun;
         QCommandLineOption codePage;
+        QCommandLineOption encoding;
+        QCommandLineOption separator;
     };
 
     static ExitCode run(const QStringList& arguments);

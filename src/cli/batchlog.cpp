@@ -44,15 +44,30 @@ bool BatchLog::open(const QString& path, bool toStandardOutput, QString& error)
     return true;
 }
 
-bool BatchLog::write(QJsonObject event, QString& error)
+QByteArray BatchLog::lineOf(QJsonObject event)
 {
     event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-    const QByteArray text = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
-    if (echo) {
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-        if (!OutputFile::flushStandardOutput(error))
-            return false;
-    }
+    return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool BatchLog::echoed(const QByteArray& line, QString& error) const
+{
+    if (!echo)
+        return true;
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    return OutputFile::flushStandardOutput(error);
+}
+
+bool BatchLog::tell(QJsonObject event, QString& error)
+{
+    return echoed(lineOf(std::move(event)), error);
+}
+
+bool BatchLog::write(QJsonObject event, QString& error)
+{
+    const QByteArray text = lineOf(std::move(event));
+    if (!echoed(text, error))
+        return false;
     if (!file.isOpen())
         return true;
     if (file.write(text) != text.size() || !file.flush() || ::fsync(file.handle()) != 0) {

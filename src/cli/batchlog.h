@@ -20,8 +20,16 @@ public:
 
     // Writes `event` with the time in front; false with `error` when it could not be kept.
     [[nodiscard]] bool write(QJsonObject event, QString& error);
+    // Writes `event` to standard output only, when the lines go there: what a run says of its
+    // list, which a later run says again and the log need not keep.
+    [[nodiscard]] bool tell(QJsonObject event, QString& error);
 
 private:
+    // `event` with the time, as one line.
+    static QByteArray lineOf(QJsonObject event);
+    // Writes `line` to standard output when the lines go there.
+    [[nodiscard]] bool echoed(const QByteArray& line, QString& error) const;
+
     QFile file;
     bool echo = false;
     QSet<int> done;

@@ -5,7 +5,11 @@
 #include "messagetemplate.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class GlyphSource;
 
@@ -14,11 +18,24 @@ class GlyphSource;
 class BatchRows
 {
 public:
-    // Reads the table and the template; false with `error` naming the file and the place.
+    // Reads the table, saved as `format` says, and the template; false with `error` naming the
+    // file and the place.
     [[nodiscard]] bool read(const QByteArray& templateJson, const QString& templateName,
-                            const QByteArray& csv, const QString& csvName, QString& error);
+                            const QByteArray& csv, const QString& csvName,
+                            const CsvTable::Format& format, QString& error);
 
+    // Every row, empty ones included, so that each keeps its number in the spreadsheet.
     int count() const { return static_cast<int>(table.rows.size()); }
+    // Whether `row` holds nothing but spaces: no attendee, neither checked nor written.
+    bool isEmpty(int row) const { return CsvTable::isBlank(table.rows.value(row - 1)); }
+    // What reading the list left out, for the summary: "2 empty rows and 1 empty column
+    // skipped"; empty when nothing was.
+    QString skipped() const;
+    // To be said before the start: the columns taken for a placeholder written otherwise.
+    const QStringList& notices() const { return messages.looseMatches(); }
+    // The rows that are the same field for field, empty ones left out: each group in order, the
+    // groups in the order of their first rows.
+    std::vector<QList<int>> sameRows() const;
     // What a person calls the row: its first text that a placeholder fills, such as "Ada
     // Lovelace"; empty when the template has none.
     QString nameOf(int row) const;

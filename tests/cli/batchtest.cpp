@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 #include <QTest>
 #include <QThread>
 
@@ -30,16 +31,18 @@ const QByteArray people = "name,company\r\n"
                           "Alan Turing,Bletchley\r\n"
                           "Grace Hopper,\"Navy, Reserve\"\r\n";
 
-// What each row is to leave on a badge: message 1 and 2 as the template fills them.
-const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper"};
-const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve"};
+// What each attendee is to leave on a badge: message 1 and 2 as the template fills them. The
+// first three are the rows of `people`.
+const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper",
+                        "\u00C9milie du Ch\u00E2telet"};
+const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve", "Acad\u00E9mie"};
 
 QString nodeOf(int index)
 {
     return QStringLiteral("/dev/hidraw%1").arg(7 + index);
 }
 
-// The badge's messages as dump shows them, and whether they are exactly row `row`'s: the two
+// The badge's messages as dump shows them, and whether they are exactly attendee `row`'s: the two
 // texts, message 2 in "freeze", brightness 2, every other message empty.
 bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
 {
@@ -90,6 +93,24 @@ QStringList events(const CliFixture& fixture)
 }
 
 using Desk = std::function<void(CliFixture&)>;
+
+// Badges plugged one after another, each held a while.
+Desk oneAfterAnother(int count)
+{
+    return [count](CliFixture& fixture) {
+        for (int index = 0; index < count; ++index) {
+            ScenarioBadge& badge = fixture.addBadge(nodeOf(index));
+            badge.appearAfterMs = index == 0 ? -1 : 2000 * index;
+            badge.goneAfterMs = 2000 * index + 1500;
+        }
+    };
+}
+
+QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Desk)
@@ -98,9 +119,13 @@ void BatchTest::desk_data()
 {
     QTest::addColumn<Desk>("desk");
     QTest::addColumn<int>("rows");
-    // Which row each badge holds at the end (0: none, left as it was).
+    // Which attendee each badge holds at the end (0: none, left as it was).
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("log");
+    // The list, when not the first `rows` of `people`; options, and what is said besides.
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("said");
 
     QTest::newRow("badge after badge")
         << Desk([](CliFixture& fixture) {
@@ -110,7 +135,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(2)).appearAfterMs = 4000;
            })
         << 3 << QList<int>{1, 2, 3}
-        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"};
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
+        << QByteArray() << QStringList{} << QStringList{};
     QTest::newRow("pulled mid-upload, the row goes to the next badge")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& slow = fixture.addBadge(nodeOf(0));
@@ -120,7 +146,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 1500;
            })
         << 1 << QList<int>{0, 1}
-        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{} << QStringList{};
     QTest::newRow("the same badge plugged again is left as it is")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& again = fixture.addBadge(nodeOf(0));
@@ -129,11 +156,14 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 3000;
            })
         << 2 << QList<int>{1, 2}
-        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"}
+        << QByteArray() << QStringList{} << QStringList{};
     QTest::newRow("two badges at once, a row each") << Desk([](CliFixture& fixture) {
         fixture.addBadge(nodeOf(0));
         fixture.addBadge(nodeOf(1));
-    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"};
+    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                                    << QByteArray() << QStringList{}
+                                                    << QStringList{};
     QTest::newRow("a reused badge keeps nothing of before") << Desk([](CliFixture& fixture) {
         // Last year's messages in every slot, brightness 5.
         QByteArray memory("\xAA\x55\x04\x00\x00\x00\x00\x00", 8);
@@ -142,7 +172,46 @@ void BatchTest::desk_data()
             memory.append(record).append(QByteArray((slot < 4 ? 256 : 512) - 7, '\0'));
         }
         fixture.addBadge(nodeOf(0)).memory = memory;
-    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"};
+    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
+                                                            << QByteArray() << QStringList{}
+                                                            << QStringList{};
+    QTest::newRow("a semicolon list")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray("name;company\r\nAda Lovelace;ACME, Inc.\r\nAlan Turing;Bletchley\r\n")
+        << QStringList{} << QStringList{};
+    const QString accented =
+        "name,company\r\nAda Lovelace,\"ACME, Inc.\"\r\n" + names[3] + "," + companies[3] + "\r\n";
+    QTest::newRow("a UTF-16 list")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 4}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << encoded(accented, QStringConverter::Utf16LE) << QStringList{} << QStringList{};
+    QTest::newRow("a Windows-1252 list with --encoding, tab given")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 4}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QString(accented).replace(u',', u'\t').replace("ACME\t", "ACME,").toLatin1()
+        << QStringList{"--encoding", "windows-1252", "--separator", "tab"} << QStringList{};
+    QTest::newRow("headers in another case and with spaces")
+        << oneAfterAnother(1) << 0 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
+        << QByteArray("Name ,COMPANY\r\nAda Lovelace,\"ACME, Inc.\"\r\n") << QStringList{}
+        << QStringList{"column \"Name \" taken for {name}",
+                       "column \"COMPANY\" taken for {company}"};
+    QTest::newRow("empty trailing columns and rows skipped")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "3 /dev/hidraw8 done"}
+        << QByteArray("name,company,,\r\nAda Lovelace,\"ACME, Inc.\",,\r\n,,,\r\n"
+                      "Alan Turing,Bletchley,,\r\n , ,,\r\n")
+        << QStringList{}
+        << QStringList{"batch: 2 of 2 rows done in this run, 0 left; 2 empty rows and 2 empty "
+                       "columns skipped"};
+    QTest::newRow("the same row twice is named, and each gets a badge")
+        << oneAfterAnother(3) << 0 << QList<int>{1, 2, 1}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
+        << QByteArray("name,company\r\nAda Lovelace,\"ACME, Inc.\"\r\nAlan Turing,Bletchley\r\n"
+                      "Ada Lovelace,\"ACME, Inc.\"\r\n")
+        << QStringList{"--json"}
+        << QStringList{"rows 1 and 3 are the same: Ada Lovelace; each gets a badge",
+                       "\"result\":\"same rows\",\"rows\":[1,3]"};
 }
 
 void BatchTest::desk()
@@ -151,18 +220,23 @@ void BatchTest::desk()
     QFETCH(int, rows);
     QFETCH(QList<int>, held);
     QFETCH(QStringList, log);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, said);
     CliFixture fixture;
     desk(fixture);
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
-    const QList<QByteArray> lines = people.split('\n');
-    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
-    // Only the first `rows` rows.
-    QByteArray table = "name,company\r\n";
-    for (int row = 1; row <= rows; ++row)
+    // Unless given, the first `rows` rows.
+    QByteArray table = list.isEmpty() ? QByteArray("name,company\r\n") : list;
+    for (int row = 1; list.isEmpty() && row <= rows; ++row)
         table += QStringLiteral("%1,\"%2\"\r\n").arg(names[row - 1], companies[row - 1]).toUtf8();
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), table));
-    const CliRun run = fixture.run({"batch", "t.json", "p.csv", "--log", "batch.log"});
+    const CliRun run =
+        fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    for (const QString& words : said)
+        QVERIFY2(run.err.contains(words) || run.out.contains(words),
+                 qPrintable(words + "\n" + run.err + run.out));
     QVERIFY2(events(fixture) == log, qPrintable(events(fixture).join(", ") + "\n" + run.err));
     for (int index = 0; index < held.size(); ++index) {
         if (held[index] == 0)
@@ -226,7 +300,7 @@ void BatchTest::eachPictureIsReadOnce()
     BatchRows rows;
     QString error;
     QVERIFY2(rows.read(templateJson, dir.filePath(QStringLiteral("badge.json")),
-                       "first\nAda\nAlan\nGrace\n", QStringLiteral("people.csv"), error),
+                       "first\nAda\nAlan\nGrace\n", QStringLiteral("people.csv"), {}, error),
              qPrintable(error));
     const BadgeDescriptor descriptor = usualBadge(UsualCodePage);
     GlyphSource fonts;
@@ -294,6 +368,31 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a long column name quoted at 60 characters")
         << nameTemplate << "name," + longField + "," + longField + "\nA,B,C\n"
         << QStringList{} << 2 << "p.csv: header, column 3: \"" + cut + "\" is there twice";
+    QTest::newRow("not UTF-8, the fix named")
+        << nameTemplate << QByteArray("name,company\nAda,A\nZo\xEB,B\n") << QStringList{} << 2
+        << "p.csv: the list is not valid UTF-8 (line 3): save it as UTF-8, or give --encoding";
+    QTest::newRow("not valid in the encoding given")
+        << nameTemplate << QByteArray("name,company\nA\x81,B\n")
+        << QStringList{"--encoding", "windows-1252"} << 2
+        << "p.csv: the list is not valid windows-1252 (line 2): save it as UTF-8, or give the "
+           "--encoding it is saved in";
+    QTest::newRow("an encoding the system cannot read")
+        << nameTemplate << QByteArray("name,company\nAda,A\n")
+        << QStringList{"--encoding", "UTF-8//IGNORE"} << 2
+        << "--encoding: the system cannot read \"UTF-8//IGNORE\"";
+    QTest::newRow("a separator there is none of")
+        << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--separator", "|"}
+        << 2 << "--separator must be \",\", \";\" or tab, not \"|\"";
+    QTest::newRow("two columns a placeholder could be")
+        << nameTemplate << QByteArray("Name,name ,company\nA,B,C\n") << QStringList{} << 2
+        << "t.json: message 1: {name} could be column \"Name\" or \"name \"; rename one";
+    QTest::newRow("a last column with no name but fields")
+        << nameTemplate << QByteArray("name,company,\nAda,A,x\n") << QStringList{} << 2
+        << "p.csv: header, column 3: a column needs a name";
+    QTest::newRow("empty rows are no rows")
+        << nameTemplate << QByteArray("name,company\nAda,A\n,\n")
+        << QStringList{"--dry-run", "--codepage", "1"} << 0
+        << "batch: 1 of 1 row can be written, 0 refused; 1 empty row skipped";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
@@ -328,6 +427,20 @@ void BatchTest::csv_data()
                                                 << QList<QStringList>{{"a", "b"}, {"1", "2"}};
     QTest::newRow("spaces kept, no last line break")
         << QByteArray("a,b\n x , y") << QList<QStringList>{{"a", "b"}, {" x ", " y"}};
+    QTest::newRow("semicolons, the one the header holds")
+        << QByteArray("a;b\n1,5;2\n") << QList<QStringList>{{"a", "b"}, {"1,5", "2"}};
+    QTest::newRow("tabs, separators in quotes not counted")
+        << QByteArray("\"a;b;c\"\td\n1\t2\n") << QList<QStringList>{{"a;b;c", "d"}, {"1", "2"}};
+    QTest::newRow("as many commas as semicolons: commas")
+        << QByteArray("a,b;c\n1,2;3\n") << QList<QStringList>{{"a", "b;c"}, {"1", "2;3"}};
+    QTest::newRow("UTF-16 big-endian with a mark")
+        << encoded("a,b\n\u00E9,\U0001F600\n", QStringConverter::Utf16BE)
+        << QList<QStringList>{{"a", "b"}, {"\u00E9", "\U0001F600"}};
+    QTest::newRow("UTF-32 little-endian with a mark")
+        << encoded("a\n\u00E9\n", QStringConverter::Utf32LE)
+        << QList<QStringList>{{"a"}, {"\u00E9"}};
+    QTest::newRow("a blank column at the end left out, a blank row kept")
+        << QByteArray("a, \n,\n") << QList<QStringList>{{"a"}, {""}};
     QTest::newRow("UTF-8 letters")
         << QByteArray("n\nZo\xC3\xAB\n") << QList<QStringList>{{"n"}, {"Zo\u00EB"}};
 }
@@ -338,6 +451,6 @@ void BatchTest::csv()
     QFETCH(QList<QStringList>, rows);
     CsvTable table;
     QString error;
-    QVERIFY2(CsvTable::parse(bytes, table, error), qPrintable(error));
+    QVERIFY2(CsvTable::parse(bytes, {}, table, error), qPrintable(error));
     QCOMPARE(QList<QStringList>{table.header} + table.rows, rows);
 }
