@@ -2,6 +2,7 @@
 #include "quotedpart.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <csv.h>
 
@@ -20,9 +21,11 @@ struct Reading {
 void takeField(void* field, std::size_t size, void* data)
 {
     auto* reading = static_cast<Reading*>(data);
-    // The text was found valid UTF-8 whole.
-    reading->record << QString::fromUtf8(static_cast<const char*>(field),
-                                         static_cast<qsizetype>(size));
+    // The text was found valid UTF-8 whole. A mark at a field's start is the field's own: the
+    // file's was left out before.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    reading->record << decoder.decode(
+        QByteArrayView(static_cast<const char*>(field), static_cast<qsizetype>(size)));
 }
 
 void endRecord(int, void* data)
