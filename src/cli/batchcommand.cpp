@@ -176,7 +176,8 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                        "brace)."));
     command.parser.addPositionalArgument(QStringLiteral("PEOPLE.csv"),
                                          QStringLiteral("The rows, with a header of column names "
-                                                        "(RFC 4180, UTF-8)."));
+                                                        "(RFC 4180; UTF-8 unless a byte order "
+                                                        "mark or --encoding says otherwise)."));
     const Options own;
     command.parser.addOption(command.device);
     command.parser.addOptions(own.all());
