@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CsvTable table;
     QString error;
-    if (!CsvTable::parse(input, table, error)) {
+    if (!CsvTable::parse(input, {}, table, error)) {
         fuzzCheck(!error.isEmpty() && error.size() <= MaxErrorLength,
                   "a refused table says why, briefly");
         return 0;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(row.size() == table.header.size(), "every row is as wide as the header");
 
     CsvTable again;
-    fuzzCheck(CsvTable::parse(csvOf(table), again, error), "a table written back is read");
+    fuzzCheck(CsvTable::parse(csvOf(table), {}, again, error), "a table written back is read");
     fuzzCheck(again.header == table.header && again.rows == table.rows,
               "a table written back reads the same");
     return 0;

@@ -13,11 +13,14 @@
 #include "hidrawbackend.h"
 #include "inputfile.h"
 #include "isocodepage.h"
+#include "quotedpart.h"
+#include "textencoding.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "usualbadge.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QMap>
 
 #include <cstdio>
@@ -54,6 +57,67 @@ bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, Q
     return false;
 }
 
+// How PEOPLE.csv is saved, as the options give it; false, said on standard error, for a
+// separator or an encoding that cannot be.
+bool listFormat(const CommandLine& command, const BatchCommand::Options& own,
+                CsvTable::Format& format)
+{
+    if (command.parser.isSet(own.separator)) {
+        const QString given = command.parser.value(own.separator);
+        if (given == QLatin1String(",") || given == QLatin1String(";"))
+            format.separator = given.at(0).toLatin1();
+        else if (given == QLatin1String("tab") || given == QLatin1String("\t"))
+            format.separator = '\t';
+        else {
+            CommandLine::fail(QStringLiteral("--separator must be \",\", \";\" or tab, not \"%1\"")
+                                  .arg(quotedPart(given)));
+            return false;
+        }
+    }
+    if (command.parser.isSet(own.encoding)) {
+        TextEncoding encoding;
+        QString error;
+        if (!TextEncoding::named(command.parser.value(own.encoding), encoding, error)) {
+            CommandLine::fail(error);
+            return false;
+        }
+        format.encoding = encoding;
+    }
+    return true;
+}
+
+// "rows 4 and 9", "rows 4, 9 and 12".
+QString rowsWords(const QList<int>& group)
+{
+    QStringList numbers;
+    for (const int row : group)
+        numbers << QString::number(row);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("rows %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+// Says each group of rows that are the same, on standard error and as a JSON line: an event may
+// well have two people of one name, so each still gets a badge.
+bool nameSameRows(const BatchRows& rows, BatchLog& log, QString& error)
+{
+    for (const QList<int>& group : rows.sameRows()) {
+        const QString name = rows.nameOf(group.constFirst());
+        CommandLine::note(
+            QStringLiteral("%1 are the same%2; each gets a badge")
+                .arg(rowsWords(group),
+                     name.isEmpty() ? QString() : QStringLiteral(": ") + quotedPart(name)));
+        QJsonArray numbers;
+        for (const int row : group)
+            numbers.append(row);
+        if (!log.tell({{QStringLiteral("rows"), numbers},
+                       {QStringLiteral("fields"), rows.fieldsOf(group.constFirst())},
+                       {QStringLiteral("result"), QStringLiteral("same rows")}},
+                      error))
+            return false;
+    }
+    return true;
+}
+
 // Asks the person at the terminal; false for anything but yes.
 bool goOnWithout(int refused)
 {
@@ -83,7 +147,17 @@ BatchCommand::Options::Options()
       codePage(QStringLiteral("codepage"),
                QStringLiteral("Check the rows against the usual badge of ISO-8859-N, 1 to 15, "
                               "instead of the first badge plugged in."),
-               QStringLiteral("N"))
+               QStringLiteral("N")),
+      encoding(
+          QStringLiteral("encoding"),
+          QStringLiteral("The encoding PEOPLE.csv is saved in, as iconv names it (WINDOWS-1252, "
+                         "ISO-8859-2, ...); otherwise UTF-8, or UTF-16 with a byte order "
+                         "mark."),
+          QStringLiteral("name")),
+      separator(QStringLiteral("separator"),
+                QStringLiteral("The separator of PEOPLE.csv: \",\", \";\" or tab; otherwise the "
+                               "one its header line holds."),
+                QStringLiteral("C"))
 {
 }
 
@@ -102,7 +176,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                        "brace)."));
     command.parser.addPositionalArgument(QStringLiteral("PEOPLE.csv"),
                                          QStringLiteral("The rows, with a header of column names "
-                                                        "(RFC 4180, UTF-8)."));
+                                                        "(RFC 4180; UTF-8 unless a byte order "
+                                                        "mark or --encoding says otherwise)."));
     const Options own;
     command.parser.addOption(command.device);
     command.parser.addOptions(own.all());
@@ -116,7 +191,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         return ExitCode::BadInput;
     }
     int page = 0;
-    if (!command.codePage(own.codePage, page))
+    CsvTable::Format format;
+    if (!command.codePage(own.codePage, page) || !listFormat(command, own, format))
         return ExitCode::BadInput;
     QByteArray templateJson;
     QByteArray csv;
@@ -124,7 +200,7 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
     BatchRows rows;
     BatchLog log;
     if (!InputFile::read(files[0], templateJson, error) || !InputFile::read(files[1], csv, error) ||
-        !rows.read(templateJson, files[0], csv, files[1], error) ||
+        !rows.read(templateJson, files[0], csv, files[1], format, error) ||
         !log.open(command.parser.value(own.log), command.parser.isSet(own.json), error)) {
         CommandLine::fail(error);
         return ExitCode::BadInput;
@@ -133,6 +209,12 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         CommandLine::note(cut);
     if (command.parser.isSet(own.transliterate))
         rows.transliterate();
+    for (const QString& notice : rows.notices())
+        CommandLine::note(notice);
+    if (!nameSameRows(rows, log, error)) {
+        CommandLine::fail(error);
+        return ExitCode::WriteFailed;
+    }
 
     HidrawBackend backend;
     CliBadge badge(backend);
@@ -154,7 +236,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
     std::deque<int> queue;
     int refused = 0;
     int transliterated = 0;
+    int attendees = 0;
     for (int row = 1; row <= rows.count(); ++row) {
+        if (rows.isEmpty(row))
+            continue;
+        ++attendees;
         BadgeContent content;
         QStringList changes;
         if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error, &changes)) {
@@ -181,12 +267,15 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
             }
         }
     }
+    const QString skipped = rows.skipped();
     if (command.parser.isSet(own.dryRun)) {
-        CommandLine::note(QStringLiteral("batch: %1 of %2 can be written, %3 refused%4")
-                              .arg(rows.count() - refused)
-                              .arg(counted(rows.count(), "row"))
-                              .arg(refused)
-                              .arg(BatchRows::transliteratedWords(transliterated)));
+        CommandLine::note(
+            QStringLiteral("batch: %1 of %2 can be written, %3 refused%4")
+                .arg(attendees - refused)
+                .arg(counted(attendees, "row"))
+                .arg(refused)
+                .arg(BatchRows::transliteratedWords(transliterated) +
+                     (skipped.isEmpty() ? QString() : QStringLiteral("; ") + skipped)));
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
     if (refused > 0 && !command.parser.isSet(own.skipRefused)) {
@@ -204,7 +293,7 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                                                    rows.title(queue.front())));
 
     BatchRun run(rows, log, badge, fonts, caught,
-                 {command.parser.isSet(own.overwrite), command.wantedDevice(), refused});
+                 {command.parser.isSet(own.overwrite), command.wantedDevice(), refused, skipped});
     running = &run;
     code = run.run(queue, log.doneBefore());
     running = nullptr;

@@ -20,7 +20,8 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {log, skipRefused, overwrite, json, dryRun, codePage, transliterate};
+            return {log,      skipRefused,   overwrite, json,     dryRun,
+                    codePage, transliterate, encoding,  separator};
         }
 
         QCommandLineOption log;
@@ -30,6 +31,8 @@ public:
         QCommandLineOption dryRun;
         QCommandLineOption codePage;
         QCommandLineOption transliterate = transliterateOption();
+        QCommandLineOption encoding;
+        QCommandLineOption separator;
     };
 
     static ExitCode run(const QStringList& arguments, TerminationSignals& termination);

@@ -115,21 +115,36 @@ QStringList BatchLog::cutLineNotices() const
     return notices;
 }
 
-bool BatchLog::write(QJsonObject event, QString& error)
+QByteArray BatchLog::lineOf(QJsonObject event)
 {
     event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-    const QByteArray text = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool BatchLog::echoed(const QByteArray& line, QString& error) const
+{
+    QString why;
+    if (echo && !OutputFile::write({}, line, why)) {
+        error = QStringLiteral("the log lines could not be written to ") + why;
+        return false;
+    }
+    return true;
+}
+
+bool BatchLog::tell(QJsonObject event, QString& error)
+{
+    return echoed(lineOf(std::move(event)), error);
+}
+
+bool BatchLog::write(QJsonObject event, QString& error)
+{
+    const QByteArray text = lineOf(std::move(event));
     // The file first: a closed pipe on standard output must not cost the line a resume reads.
     if (descriptor >= 0 && !append(text, error)) {
         error = QStringLiteral("the log %1 could not be written: %2").arg(path, error);
         return false;
     }
-    QString why;
-    if (echo && !OutputFile::write({}, text, why)) {
-        error = QStringLiteral("the log lines could not be written to ") + why;
-        return false;
-    }
-    return true;
+    return echoed(text, error);
 }
 
 bool BatchLog::append(const QByteArray& text, QString& error)

@@ -32,6 +32,9 @@ public:
     // Writes `event` with the time in front, on a line of its own; false with `error` when it
     // could not be kept.
     [[nodiscard]] bool write(QJsonObject event, QString& error);
+    // Writes `event` to standard output only, when the lines go there: what a run says of its
+    // list, which a later run says again and the log need not keep.
+    [[nodiscard]] bool tell(QJsonObject event, QString& error);
 
 private:
     [[nodiscard]] bool lock(QString& error);
@@ -39,6 +42,10 @@ private:
 
     QString path;
     int descriptor = -1;
+    // `event` with the time, as one line.
+    static QByteArray lineOf(QJsonObject event);
+    // Writes `line` to standard output when the lines go there.
+    [[nodiscard]] bool echoed(const QByteArray& line, QString& error) const;
     bool echo = false;
     BatchLogHistory history;
     // Whether the end that an earlier run left has been made the end of a line.

@@ -1,5 +1,6 @@
 #include "batchrows.h"
 
+#include "counted.h"
 #include "drawntext.h"
 #include "glyphsource.h"
 #include "isocodepage.h"
@@ -9,10 +10,15 @@
 #include "quotedpart.h"
 #include "transliteration.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 bool BatchRows::read(const QByteArray& templateJson, const QString& templateName,
-                     const QByteArray& csv, const QString& csvName, QString& error)
+                     const QByteArray& csv, const QString& csvName, const CsvTable::Format& format,
+                     QString& error)
 {
-    if (!CsvTable::parse(csv, table, error)) {
+    if (!CsvTable::parse(csv, format, table, error)) {
         error = QStringLiteral("%1: %2").arg(csvName, error);
         return false;
     }
@@ -32,6 +38,43 @@ void BatchRows::transliterate()
 QString BatchRows::transliteratedWords(int rows)
 {
     return rows == 0 ? QString() : QStringLiteral(", %1 transliterated").arg(rows);
+}
+
+QString BatchRows::skipped() const
+{
+    int emptyRows = 0;
+    for (int row = 1; row <= count(); ++row)
+        emptyRows += isEmpty(row) ? 1 : 0;
+    QStringList parts;
+    if (emptyRows > 0)
+        parts << counted(emptyRows, "empty row");
+    if (table.emptyColumns > 0)
+        parts << counted(table.emptyColumns, "empty column");
+    return parts.isEmpty() ? QString()
+                           : parts.join(QStringLiteral(" and ")) + QStringLiteral(" skipped");
+}
+
+std::vector<QList<int>> BatchRows::sameRows() const
+{
+    // Looked up by the whole row rather than compared pairwise: a list may hold many thousands.
+    QHash<QStringList, std::size_t> groupOf;
+    std::vector<QList<int>> groups;
+    for (int row = 1; row <= count(); ++row) {
+        if (isEmpty(row))
+            continue;
+        const QStringList& fields = table.rows[row - 1];
+        const auto found = groupOf.constFind(fields);
+        if (found != groupOf.constEnd()) {
+            groups[*found] << row;
+            continue;
+        }
+        groupOf.insert(fields, groups.size());
+        groups.push_back({row});
+    }
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [](const QList<int>& group) { return group.size() < 2; }),
+                 groups.end());
+    return groups;
 }
 
 QString BatchRows::nameOf(int row) const

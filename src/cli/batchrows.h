@@ -5,10 +5,12 @@
 #include "messagetemplate.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class GlyphSource;
 class Transliteration;
@@ -18,16 +20,29 @@ class Transliteration;
 class BatchRows
 {
 public:
-    // Reads the table and the template; false with `error` naming the file and the place.
+    // Reads the table, saved as `format` says, and the template; false with `error` naming the
+    // file and the place.
     [[nodiscard]] bool read(const QByteArray& templateJson, const QString& templateName,
-                            const QByteArray& csv, const QString& csvName, QString& error);
+                            const QByteArray& csv, const QString& csvName,
+                            const CsvTable::Format& format, QString& error);
     // From now on a character the badge's code page lacks is written as the closest ones it
     // holds, where there are some (--transliterate).
     void transliterate();
     // ", 3 transliterated", for a summary of rows; empty for none.
     static QString transliteratedWords(int rows);
 
+    // Every row, empty ones included, so that each keeps its number in the spreadsheet.
     int count() const { return static_cast<int>(table.rows.size()); }
+    // Whether `row` holds nothing but spaces: no attendee, neither checked nor written.
+    bool isEmpty(int row) const { return CsvTable::isBlank(table.rows.value(row - 1)); }
+    // What reading the list left out, for the summary: "2 empty rows and 1 empty column
+    // skipped"; empty when nothing was.
+    QString skipped() const;
+    // To be said before the start: the columns taken for a placeholder written otherwise.
+    const QStringList& notices() const { return messages.looseMatches(); }
+    // The rows that are the same field for field, empty ones left out: each group in order, the
+    // groups in the order of their first rows.
+    std::vector<QList<int>> sameRows() const;
     // What a person calls the row: its first text that a placeholder fills, such as "Ada
     // Lovelace"; empty when the template has none.
     QString nameOf(int row) const;

@@ -55,11 +55,13 @@ ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
             break;
     }
     const int left = static_cast<int>(queue.size());
-    CommandLine::note(QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
-                          .arg(total - left)
-                          .arg(total)
-                          .arg(left)
-                          .arg(BatchRows::transliteratedWords(transliteratedHere)));
+    CommandLine::note(
+        QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
+            .arg(total - left)
+            .arg(total)
+            .arg(left)
+            .arg(BatchRows::transliteratedWords(transliteratedHere) +
+                 (options.skipped.isEmpty() ? QString() : QStringLiteral("; ") + options.skipped)));
     if (logFailed)
         return ExitCode::WriteFailed;
     if (caught.any())

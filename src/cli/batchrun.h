@@ -29,6 +29,8 @@ public:
         QString device;
         // Rows left out for the badge cannot take them, for the status line.
         int refused = 0;
+        // What reading the list left out, for the summary: "2 empty rows skipped".
+        QString skipped;
     };
 
     BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,

@@ -43,6 +43,12 @@ bool piecesOf(const QString& text, std::vector<Piece>& pieces, QString& error)
     return true;
 }
 
+// What a column's name and a placeholder are compared as.
+QString folded(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
 // The "messages" entries, each with its slot: from "message" or its place, as the file reads it.
 int slotOf(const QJsonObject& entry, int index)
 {
@@ -60,10 +66,16 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         return false;
     result = MessageTemplate{};
     result.document = QJsonDocument::fromJson(json).object();
+    result.header = columns;
     result.columnIndex.reserve(columns.size());
+    // A second column of the same folded name, to refuse a placeholder that could be either.
+    QHash<QString, qsizetype> alsoNamed;
     for (qsizetype index = 0; index < columns.size(); ++index) {
-        if (!result.columnIndex.contains(columns[index]))
-            result.columnIndex.insert(columns[index], index);
+        const QString name = folded(columns[index]);
+        if (!result.columnIndex.contains(name))
+            result.columnIndex.insert(name, index);
+        else if (!alsoNamed.contains(name))
+            alsoNamed.insert(name, index);
     }
     const QJsonArray messages = result.document.value(QStringLiteral("messages")).toArray();
     for (int index = 0; index < messages.size(); ++index) {
@@ -80,14 +92,26 @@ bool MessageTemplate::parse(const QByteArray& json, const QStringList& columns,
         for (const Piece& piece : pieces) {
             if (!piece.isColumn)
                 continue;
-            if (!result.columnIndex.contains(piece.text)) {
+            const QString name = folded(piece.text);
+            if (!result.columnIndex.contains(name)) {
                 error = QStringLiteral("%1: no column \"%2\"; the columns are %3")
                             .arg(where, quotedPart(piece.text),
                                  quotedPart(columns.join(QStringLiteral(", "))));
                 return false;
             }
-            if (!result.used.contains(piece.text))
-                result.used << piece.text;
+            const QString& column = columns[result.columnIndex.value(name)];
+            if (alsoNamed.contains(name)) {
+                error = QStringLiteral("%1: {%2} could be column \"%3\" or \"%4\"; rename one")
+                            .arg(where, quotedPart(piece.text), quotedPart(column),
+                                 quotedPart(columns[alsoNamed.value(name)]));
+                return false;
+            }
+            if (result.used.contains(column))
+                continue;
+            result.used << column;
+            if (column != piece.text)
+                result.loose << QStringLiteral("column \"%1\" taken for {%2}")
+                                    .arg(quotedPart(column), quotedPart(piece.text));
         }
     }
     return true;
@@ -109,11 +133,11 @@ bool MessageTemplate::fill(const QStringList& row, Filled& filled, QString& erro
         QString filledText;
         auto& spans = filled.spans[static_cast<std::size_t>(slotOf(entry, index))];
         for (const Piece& piece : pieces) {
-            const QString value =
-                piece.isColumn ? row.value(columnIndex.value(piece.text)) : piece.text;
+            const qsizetype column = piece.isColumn ? columnIndex.value(folded(piece.text)) : -1;
+            const QString value = piece.isColumn ? row.value(column) : piece.text;
             if (piece.isColumn)
                 spans.push_back({static_cast<int>(filledText.size()),
-                                 static_cast<int>(value.size()), piece.text});
+                                 static_cast<int>(value.size()), header.value(column)});
             filledText += value;
         }
         entry.insert(QStringLiteral("text"), filledText);

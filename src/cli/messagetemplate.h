@@ -12,8 +12,9 @@
 #include <vector>
 
 // A message file whose "text" values hold `{column}` placeholders, filled from one row of a
-// table at a time (`{{` and `}}` stand for a brace). Everything else is read as the message
-// file reads it.
+// table at a time (`{{` and `}}` stand for a brace). A placeholder names its column in any case,
+// with spaces around it or not, as spreadsheets are typed. Everything else is read as the
+// message file reads it.
 class MessageTemplate
 {
 public:
@@ -30,12 +31,16 @@ public:
     };
 
     // Reads the template and checks every placeholder against `columns`; false with `error`
-    // naming the message and the placeholder, or the message file's own error.
+    // naming the message and the placeholder (none, or two columns it could be), or the message
+    // file's own error.
     [[nodiscard]] static bool parse(const QByteArray& json, const QStringList& columns,
                                     MessageTemplate& result, QString& error);
 
-    // The columns the placeholders name, in the order they first come.
+    // The columns the placeholders name, as the header writes them, in the order they first come.
     const QStringList& usedColumns() const { return used; }
+    // A notice for each placeholder that names its column otherwise than the header writes it:
+    // `column "Name " taken for {name}`.
+    const QStringList& looseMatches() const { return loose; }
 
     // The template filled with `row`, whose fields stand in the order of `columns`. Each value
     // goes in as it is: the rules of the message file take it exactly where the badge can hold
@@ -44,7 +49,10 @@ public:
 
 private:
     QJsonObject document;
-    // Each column's place in a row, looked up by name: a table may have many thousand columns.
+    // Each column's place in a row, looked up by its folded name: a table may have many thousand
+    // columns.
     QHash<QString, qsizetype> columnIndex;
+    QStringList header;
     QStringList used;
+    QStringList loose;
 };

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTest>
 #include <QThread>
 
@@ -37,9 +38,11 @@ const QByteArray people = "name,company\r\n"
                           "Alan Turing,Bletchley\r\n"
                           "Grace Hopper,\"Navy, Reserve\"\r\n";
 
-// What each row is to leave on a badge: message 1 and 2 as the template fills them.
-const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper"};
-const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve"};
+// What each attendee is to leave on a badge: message 1 and 2 as the template fills them. The
+// first three are the rows of `people`.
+const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper",
+                        "\u00C9milie du Ch\u00E2telet"};
+const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve", "Acad\u00E9mie"};
 
 QString nodeOf(int index)
 {
@@ -138,14 +141,18 @@ void startUntilWriting(CliFixture& fixture, const QStringList& arguments)
 
 using Desk = std::function<void(CliFixture&)>;
 
-// Three badges of ISO-8859-`codePage`, one after another.
-Desk oneAfterAnother(int codePage)
+// `count` badges plugged one after another, each held a while; of ISO-8859-`codePage`, or the
+// usual badge for 0.
+Desk oneAfterAnother(int count, int codePage = 0)
 {
-    return [codePage](CliFixture& fixture) {
-        const QString serial =
-            SimulatedBadge::descriptor(static_cast<std::uint16_t>(codePage), 8, 8, 256, 512);
-        for (int index = 0; index < 3; ++index) {
-            ScenarioBadge& badge = fixture.addBadge(nodeOf(index), serial);
+    return [count, codePage](CliFixture& fixture) {
+        for (int index = 0; index < count; ++index) {
+            ScenarioBadge& badge =
+                codePage == 0
+                    ? fixture.addBadge(nodeOf(index))
+                    : fixture.addBadge(nodeOf(index),
+                                       SimulatedBadge::descriptor(
+                                           static_cast<std::uint16_t>(codePage), 8, 8, 256, 512));
             badge.appearAfterMs = index == 0 ? -1 : 2000 * index;
             badge.goneAfterMs = 2000 * index + 1500;
         }
@@ -155,6 +162,12 @@ Desk oneAfterAnother(int codePage)
 // Names that ISO-8859-1 lacks a letter or a mark of, and one that no Latin page holds.
 const QStringList foreignNames{"\u0141ukasz Nowak", "O\u2019Brien", "Dvo\u0159\u00E1k",
                                "\u738B\u82B3"};
+
+QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Desk)
@@ -163,15 +176,17 @@ void BatchTest::desk_data()
 {
     QTest::addColumn<Desk>("desk");
     QTest::addColumn<int>("rows");
-    // Which row each badge holds at the end (0: none, left as it was).
+    // Which attendee each badge holds at the end (0: none, left as it was).
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<QStringList>("arguments");
+    // The list, when not the first `rows` of `people`, and the options.
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("options");
     // The names in the table, and as a badge holds them; empty for the usual ones.
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("written");
-    // A line standard error holds.
-    QTest::addColumn<QString>("said");
+    // Lines standard error or standard output hold.
+    QTest::addColumn<QStringList>("said");
     const QString adaDone = QStringLiteral("row 1 (Ada Lovelace) done: take the badge away");
 
     QTest::newRow("badge after badge")
@@ -183,7 +198,7 @@ void BatchTest::desk_data()
            })
         << 3 << QList<int>{1, 2, 3}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
-        << QStringList{} << QStringList{} << QStringList{} << adaDone;
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
     QTest::newRow("pulled mid-upload, the row goes to the next badge")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& slow = fixture.addBadge(nodeOf(0));
@@ -193,8 +208,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 1500;
            })
         << 1 << QList<int>{0, 1}
-        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QStringList{}
-        << QStringList{} << QStringList{} << adaDone;
+        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
     QTest::newRow("the same badge plugged again is left as it is")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& again = fixture.addBadge(nodeOf(0));
@@ -204,42 +219,84 @@ void BatchTest::desk_data()
            })
         << 2 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"}
-        << QStringList{} << QStringList{} << QStringList{} << adaDone;
-    QTest::newRow("two badges at once, a row each") << Desk([](CliFixture& fixture) {
-        fixture.addBadge(nodeOf(0));
-        fixture.addBadge(nodeOf(1));
-    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
-                                                    << QStringList{} << QStringList{}
-                                                    << QStringList{} << adaDone;
-    QTest::newRow("a reused badge keeps nothing of before") << Desk([](CliFixture& fixture) {
-        // Last year's messages in every slot, brightness 5.
-        QByteArray memory("\xAA\x55\x04\x00\x00\x00\x00\x00", 8);
-        for (int slot = 0; slot < 6; ++slot) {
-            QByteArray record("\x03\x02\x03\x00OLD", 7);
-            memory.append(record).append(QByteArray((slot < 4 ? 256 : 512) - 7, '\0'));
-        }
-        fixture.addBadge(nodeOf(0)).memory = memory;
-    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
-                                                            << QStringList{} << QStringList{}
-                                                            << QStringList{} << adaDone;
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
+    QTest::newRow("two badges at once, a row each")
+        << Desk([](CliFixture& fixture) {
+               fixture.addBadge(nodeOf(0));
+               fixture.addBadge(nodeOf(1));
+           })
+        << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
+    QTest::newRow("a reused badge keeps nothing of before")
+        << Desk([](CliFixture& fixture) {
+               // Last year's messages in every slot, brightness 5.
+               QByteArray memory("\xAA\x55\x04\x00\x00\x00\x00\x00", 8);
+               for (int slot = 0; slot < 6; ++slot) {
+                   QByteArray record("\x03\x02\x03\x00OLD", 7);
+                   memory.append(record).append(QByteArray((slot < 4 ? 256 : 512) - 7, '\0'));
+               }
+               fixture.addBadge(nodeOf(0)).memory = memory;
+           })
+        << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"} << QByteArray() << QStringList{}
+        << QStringList{} << QStringList{} << QStringList{adaDone};
     // Only the characters the page lacks are changed, each named; a name with no closest form
     // is refused as without --transliterate.
     const QStringList transliterate{"--transliterate", "--skip-refused"};
     QTest::newRow("closest characters on ISO-8859-1")
-        << oneAfterAnother(1) << 4 << QList<int>{1, 2, 3}
+        << oneAfterAnother(3, 1) << 4 << QList<int>{1, 2, 3}
         << QStringList{"4  refused", "1 /dev/hidraw7 done message 1: '\u0141' written as 'L'",
                        "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
                        "3 /dev/hidraw9 done message 1: '\u0159' written as 'r'"}
-        << transliterate << foreignNames << QStringList{"Lukasz Nowak", "O'Brien", "Dvor\u00E1k"}
-        << "batch: 3 of 3 rows done in this run, 0 left, 3 transliterated";
+        << QByteArray() << transliterate << foreignNames
+        << QStringList{"Lukasz Nowak", "O'Brien", "Dvor\u00E1k"}
+        << QStringList{"batch: 3 of 3 rows done in this run, 0 left, 3 transliterated"};
     QTest::newRow("closest characters on ISO-8859-2")
-        << oneAfterAnother(2) << 4 << QList<int>{1, 2, 3}
+        << oneAfterAnother(3, 2) << 4 << QList<int>{1, 2, 3}
         << QStringList{"4  refused", "1 /dev/hidraw7 done",
                        "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
                        "3 /dev/hidraw9 done"}
-        << transliterate << foreignNames
+        << QByteArray() << transliterate << foreignNames
         << QStringList{"\u0141ukasz Nowak", "O'Brien", "Dvo\u0159\u00E1k"}
-        << "row 2 (O\u2019Brien): message 1: '\u2019' written as '''";
+        << QStringList{"row 2 (O\u2019Brien): message 1: '\u2019' written as '''"};
+    QTest::newRow("a semicolon list")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray("name;company\r\nAda Lovelace;ACME, Inc.\r\nAlan Turing;Bletchley\r\n")
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{};
+    const QString accented =
+        "name,company\r\nAda Lovelace,\"ACME, Inc.\"\r\n" + names[3] + "," + companies[3] + "\r\n";
+    QTest::newRow("a UTF-16 list") << oneAfterAnother(2) << 0 << QList<int>{1, 4}
+                                   << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                   << encoded(accented, QStringConverter::Utf16LE) << QStringList{}
+                                   << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("a Windows-1252 list with --encoding, tab given")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 4}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QString(accented).replace(u',', u'\t').replace("ACME\t", "ACME,").toLatin1()
+        << QStringList{"--encoding", "windows-1252", "--separator", "tab"} << QStringList{}
+        << QStringList{} << QStringList{};
+    QTest::newRow("headers in another case and with spaces")
+        << oneAfterAnother(1) << 0 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
+        << QByteArray("Name ,COMPANY\r\nAda Lovelace,\"ACME, Inc.\"\r\n") << QStringList{}
+        << QStringList{} << QStringList{}
+        << QStringList{"column \"Name \" taken for {name}",
+                       "column \"COMPANY\" taken for {company}"};
+    QTest::newRow("empty trailing columns and rows skipped")
+        << oneAfterAnother(2) << 0 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "3 /dev/hidraw8 done"}
+        << QByteArray("name,company,,\r\nAda Lovelace,\"ACME, Inc.\",,\r\n,,,\r\n"
+                      "Alan Turing,Bletchley,,\r\n , ,,\r\n")
+        << QStringList{} << QStringList{} << QStringList{}
+        << QStringList{"batch: 2 of 2 rows done in this run, 0 left; 2 empty rows and 2 empty "
+                       "columns skipped"};
+    QTest::newRow("the same row twice is named, and each gets a badge")
+        << oneAfterAnother(3) << 0 << QList<int>{1, 2, 1}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
+        << QByteArray("name,company\r\nAda Lovelace,\"ACME, Inc.\"\r\nAlan Turing,Bletchley\r\n"
+                      "Ada Lovelace,\"ACME, Inc.\"\r\n")
+        << QStringList{"--json"} << QStringList{} << QStringList{}
+        << QStringList{"rows 1 and 3 are the same: Ada Lovelace; each gets a badge",
+                       "\"result\":\"same rows\",\"rows\":[1,3]"};
 }
 
 void BatchTest::desk()
@@ -248,27 +305,29 @@ void BatchTest::desk()
     QFETCH(int, rows);
     QFETCH(QList<int>, held);
     QFETCH(QStringList, log);
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, options);
     QFETCH(QStringList, given);
     QFETCH(QStringList, written);
-    QFETCH(QString, said);
+    QFETCH(QStringList, said);
     if (given.isEmpty())
         given = written = names;
     CliFixture fixture;
     desk(fixture);
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
-    const QList<QByteArray> lines = people.split('\n');
-    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
-    // Only the first `rows` rows.
-    QByteArray table = "name,company\r\n";
-    for (int row = 1; row <= rows; ++row)
+    // Unless given, the first `rows` rows.
+    QByteArray table = list.isEmpty() ? QByteArray("name,company\r\n") : list;
+    for (int row = 1; list.isEmpty() && row <= rows; ++row)
         table += QStringLiteral("%1,\"%2\"\r\n")
                      .arg(given.value(row - 1), companies.value(row - 1))
                      .toUtf8();
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), table));
     const CliRun run =
-        fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + arguments);
+        fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    for (const QString& words : said)
+        QVERIFY2(run.err.contains(words) || run.out.contains(words),
+                 qPrintable(words + "\n" + run.err + run.out));
     QVERIFY2(events(fixture) == log, qPrintable(events(fixture).join(", ") + "\n" + run.err));
     for (int index = 0; index < held.size(); ++index) {
         if (held[index] == 0)
@@ -276,7 +335,6 @@ void BatchTest::desk()
         QString why;
         QVERIFY2(holdsRow(fixture, nodeOf(index), held[index], why, written), qPrintable(why));
     }
-    QVERIFY2(run.err.contains(said), qPrintable(run.err));
 }
 
 void BatchTest::interruptThenResume()
@@ -326,7 +384,7 @@ void BatchTest::eachPictureIsReadOnce()
     BatchRows rows;
     QString error;
     QVERIFY2(rows.read(templateJson, dir.filePath(QStringLiteral("badge.json")),
-                       "first\nAda\nAlan\nGrace\n", QStringLiteral("people.csv"), error),
+                       "first\nAda\nAlan\nGrace\n", QStringLiteral("people.csv"), {}, error),
              qPrintable(error));
     const BadgeDescriptor descriptor = usualBadge(UsualCodePage);
     GlyphSource fonts;
@@ -632,6 +690,31 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a long column name quoted at 60 characters")
         << nameTemplate << "name," + longField + "," + longField + "\nA,B,C\n"
         << QStringList{} << 2 << "p.csv: header, column 3: \"" + cut + "\" is there twice";
+    QTest::newRow("not UTF-8, the fix named")
+        << nameTemplate << QByteArray("name,company\nAda,A\nZo\xEB,B\n") << QStringList{} << 2
+        << "p.csv: the list is not valid UTF-8 (line 3): save it as UTF-8, or give --encoding";
+    QTest::newRow("not valid in the encoding given")
+        << nameTemplate << QByteArray("name,company\nA\x81,B\n")
+        << QStringList{"--encoding", "windows-1252"} << 2
+        << "p.csv: the list is not valid windows-1252 (line 2): save it as UTF-8, or give the "
+           "--encoding it is saved in";
+    QTest::newRow("an encoding the system cannot read")
+        << nameTemplate << QByteArray("name,company\nAda,A\n")
+        << QStringList{"--encoding", "UTF-8//IGNORE"} << 2
+        << "--encoding: the system cannot read \"UTF-8//IGNORE\"";
+    QTest::newRow("a separator there is none of")
+        << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--separator", "|"}
+        << 2 << "--separator must be \",\", \";\" or tab, not \"|\"";
+    QTest::newRow("two columns a placeholder could be")
+        << nameTemplate << QByteArray("Name,name ,company\nA,B,C\n") << QStringList{} << 2
+        << "t.json: message 1: {name} could be column \"Name\" or \"name \"; rename one";
+    QTest::newRow("a last column with no name but fields")
+        << nameTemplate << QByteArray("name,company,\nAda,A,x\n") << QStringList{} << 2
+        << "p.csv: header, column 3: a column needs a name";
+    QTest::newRow("empty rows are no rows")
+        << nameTemplate << QByteArray("name,company\nAda,A\n,\n")
+        << QStringList{"--dry-run", "--codepage", "1"} << 0
+        << "batch: 1 of 1 row can be written, 0 refused; 1 empty row skipped";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
@@ -669,6 +752,20 @@ void BatchTest::csv_data()
                                                 << QList<QStringList>{{"a", "b"}, {"1", "2"}};
     QTest::newRow("spaces kept, no last line break")
         << QByteArray("a,b\n x , y") << QList<QStringList>{{"a", "b"}, {" x ", " y"}};
+    QTest::newRow("semicolons, the one the header holds")
+        << QByteArray("a;b\n1,5;2\n") << QList<QStringList>{{"a", "b"}, {"1,5", "2"}};
+    QTest::newRow("tabs, separators in quotes not counted")
+        << QByteArray("\"a;b;c\"\td\n1\t2\n") << QList<QStringList>{{"a;b;c", "d"}, {"1", "2"}};
+    QTest::newRow("as many commas as semicolons: commas")
+        << QByteArray("a,b;c\n1,2;3\n") << QList<QStringList>{{"a", "b;c"}, {"1", "2;3"}};
+    QTest::newRow("UTF-16 big-endian with a mark")
+        << encoded("a,b\n\u00E9,\U0001F600\n", QStringConverter::Utf16BE)
+        << QList<QStringList>{{"a", "b"}, {"\u00E9", "\U0001F600"}};
+    QTest::newRow("UTF-32 little-endian with a mark")
+        << encoded("a\n\u00E9\n", QStringConverter::Utf32LE)
+        << QList<QStringList>{{"a"}, {"\u00E9"}};
+    QTest::newRow("a blank column at the end left out, a blank row kept")
+        << QByteArray("a, \n,\n") << QList<QStringList>{{"a"}, {""}};
     QTest::newRow("UTF-8 letters")
         << QByteArray("n\nZo\xC3\xAB\n") << QList<QStringList>{{"n"}, {"Zo\u00EB"}};
 }
@@ -679,6 +776,6 @@ void BatchTest::csv()
     QFETCH(QList<QStringList>, rows);
     CsvTable table;
     QString error;
-    QVERIFY2(CsvTable::parse(bytes, table, error), qPrintable(error));
+    QVERIFY2(CsvTable::parse(bytes, {}, table, error), qPrintable(error));
     QCOMPARE(QList<QStringList>{table.header} + table.rows, rows);
 }

@@ -337,7 +337,7 @@ void CliScriptTest::documentedExamples()
             CsvTable people;
             QString error;
             const bool batch = command.constFirst() == QLatin1String("batch") &&
-                               CsvTable::parse(named.value(command.value(2)), people, error);
+                               CsvTable::parse(named.value(command.value(2)), {}, people, error);
             QStringList desk;
             for (int row = 2; batch && row <= people.rows.size(); ++row) {
                 desk << QStringLiteral("/dev/hidraw%1").arg(20 + row);
