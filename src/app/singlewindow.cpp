@@ -4,12 +4,18 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -21,24 +27,29 @@ constexpr char LockFileName[] = "glowtag.lock";
 constexpr char RaiseRequest[] = "raise\n";
 constexpr char RaisedAnswer[] = "raised\n";
 
-// Local sockets live in one folder for all users: the name holds the user's id, and a hash of the
-// data folder's canonical path, which may be longer than a socket's name can be.
+// The socket lives in the user's runtime folder, which only the user can enter, so that it needs
+// no permissions of its own (setting them costs half a millisecond at every start). Its name
+// holds a hash of the data folder's canonical path, which may be longer than a socket's name can
+// be.
 QString serverName(const QString& canonicalFolder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("glowtag-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash.left(32)));
+    const QString name = QStringLiteral("glowtag-%1").arg(QString::fromLatin1(hash.left(32)));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without one, the name is the user's by its id, in the folder all users share.
+    return runtime.isEmpty() ? QStringLiteral("glowtag-%1-%2").arg(getuid()).arg(hash.left(32))
+                             : QDir(runtime).filePath(name);
 }
 } // namespace
 
-SingleWindow::SingleWindow(const QString& dataFolder)
-    : folder(dataFolder), lock(QDir(dataFolder).filePath(QLatin1String(LockFileName)))
-{
-    // Only a lock whose program is gone is stale, however long a window has been open.
-    lock.setStaleLockTime(0);
-}
+SingleWindow::SingleWindow(const QString& dataFolder) : folder(dataFolder) {}
 
-SingleWindow::~SingleWindow() = default;
+SingleWindow::~SingleWindow()
+{
+    if (lockDescriptor >= 0)
+        ::close(lockDescriptor);
+}
 
 SingleWindow::Outcome SingleWindow::claim()
 {
@@ -51,9 +62,11 @@ SingleWindow::Outcome SingleWindow::claim()
                                  .arg(folder)};
     const QString name = serverName(QFileInfo(folder).canonicalFilePath());
     const QDeadlineTimer deadline(AnswerMs);
+    lockDescriptor = ::open(QFile::encodeName(QDir(folder).filePath(QLatin1String(LockFileName))),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // The window that holds the folder may be ending: its lock is tried again until it answers.
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
+    while (lockDescriptor < 0 || ::flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (lockDescriptor < 0 || errno != EWOULDBLOCK)
             return {Start::Open, tr("glowtag: %1 cannot be locked; a second window on it is not "
                                     "prevented")
                                      .arg(folder)};
@@ -72,7 +85,8 @@ SingleWindow::Outcome SingleWindow::claim()
 SingleWindow::Outcome SingleWindow::listen(const QString& name)
 {
     server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (QDir::isRelativePath(name))
+        server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left by a program that crashed holds the name; the lock says it is this one's now.
     QLocalServer::removeServer(name);
     if (!server->listen(name))

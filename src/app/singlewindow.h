@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,7 +13,8 @@ class QWidget;
 
 // One window per data folder, so that two windows never write their drafts over each other's.
 // The first start locks the folder and listens on a local socket named after it; a later start
-// asks that window to come forward and ends. A lock left by a program that crashed is taken over.
+// asks that window to come forward and ends. The lock is the kernel's (flock), so it ends with
+// the program that holds it, a crash included, and costs no write to the disk at start.
 class SingleWindow : public QObject
 {
     Q_OBJECT
@@ -51,7 +51,8 @@ private:
     void answer(QLocalSocket& socket);
 
     QString folder;
-    QLockFile lock;
+    // The open lock file; -1 while the folder is not held.
+    int lockDescriptor = -1;
     std::unique_ptr<QLocalServer> server;
     QPointer<QWidget> window;
 };

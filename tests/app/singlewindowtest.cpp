@@ -4,37 +4,39 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
-#include <limits>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
 constexpr char LockFileName[] = "glowtag.lock";
 
-// A lock as a program leaves it when it crashes: written by QLockFile, naming a process that is
-// not running.
+// The lock file as a program that crashed leaves it: there, with its content, but held by none.
 bool writeCrashedLock(const QString& folder)
 {
-    const QString model = QDir(folder).filePath(QStringLiteral("model.lock"));
-    QByteArray content;
-    {
-        QLockFile lock(model);
-        QFile written(model);
-        if (!lock.tryLock(0) || !written.open(QIODevice::ReadOnly))
-            return false;
-        content = written.readAll();
-    }
-    const qsizetype pidEnd = content.indexOf('\n');
-    if (pidEnd < 0)
-        return false;
-    content.replace(0, pidEnd, QByteArray::number(std::numeric_limits<int>::max()));
     QFile lock(QDir(folder).filePath(QLatin1String(LockFileName)));
-    return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size();
+    return lock.open(QIODevice::WriteOnly) && lock.write("2147483647\nglowtag\n") > 0;
+}
+
+// Holds the folder's lock as another program would, answering nobody.
+int holdLock(const QString& folder)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(QDir(folder).filePath(QLatin1String(LockFileName))),
+               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 } // namespace
 
@@ -58,13 +60,18 @@ void SingleWindowTest::secondStart()
     QWidget shown;
     shown.showMinimized();
     auto first = std::make_unique<SingleWindow>(folder);
-    QLockFile silent(QDir(folder).filePath(QLatin1String(LockFileName)));
+    int silent = -1;
+    const auto release = qScopeGuard([&silent] {
+        if (silent >= 0)
+            ::close(silent);
+    });
     if (holder == QLatin1String("crashed")) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeCrashedLock(folder));
     } else if (holder == QLatin1String("silent")) {
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(silent.tryLock(0));
+        silent = holdLock(folder);
+        QVERIFY(silent >= 0);
     } else {
         const SingleWindow::Outcome firstStart = first->claim();
         QCOMPARE(firstStart.start, SingleWindow::Start::Open);
