@@ -1,7 +1,9 @@
 #include "badgechoice.h"
 
 #include "badgedescriptor.h"
+#include "badgediagnosis.h"
 #include "badgelimits.h"
+#include "deviceprobe.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 
@@ -17,6 +19,20 @@ bool BadgeChoice::isUsable(THidDevice& device) const
     return isWanted(device) &&
            BadgeLimits::of(BadgeDescriptor::fromSerialNumber(device.SerialNumber()))
                .isCodePageUsable();
+}
+
+bool BadgeChoice::isReady(HidBackend& backend, THidDevice& device, QString& why) const
+{
+    if ((!path.isEmpty() && device.path() != path) || !device.pluggedIn() ||
+        !BadgeDescriptor::hasBadgeUsbIds(device.identity()))
+        return false;
+    const DeviceProbe probe = DeviceProbe::of(backend, device.identity());
+    const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(probe);
+    // Said after "is not usable", which the diagnosis would say again.
+    why = diagnosis.state == BadgeDiagnosis::State::NotUsable
+              ? BadgeLimits::of(probe.descriptor).codePageProblem()
+              : diagnosis.problem;
+    return diagnosis.state == BadgeDiagnosis::State::Ready;
 }
 
 THidDevice* BadgeChoice::firstUsable(THidController& controller) const

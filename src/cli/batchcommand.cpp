@@ -1,6 +1,5 @@
 #include "batchcommand.h"
 
-#include "badgechoice.h"
 #include "badgedescriptor.h"
 #include "batchlog.h"
 #include "batchrows.h"
@@ -15,6 +14,7 @@
 #include "isocodepage.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "usablebadges.h"
 #include "usualbadge.h"
 
 #include <QEventLoop>
@@ -29,16 +29,14 @@
 
 namespace
 {
-// The descriptor of the first usable badge plugged in (of `wanted`, when set); false when a
-// signal came first.
-bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
+// The descriptor of the first usable badge plugged in; false when a signal came first.
+bool firstBadge(CliBadge& badge, UsableBadges& usable, CaughtSignals& caught, QEventLoop*& waiting,
                 BadgeDescriptor& descriptor)
 {
     bool told = false;
-    const BadgeChoice choice(wanted);
     while (!caught.any()) {
-        if (THidDevice* device = choice.firstUsable(badge.controller())) {
-            descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+        if (const std::vector<THidDevice*> badges = usable.present(); !badges.empty()) {
+            descriptor = BadgeDescriptor::fromSerialNumber(badges.front()->SerialNumber());
             return true;
         }
         if (!told)
@@ -141,8 +139,9 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         if (waiting)
             waiting->quit();
     });
+    UsableBadges usable(backend, badge.controller(), command.wantedDevice());
     BadgeDescriptor descriptor = usualBadge(page);
-    if (page == 0 && !firstBadge(badge, command.wantedDevice(), caught, waiting, descriptor))
+    if (page == 0 && !firstBadge(badge, usable, caught, waiting, descriptor))
         return caught.exitCode();
 
     // Every row before the first badge is written.
@@ -191,8 +190,8 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                                               .arg(counted(log.doneBefore().size(), "row"),
                                                    rows.title(queue.front())));
 
-    BatchRun run(rows, log, badge, fonts, caught,
-                 {command.parser.isSet(own.overwrite), command.wantedDevice(), refused});
+    BatchRun run(rows, log, badge, usable, fonts, caught,
+                 {command.parser.isSet(own.overwrite), refused});
     running = &run;
     code = run.run(queue, log.doneBefore());
     running = nullptr;

@@ -11,15 +11,17 @@
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "uploadreport.h"
+#include "usablebadges.h"
 
 #include <QEventLoop>
 #include <QJsonObject>
 
 #include <algorithm>
 
-BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
-                   CaughtSignals& caught, const Options& options)
-    : rows(rows), events(log), badge(badge), fonts(fonts), caught(caught), options(options)
+BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, UsableBadges& usable,
+                   GlyphSource& fonts, CaughtSignals& caught, const Options& options)
+    : rows(rows), events(log), badge(badge), usable(usable), fonts(fonts), caught(caught),
+      options(options)
 {
     QObject::connect(&badge.controller(), &THidController::OnDeviceUnplug,
                      [this](THidDevice* device) {
@@ -67,9 +69,9 @@ ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
 
 QString BatchRun::nextBadge()
 {
-    const BadgeChoice choice(options.device);
-    for (THidDevice* device : BadgeChoice::present(badge.controller())) {
-        if (!waitingToGo.contains(device->path()) && choice.isWanted(*device))
+    BadgeChoice::present(badge.controller());
+    for (THidDevice* device : usable.present()) {
+        if (!waitingToGo.contains(device->path()))
             return device->path();
     }
     return {};

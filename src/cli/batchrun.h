@@ -15,6 +15,7 @@ class CaughtSignals;
 class CliBadge;
 class GlyphSource;
 class QEventLoop;
+class UsableBadges;
 
 // `glowtag-cli batch` once its rows have been checked: waits for badge after badge and gives
 // each new one the next row, whole and verified, until every row is done. A badge keeps its
@@ -25,14 +26,12 @@ class BatchRun
 public:
     struct Options {
         bool overwrite = false;
-        // Only this node, when set.
-        QString device;
         // Rows left out for the badge cannot take them, for the status line.
         int refused = 0;
     };
 
-    BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
-             CaughtSignals& caught, const Options& options);
+    BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, UsableBadges& usable,
+             GlyphSource& fonts, CaughtSignals& caught, const Options& options);
 
     // Programs the rows in `queue`, in order; the rows in `done` count as done already.
     ExitCode run(std::deque<int> queue, const QSet<int>& done);
@@ -55,6 +54,7 @@ private:
     const BatchRows& rows;
     BatchLog& events;
     CliBadge& badge;
+    UsableBadges& usable;
     GlyphSource& fonts;
     CaughtSignals& caught;
     Options options;

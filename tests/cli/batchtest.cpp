@@ -6,6 +6,7 @@
 
 #include "clifixture.h"
 #include "csvtable.h"
+#include "simulatedbadge.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -98,9 +100,11 @@ void BatchTest::desk_data()
 {
     QTest::addColumn<Desk>("desk");
     QTest::addColumn<int>("rows");
-    // Which row each badge holds at the end (0: none, left as it was).
+    // Which row each badge holds at the end (0: none, left as it was; -1: not a report sent).
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("log");
+    // Said exactly once on standard error, when given.
+    QTest::addColumn<QString>("once");
 
     QTest::newRow("badge after badge")
         << Desk([](CliFixture& fixture) {
@@ -110,7 +114,8 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(2)).appearAfterMs = 4000;
            })
         << 3 << QList<int>{1, 2, 3}
-        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"};
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
+        << QString();
     QTest::newRow("pulled mid-upload, the row goes to the next badge")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& slow = fixture.addBadge(nodeOf(0));
@@ -120,7 +125,7 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 1500;
            })
         << 1 << QList<int>{0, 1}
-        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QString();
     QTest::newRow("the same badge plugged again is left as it is")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& again = fixture.addBadge(nodeOf(0));
@@ -129,11 +134,13 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(1)).appearAfterMs = 3000;
            })
         << 2 << QList<int>{1, 2}
-        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"};
+        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"}
+        << QString();
     QTest::newRow("two badges at once, a row each") << Desk([](CliFixture& fixture) {
         fixture.addBadge(nodeOf(0));
         fixture.addBadge(nodeOf(1));
-    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"};
+    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                                    << QString();
     QTest::newRow("a reused badge keeps nothing of before") << Desk([](CliFixture& fixture) {
         // Last year's messages in every slot, brightness 5.
         QByteArray memory("\xAA\x55\x04\x00\x00\x00\x00\x00", 8);
@@ -142,7 +149,19 @@ void BatchTest::desk_data()
             memory.append(record).append(QByteArray((slot < 4 ? 256 : 512) - 7, '\0'));
         }
         fixture.addBadge(nodeOf(0)).memory = memory;
-    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"};
+    }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
+                                                            << QString();
+    QTest::newRow("unusable badges plugged first are named once and skipped")
+        << Desk([](CliFixture& fixture) {
+               fixture.addBadge(nodeOf(0), SimulatedBadge::descriptor(16, 8, 8, 256, 512));
+               fixture.addBadge(nodeOf(1)).open = ScenarioBadge::Open::Denied;
+               fixture.addBadge(nodeOf(2)).goneAfterMs = 1500;
+               fixture.addBadge(nodeOf(3)).appearAfterMs = 2000;
+           })
+        << 2 << QList<int>{-1, -1, 1, 2}
+        << QStringList{"1 /dev/hidraw9 done", "2 /dev/hidraw10 done"}
+        << "/dev/hidraw7 is not usable: it names code page 16, not one of ISO-8859-1 to 15; "
+           "unplug it";
 }
 
 void BatchTest::desk()
@@ -151,6 +170,7 @@ void BatchTest::desk()
     QFETCH(int, rows);
     QFETCH(QList<int>, held);
     QFETCH(QStringList, log);
+    QFETCH(QString, once);
     CliFixture fixture;
     desk(fixture);
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
@@ -165,13 +185,21 @@ void BatchTest::desk()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(events(fixture) == log, qPrintable(events(fixture).join(", ") + "\n" + run.err));
     for (int index = 0; index < held.size(); ++index) {
-        if (held[index] == 0)
+        if (held[index] == -1) {
+            const QString sentTo = nodeOf(index) + QLatin1Char(' ');
+            QVERIFY2(
+                std::none_of(run.log.begin(), run.log.end(),
+                             [&sentTo](const QString& line) { return line.startsWith(sentTo); }),
+                qPrintable(sentTo + QStringLiteral("was sent reports")));
+        }
+        if (held[index] <= 0)
             continue;
         QString why;
         QVERIFY2(holdsRow(fixture, nodeOf(index), held[index], why), qPrintable(why));
     }
     QVERIFY2(run.err.contains(QStringLiteral("row 1 (Ada Lovelace) done: take the badge away")),
              qPrintable(run.err));
+    QVERIFY2(once.isEmpty() || run.err.count(once) == 1, qPrintable(run.err));
 }
 
 void BatchTest::interruptThenResume()
