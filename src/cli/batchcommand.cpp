@@ -176,6 +176,11 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                               .arg(refused));
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
+    // A badge whose code page converts nothing refuses every row; that is no run to go on with.
+    if (refused > 0 && refused == rows.count()) {
+        CommandLine::fail(QStringLiteral("nothing was written: the badge takes none of the rows"));
+        return ExitCode::BadInput;
+    }
     if (refused > 0 && !command.parser.isSet(own.skipRefused)) {
         const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
         if (!terminal || !goOnWithout(refused)) {

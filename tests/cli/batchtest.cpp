@@ -300,6 +300,10 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("an unclosed brace")
         << QByteArray(R"({"messages": [{"text": "{name"}]})") << QByteArray("name\nAda\n")
         << QStringList{} << 2 << "t.json: message 1: '{' at character 1 is not closed";
+    QTest::newRow("every row refused, even when skipping")
+        << nameTemplate << QByteArray("name,company\n\xC5\x81ukasz,B\n")
+        << QStringList{"--skip-refused"} << 2
+        << "nothing was written: the badge takes none of the rows";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
