@@ -195,7 +195,7 @@ ExitCode BatchCommand::run(const QStringList& arguments)
                                               .arg(counted(log.doneBefore().size(), "row"),
                                                    rows.title(queue.front())));
 
-    BatchRun run(rows, log, badge, usable, fonts, caught,
+    BatchRun run(rows, log, backend, badge.controller(), usable, fonts, caught,
                  {command.parser.isSet(own.overwrite), refused});
     running = &run;
     code = run.run(queue, log.doneBefore());

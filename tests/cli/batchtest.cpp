@@ -33,8 +33,8 @@ const QByteArray people = "name,company\r\n"
                           "Grace Hopper,\"Navy, Reserve\"\r\n";
 
 // What each row is to leave on a badge: message 1 and 2 as the template fills them.
-const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper"};
-const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve"};
+const QStringList names{"Ada Lovelace", "Alan Turing", "Grace Hopper", "Edsger Dijkstra"};
+const QStringList companies{"ACME, Inc.", "Bletchley", "Navy, Reserve", "Eindhoven"};
 
 QString nodeOf(int index)
 {
@@ -72,7 +72,8 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why)
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
 }
 
-// "row device result" for each line of the log.
+// "row device result" for each line of the log, row by row: each row's lines in the order
+// written, whichever of the badges worked on side by side ended first.
 QStringList events(const CliFixture& fixture)
 {
     QFile log(fixture.filePath(QStringLiteral("batch.log")));
@@ -88,6 +89,10 @@ QStringList events(const CliFixture& fixture)
                      .arg(event.value(QStringLiteral("device")).toString(),
                           event.value(QStringLiteral("result")).toString());
     }
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char(' '), 0, 0).toInt() <
+               b.section(QLatin1Char(' '), 0, 0).toInt();
+    });
     return lines;
 }
 
@@ -151,6 +156,18 @@ void BatchTest::desk_data()
         fixture.addBadge(nodeOf(0)).memory = memory;
     }) << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
                                                             << QString();
+    QTest::newRow("four badges at once, one pulled mid-upload")
+        << Desk([](CliFixture& fixture) {
+               // A readback of about 8 output reports, then an upload of about 20, 30 ms each.
+               for (int index = 0; index < 4; ++index)
+                   fixture.addBadge(nodeOf(index)).writeIntervalUs = 30000;
+               fixture.badge(nodeOf(1)).goneAfterMs = 550;
+               fixture.addBadge(nodeOf(4)).appearAfterMs = 1200;
+           })
+        << 4 << QList<int>{1, 0, 3, 4, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 half-written", "2 /dev/hidraw11 done",
+                       "3 /dev/hidraw9 done", "4 /dev/hidraw10 done"}
+        << QString();
     QTest::newRow("unusable badges plugged first are named once and skipped")
         << Desk([](CliFixture& fixture) {
                fixture.addBadge(nodeOf(0), SimulatedBadge::descriptor(16, 8, 8, 256, 512));
