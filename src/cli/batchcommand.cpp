@@ -91,10 +91,11 @@ ExitCode BatchCommand::run(const QStringList& arguments)
         QStringLiteral("Programs one badge per row of PEOPLE.csv, for name badges: waits for a "
                        "badge, writes TEMPLATE with the row's {column} placeholders filled (every "
                        "message the template leaves out cleared), verifies it, says \"take the "
-                       "badge away\" and waits for the next one. Every row is checked first; a "
-                       "badge pulled mid-upload gives its row to the next; a badge that already "
-                       "holds a row done is left as it is. SIGINT or SIGTERM finishes the badge "
-                       "being written, then exits; a second one stops at once."),
+                       "badge away\" and waits for the next one; badges plugged at once are "
+                       "written side by side, a row each. Every row is checked first; a badge "
+                       "pulled mid-upload gives its row to the next; a badge that already holds a "
+                       "row done is left as it is. SIGINT or SIGTERM finishes the badges being "
+                       "written, then exits; a second one stops them between records."),
         QStringLiteral("TEMPLATE"),
         QStringLiteral("A message file whose \"text\" values may hold {column} ({{ and }} for a "
                        "brace)."));
