@@ -9,9 +9,14 @@
 
 #include <QCoreApplication>
 
+bool BadgeChoice::isAsked(const THidDevice& device) const
+{
+    return path.isEmpty() || device.path() == path;
+}
+
 bool BadgeChoice::isWanted(THidDevice& device) const
 {
-    return (path.isEmpty() || device.path() == path) && BadgeDescriptor::isBadgeDevice(device);
+    return isAsked(device) && BadgeDescriptor::isBadgeDevice(device);
 }
 
 bool BadgeChoice::isUsable(THidDevice& device) const
@@ -23,7 +28,7 @@ bool BadgeChoice::isUsable(THidDevice& device) const
 
 bool BadgeChoice::isReady(HidBackend& backend, THidDevice& device, QString& why) const
 {
-    if ((!path.isEmpty() && device.path() != path) || !device.pluggedIn() ||
+    if (!isAsked(device) || !device.pluggedIn() ||
         !BadgeDescriptor::hasBadgeUsbIds(device.identity()))
         return false;
     const DeviceProbe probe = DeviceProbe::of(backend, device.identity());

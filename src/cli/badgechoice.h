@@ -33,5 +33,8 @@ public:
     static std::vector<THidDevice*> present(THidController& controller);
 
 private:
+    // The node asked for, or any.
+    bool isAsked(const THidDevice& device) const;
+
     QString path;
 };
