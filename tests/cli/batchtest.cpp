@@ -256,6 +256,51 @@ void BatchTest::interruptThenResume()
     QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
 }
 
+void BatchTest::signalsWithBadgesInHand_data()
+{
+    QTest::addColumn<int>("signalCount");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the first lets every badge in hand finish") << 1 << "done";
+    QTest::newRow("a second stops each between records") << 2 << "half-written";
+}
+
+void BatchTest::signalsWithBadgesInHand()
+{
+    QFETCH(int, signalCount);
+    QFETCH(QString, result);
+    CliFixture fixture;
+    for (int index = 0; index < 2; ++index)
+        fixture.addBadge(nodeOf(index)).writeIntervalUs = 20000;
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    fixture.start({"batch", "t.json", "p.csv", "--log", "batch.log"});
+    // Both headers written: both uploads are under way.
+    const auto writing = [&fixture](int index) {
+        const QStringList sent = fixture.logSoFar();
+        return std::any_of(sent.begin(), sent.end(), [index](const QString& line) {
+            return line.startsWith(nodeOf(index)) && line.contains(QStringLiteral(" 00 55 AA 02 "));
+        });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!(writing(0) && writing(1)) && clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+        QThread::msleep(2);
+    for (int sent = 0; sent < signalCount; ++sent) {
+        fixture.signal(SIGINT);
+        QThread::msleep(20);
+    }
+    const CliRun stopped = fixture.finish();
+    QVERIFY2(stopped.exitCode == 130, qPrintable(stopped.err));
+    // Nothing is taken after the first signal: row 3 stays to do.
+    QCOMPARE(events(fixture),
+             (QStringList{"1 /dev/hidraw7 " + result, "2 /dev/hidraw8 " + result}));
+    for (int index = 0; index < 2; ++index) {
+        QString why;
+        QVERIFY2(holdsRow(fixture, nodeOf(index), index + 1, why) == (signalCount == 1),
+                 qPrintable(why));
+    }
+}
+
 // Told without a clock: the picture is gone after the first row, and every later row, fitted or
 // cut, still has it.
 void BatchTest::eachPictureIsReadOnce()
