@@ -1,7 +1,8 @@
-// glowtag-cli batch at a simulated desk: badges answering one report per millisecond, plugged
-// one after another, each already holding last year's messages. From the badges' own stamps and
-// the batch log: arrival notice to the first command, last answer to "done", and the whole time
-// per badge against its transfer time alone.
+// glowtag-cli batch at a simulated desk: badges answering one report per millisecond, each
+// already holding last year's messages, plugged one after another, then four at a time. From the
+// badges' own stamps and the batch log: arrival notice to the first command, last answer to
+// "done", the whole time per badge against its transfer time alone, and the time for four
+// plugged together against one badge's transfer.
 
 #include "clifixture.h"
 #include "simulatedbadge.h"
@@ -27,6 +28,9 @@ constexpr int DefaultBadges = 300;
 constexpr int PlacedEveryMs = 600;
 constexpr int HeldMs = 500;
 
+// Four badges at once should cost little more than one.
+constexpr int HubPorts = 4;
+
 struct Stamps {
     double present = 0;
     double firstWrite = 0;
@@ -44,23 +48,22 @@ QByteArray lastYearsBadge()
     }
     return memory;
 }
-} // namespace
-
-int main(int argc, char** argv)
+// Runs batch over `badges` badges plugged `together` at a time; their stamps, by node in order
+// of plugging. Empty when the run failed.
+std::vector<Stamps> runDesk(int badges, int together)
 {
-    QCoreApplication application(argc, argv);
-    const int Badges = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultBadges;
     CliFixture fixture;
     fixture.keepTimes();
-    fixture.setTimeLimit((Badges + 10) * PlacedEveryMs);
+    fixture.setTimeLimit((badges / together + 10) * PlacedEveryMs);
     QByteArray people = "name,company\n";
-    for (int row = 1; row <= Badges; ++row) {
-        const QString node = QStringLiteral("/dev/hidraw%1").arg(100 + row);
-        ScenarioBadge& badge = fixture.addBadge(node);
+    QStringList nodes;
+    for (int row = 1; row <= badges; ++row) {
+        nodes << QStringLiteral("/dev/hidraw%1").arg(100 + row);
+        ScenarioBadge& badge = fixture.addBadge(nodes.back());
         badge.memory = lastYearsBadge();
         badge.reportIntervalUs = 1000;
         badge.writeIntervalUs = 1000;
-        badge.appearAfterMs = 200 + (row - 1) * PlacedEveryMs;
+        badge.appearAfterMs = 200 + (row - 1) / together * PlacedEveryMs;
         badge.goneAfterMs = badge.appearAfterMs + HeldMs;
         people += QStringLiteral("Attendee %1,Company %1\n").arg(row).toUtf8();
     }
@@ -70,13 +73,13 @@ int main(int argc, char** argv)
     const CliRun run = fixture.run({"batch", "t.json", "p.csv", "--log", "batch.log", "--quiet"});
     if (run.exitCode != 0) {
         std::fprintf(stderr, "batch failed (%d): %s\n", run.exitCode, qPrintable(run.err));
-        return 1;
+        return {};
     }
-    QHash<QString, Stamps> badges;
+    QHash<QString, Stamps> byNode;
     for (const QString& line : fixture.times()) {
         const QStringList parts = line.split(QLatin1Char(' '));
         const double ms = parts.value(0).toDouble() / 1000;
-        Stamps& stamps = badges[parts.value(2)];
+        Stamps& stamps = byNode[parts.value(2)];
         const QString event = parts.value(1);
         if (event == QLatin1String("present"))
             stamps.present = ms;
@@ -87,15 +90,24 @@ int main(int argc, char** argv)
     }
     QFile log(fixture.filePath(QStringLiteral("batch.log")));
     if (!log.open(QIODevice::ReadOnly))
-        return 1;
+        return {};
     for (const QByteArray& line : log.readAll().split('\n')) {
         const QJsonObject event = QJsonDocument::fromJson(line).object();
         if (event.value(QStringLiteral("result")) == QLatin1String("done"))
-            badges[event.value(QStringLiteral("device")).toString()].done = static_cast<double>(
+            byNode[event.value(QStringLiteral("device")).toString()].done = static_cast<double>(
                 QDateTime::fromString(event.value(QStringLiteral("time")).toString(),
                                       Qt::ISODateWithMs)
                     .toMSecsSinceEpoch());
     }
+    std::vector<Stamps> stamps;
+    for (const QString& node : nodes)
+        stamps.push_back(byNode.value(node));
+    return stamps;
+}
+
+// The three figures of each badge done; false unless every badge was done.
+bool printPerBadge(const std::vector<Stamps>& badges)
+{
     std::vector<double> toFirstCommand;
     std::vector<double> toDone;
     std::vector<double> wholeOverTransfer;
@@ -107,10 +119,42 @@ int main(int argc, char** argv)
         wholeOverTransfer.push_back((stamps.done - stamps.present) /
                                     (stamps.lastRead - stamps.firstWrite));
     }
-    std::printf("glowtag-cli batch, %zu badges at 1 report per ms, placed %d ms apart\n",
-                toDone.size(), PlacedEveryMs);
     TimingSummary::of(toFirstCommand).print("arrival notice to first command", 1, "ms");
     TimingSummary::of(toDone).print("last answer to done (log line, 1 ms steps)", 1, "ms");
     TimingSummary::of(wholeOverTransfer).print("whole time per badge / transfer time", 1, "x");
-    return toDone.size() == static_cast<std::size_t>(Badges) ? 0 : 1;
+    return !badges.empty() && toDone.size() == badges.size();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int Badges =
+        argc > 1 ? std::max(HubPorts, std::atoi(argv[1])) / HubPorts * HubPorts : DefaultBadges;
+    const std::vector<Stamps> oneByOne = runDesk(Badges, 1);
+    std::printf("glowtag-cli batch, %d badges at 1 report per ms, placed %d ms apart\n", Badges,
+                PlacedEveryMs);
+    bool everyOneDone = printPerBadge(oneByOne);
+
+    const std::vector<Stamps> together = runDesk(Badges, HubPorts);
+    std::printf("glowtag-cli batch, %d badges at 1 report per ms, %d at a time, placed %d ms "
+                "apart\n",
+                Badges, HubPorts, PlacedEveryMs);
+    everyOneDone = printPerBadge(together) && everyOneDone;
+    // From the four's arrival to the last of them done, against the mean of their transfers.
+    std::vector<double> fourOverOne;
+    for (std::size_t first = 0; first + HubPorts <= together.size(); first += HubPorts) {
+        double arrived = together[first].present;
+        double lastDone = 0;
+        double transfers = 0;
+        for (std::size_t badge = first; badge < first + HubPorts; ++badge) {
+            arrived = std::min(arrived, together[badge].present);
+            lastDone = std::max(lastDone, together[badge].done);
+            transfers += together[badge].lastRead - together[badge].firstWrite;
+        }
+        fourOverOne.push_back((lastDone - arrived) / (transfers / HubPorts));
+    }
+    TimingSummary::of(fourOverOne)
+        .print("four at once / one badge's transfer (goal: at most 1.3)", 1, "x");
+    return everyOneDone ? 0 : 1;
 }

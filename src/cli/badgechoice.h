@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class HidBackend;
 class THidController;
 class THidDevice;
 
@@ -20,6 +21,11 @@ public:
     bool isWanted(THidDevice& device) const;
     // Wanted, and its code page one the tool can use.
     bool isUsable(THidDevice& device) const;
+    // Asked for, and ready as `list` says: a badge whose node opens and whose code page the tool
+    // can use. Otherwise `why` says what is wrong with a badge asked for ("it names code page 16,
+    // …", "no read/write access to …"), and stays empty for any other device. Opens the node and
+    // closes it again.
+    bool isReady(HidBackend& backend, THidDevice& device, QString& why) const;
     // The first usable badge present; nullptr for none.
     THidDevice* firstUsable(THidController& controller) const;
 
@@ -27,5 +33,8 @@ public:
     static std::vector<THidDevice*> present(THidController& controller);
 
 private:
+    // The node asked for, or any.
+    bool isAsked(const THidDevice& device) const;
+
     QString path;
 };

@@ -1,6 +1,5 @@
 #include "batchcommand.h"
 
-#include "badgechoice.h"
 #include "badgedescriptor.h"
 #include "batchlog.h"
 #include "batchrows.h"
@@ -17,6 +16,7 @@
 #include "textencoding.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
+#include "usablebadges.h"
 #include "usualbadge.h"
 
 #include <QEventLoop>
@@ -32,16 +32,14 @@
 
 namespace
 {
-// The descriptor of the first usable badge plugged in (of `wanted`, when set); false when a
-// signal came first.
-bool firstBadge(CliBadge& badge, const QString& wanted, CaughtSignals& caught, QEventLoop*& waiting,
+// The descriptor of the first usable badge plugged in; false when a signal came first.
+bool firstBadge(CliBadge& badge, UsableBadges& usable, CaughtSignals& caught, QEventLoop*& waiting,
                 BadgeDescriptor& descriptor)
 {
     bool told = false;
-    const BadgeChoice choice(wanted);
     while (!caught.any()) {
-        if (THidDevice* device = choice.firstUsable(badge.controller())) {
-            descriptor = BadgeDescriptor::fromSerialNumber(device->SerialNumber());
+        if (const std::vector<THidDevice*> badges = usable.present(); !badges.empty()) {
+            descriptor = BadgeDescriptor::fromSerialNumber(badges.front()->SerialNumber());
             return true;
         }
         if (!told)
@@ -167,10 +165,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         QStringLiteral("Programs one badge per row of PEOPLE.csv, for name badges: waits for a "
                        "badge, writes TEMPLATE with the row's {column} placeholders filled (every "
                        "message the template leaves out cleared), verifies it, says \"take the "
-                       "badge away\" and waits for the next one. Every row is checked first; a "
-                       "badge pulled mid-upload gives its row to the next; a badge that already "
-                       "holds a row done is left as it is. SIGINT or SIGTERM finishes the badge "
-                       "being written, then exits; a second one stops at once."),
+                       "badge away\" and waits for the next one; badges plugged at once are "
+                       "written side by side, a row each. Every row is checked first; a badge "
+                       "pulled mid-upload gives its row to the next; a badge that already holds a "
+                       "row done is left as it is. SIGINT or SIGTERM finishes the badges being "
+                       "written, then exits; a second one stops them between records."),
         QStringLiteral("TEMPLATE"),
         QStringLiteral("A message file whose \"text\" values may hold {column} ({{ and }} for a "
                        "brace)."));
@@ -227,8 +226,9 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         if (waiting)
             waiting->quit();
     });
+    UsableBadges usable(backend, badge.controller(), command.wantedDevice());
     BadgeDescriptor descriptor = usualBadge(page);
-    if (page == 0 && !firstBadge(badge, command.wantedDevice(), caught, waiting, descriptor))
+    if (page == 0 && !firstBadge(badge, usable, caught, waiting, descriptor))
         return caught.exitCode();
 
     // Every row before the first badge is written.
@@ -278,6 +278,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                      (skipped.isEmpty() ? QString() : QStringLiteral("; ") + skipped)));
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
+    // A badge whose code page converts nothing refuses every row; that is no run to go on with.
+    if (refused > 0 && refused == rows.count()) {
+        CommandLine::fail(QStringLiteral("nothing was written: the badge takes none of the rows"));
+        return ExitCode::BadInput;
+    }
     if (refused > 0 && !command.parser.isSet(own.skipRefused)) {
         const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
         if (!terminal || !goOnWithout(refused)) {
@@ -292,8 +297,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                                               .arg(counted(log.doneBefore().size(), "row"),
                                                    rows.title(queue.front())));
 
-    BatchRun run(rows, log, badge, fonts, caught,
-                 {command.parser.isSet(own.overwrite), command.wantedDevice(), refused, skipped});
+    BatchRun run(rows, log, backend, badge.controller(), usable, fonts, caught,
+                 {command.parser.isSet(own.overwrite), refused, skipped});
     running = &run;
     code = run.run(queue, log.doneBefore());
     running = nullptr;

@@ -1,16 +1,16 @@
 #include "batchrun.h"
 
-#include "badgechoice.h"
-#include "badgereader.h"
 #include "batchlog.h"
 #include "batchrows.h"
 #include "caughtsignals.h"
 #include "clibadge.h"
 #include "commandline.h"
+#include "deskbadge.h"
 #include "terminalprogress.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
 #include "uploadreport.h"
+#include "usablebadges.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -18,167 +18,219 @@
 
 #include <algorithm>
 
-BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, CliBadge& badge, GlyphSource& fonts,
+BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, HidBackend& backend,
+                   THidController& controller, UsableBadges& usable, GlyphSource& fonts,
                    CaughtSignals& caught, const Options& options)
-    : rows(rows), events(log), badge(badge), fonts(fonts), caught(caught), options(options)
+    : rows(rows), events(log), backend(backend), controller(controller), usable(usable),
+      fonts(fonts), caught(caught), options(options)
 {
-    QObject::connect(&badge.controller(), &THidController::OnDeviceUnplug,
+    QObject::connect(&controller, &THidController::OnDeviceUnplug, &notices,
                      [this](THidDevice* device) {
                          waitingToGo.remove(device->path());
-                         if (waiting)
-                             waiting->quit();
+                         prompted = false;
+                         offerLater();
                      });
-    QObject::connect(&badge.controller(), &THidController::OnArrival, [this](THidDevice*) {
-        if (waiting)
-            waiting->quit();
-    });
+    QObject::connect(&controller, &THidController::OnArrival, &notices,
+                     [this](THidDevice*) { offerLater(); });
 }
+
+BatchRun::~BatchRun() = default;
 
 void BatchRun::interrupt()
 {
-    if (waiting)
-        waiting->quit();
+    for (const std::unique_ptr<DeskBadge>& badge : inHand)
+        badge->badge().requestStop();
+    offerLater();
 }
 
-ExitCode BatchRun::run(std::deque<int> rowsToDo, const QSet<int>& doneBefore)
+ExitCode BatchRun::run(std::deque<int> queue, const QSet<int>& doneBefore)
 {
-    queue = std::move(rowsToDo);
+    pending = std::set<int>(queue.begin(), queue.end());
     done = doneBefore;
-    const int total = static_cast<int>(queue.size());
-    while (!queue.empty() && !caught.any() && !logFailed) {
-        const QString path = nextBadge();
-        if (path.isEmpty()) {
-            waitForABadge();
-            continue;
-        }
-        if (program(path) == Result::Stopped)
-            break;
+    const int total = static_cast<int>(pending.size());
+    if (!pending.empty()) {
+        QEventLoop loop;
+        waiting = &loop;
+        offerLater();
+        loop.exec();
+        waiting = nullptr;
     }
-    const int left = static_cast<int>(queue.size());
+    statusLines.erase();
+    retired.clear();
+    const int notDone = left();
     CommandLine::note(
         QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
-            .arg(total - left)
+            .arg(total - notDone)
             .arg(total)
-            .arg(left)
+            .arg(notDone)
             .arg(BatchRows::transliteratedWords(transliteratedHere) +
                  (options.skipped.isEmpty() ? QString() : QStringLiteral("; ") + options.skipped)));
     if (logFailed)
         return ExitCode::WriteFailed;
-    if (caught.any())
+    if (caught.count() > 0)
         return caught.exitCode();
     return ExitCode::Done;
 }
 
-QString BatchRun::nextBadge()
+void BatchRun::offerLater()
 {
-    const BadgeChoice choice(options.device);
-    for (THidDevice* device : BadgeChoice::present(badge.controller())) {
-        if (!waitingToGo.contains(device->path()) && choice.isWanted(*device))
-            return device->path();
-    }
-    return {};
+    QMetaObject::invokeMethod(
+        &notices, [this] { offer(); }, Qt::QueuedConnection);
 }
 
-void BatchRun::waitForABadge()
+void BatchRun::offer()
 {
-    CommandLine::note(QStringLiteral("plug in a badge for %1").arg(rows.title(queue.front())));
-    QEventLoop loop;
-    waiting = &loop;
-    loop.exec();
-    waiting = nullptr;
+    // Opening a badge runs the event loop, which may bring this notice again.
+    if (offering) {
+        offerAgain = true;
+        return;
+    }
+    offering = true;
+    // Let go from notices that have all returned by now.
+    retired.clear();
+    statusLines.erase();
+    do {
+        offerAgain = false;
+        takeBadges();
+    } while (offerAgain);
+    offering = false;
+    if (inHand.empty() && (pending.empty() || stopping())) {
+        if (waiting)
+            waiting->quit();
+        return;
+    }
+    if (inHand.empty() && !prompted) {
+        say(QStringLiteral("plug in a badge for %1").arg(rows.title(*pending.begin())));
+        prompted = true;
+    }
+    showStatus();
 }
 
-BatchRun::Result BatchRun::program(const QString& path)
+void BatchRun::takeBadges()
 {
-    if (badge.open(path) != ExitCode::Done) {
-        // Said why; it keeps its place until it is unplugged.
-        letGo(path);
-        return Result::Kept;
-    }
-    const int row = queue.front();
-    const QString title = rows.title(row);
-    BadgeContent held;
-    {
-        TerminalProgress progress(status(path, QStringLiteral("reading")));
-        const bool read =
-            badge.readBack(BadgeContent{}, BadgeReader::AllSlots,
-                           [&progress](int step, int all) { progress.show(step, all); });
-        held = read ? badge.outcome().content : BadgeContent{};
-        if (caught.any()) {
-            letGo(path);
-            return Result::Stopped;
+    while (!stopping() && !pending.empty()) {
+        QString path;
+        for (THidDevice* device : usable.present()) {
+            const bool inUse = std::any_of(inHand.begin(), inHand.end(),
+                                           [device](const std::unique_ptr<DeskBadge>& badge) {
+                                               return badge->path() == device->path();
+                                           });
+            if (!inUse && !waitingToGo.contains(device->path())) {
+                path = device->path();
+                break;
+            }
         }
-        if (!read && !badge.outcome().signatureMissing) {
-            CommandLine::fail(path + QStringLiteral(": reading the badge failed; unplug it and "
-                                                    "plug it in again"));
-            letGo(path);
-            return Result::Kept;
-        }
+        if (path.isEmpty())
+            return;
+        const int row = *pending.begin();
+        pending.erase(pending.begin());
+        inHand.push_back(std::make_unique<DeskBadge>(
+            backend, path, row,
+            [this](DeskBadge& badge, bool succeeded) { stepEnded(badge, succeeded); },
+            [this] { showStatus(); }));
+        DeskBadge& badge = *inHand.back();
+        // Said why it cannot be opened; it keeps its place until it is unplugged.
+        if (!badge.open() || stopping() || !badge.read())
+            letGo(badge);
     }
-    const BadgeDescriptor descriptor = badge.descriptor();
+}
+
+void BatchRun::stepEnded(DeskBadge& badge, bool succeeded)
+{
+    switch (badge.step()) {
+    case DeskBadge::Step::Opening:
+    case DeskBadge::Step::Reading:
+        readingEnded(badge, succeeded);
+        break;
+    case DeskBadge::Step::Writing:
+        writingEnded(badge, succeeded);
+        break;
+    case DeskBadge::Step::Verifying:
+        verifyingEnded(badge, succeeded);
+        break;
+    }
+    offerLater();
+    showStatus();
+}
+
+void BatchRun::readingEnded(DeskBadge& badge, bool succeeded)
+{
+    const QString& path = badge.path();
+    const BadgeSession::Outcome& outcome = badge.badge().outcome();
+    if (stopping()) {
+        letGo(badge);
+        return;
+    }
+    if (!succeeded && !outcome.signatureMissing) {
+        sayFailure(path + QStringLiteral(": reading the badge failed; unplug it and plug it in "
+                                         "again"));
+        letGo(badge);
+        return;
+    }
+    const BadgeContent held = succeeded ? outcome.content : BadgeContent{};
+    const BadgeDescriptor descriptor = badge.badge().descriptor();
     if (const int holds = options.overwrite ? 0 : rowHeld(held, descriptor)) {
-        CommandLine::note(QStringLiteral("%1: this badge already holds %2: take it away")
-                              .arg(path, rows.title(holds)));
+        say(QStringLiteral("%1: this badge already holds %2: take it away")
+                .arg(path, rows.title(holds)));
         log(holds, path, QStringLiteral("skipped"), QStringLiteral("the badge already holds it"));
-        letGo(path);
-        return Result::Kept;
+        letGo(badge);
+        return;
     }
     BadgeContent content;
     QString error;
     QStringList transliterated;
-    if (!rows.content(row, descriptor, fonts, held, content, error, &transliterated)) {
-        CommandLine::fail(QStringLiteral("%1: %2 cannot go on this badge: %3; take it away")
-                              .arg(path, title, error));
-        letGo(path);
-        return Result::Kept;
+    if (!rows.content(badge.row(), descriptor, fonts, held, content, error, &transliterated)) {
+        sayFailure(QStringLiteral("%1: %2 cannot go on this badge: %3; take it away")
+                       .arg(path, rows.title(badge.row()), error));
+        letGo(badge);
+        return;
     }
-    bool written = false;
-    {
-        TerminalProgress progress(status(path, QStringLiteral("writing ") + title));
-        written =
-            badge.upload(content, [&progress](int step, int all) { progress.show(step, all); });
-    }
-    if (!written) {
-        const QString left = UploadReport::left(badge.outcome().stepsDone, caught.count() < 2);
-        CommandLine::fail(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
-                              .arg(path, title, left));
-        log(row, path, QStringLiteral("half-written"), left);
-        letGo(path);
-        return caught.any() ? Result::Stopped : Result::Kept;
-    }
-    const bool verified = badge.verify(error) == CliBadge::Verified::Same;
-    // A signal during the check leaves the badge written whole, but not verified.
-    if (!verified && !caught.any()) {
-        CommandLine::fail(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
-                              .arg(path, title, error));
-        log(row, path, QStringLiteral("half-written"), error);
-        letGo(path);
-        return Result::Kept;
-    }
-    // Done only once its line is on the disk; without it the row stays to do.
-    if (!log(row, path, QStringLiteral("done"),
-             verified ? QString() : QStringLiteral("written whole, not verified"),
-             transliterated)) {
-        letGo(path);
-        return Result::Stopped;
-    }
-    queue.pop_front();
-    done.insert(row);
-    ++doneHere;
-    transliteratedHere += transliterated.isEmpty() ? 0 : 1;
-    CommandLine::note(
-        QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(queue.size()));
-    letGo(path);
-    return caught.any() ? Result::Stopped : Result::Done;
+    changes.insert(badge.row(), transliterated);
+    if (!badge.write(content))
+        letGo(badge);
 }
 
-QString BatchRun::status(const QString& path, const QString& doing) const
+void BatchRun::writingEnded(DeskBadge& badge, bool succeeded)
 {
-    return QStringLiteral("%1 done, %2 left, %3 refused; %4 %5")
-        .arg(doneHere)
-        .arg(queue.size())
-        .arg(options.refused)
-        .arg(path, doing);
+    if (!succeeded) {
+        const QString left =
+            UploadReport::left(badge.badge().outcome().stepsDone, caught.count() < 2);
+        sayFailure(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
+                       .arg(badge.path(), rows.title(badge.row()), left));
+        log(badge.row(), badge.path(), QStringLiteral("half-written"), left);
+        letGo(badge);
+        return;
+    }
+    if (!badge.verify())
+        verifyingEnded(badge, false);
+}
+
+void BatchRun::verifyingEnded(DeskBadge& badge, bool succeeded)
+{
+    const int row = badge.row();
+    const QString path = badge.path();
+    const QString title = rows.title(row);
+    QString error;
+    const bool verified = badge.badge().verified(succeeded, error) == CliBadge::Verified::Same;
+    // A signal during the check leaves the badge written whole, but not verified.
+    if (!verified && caught.count() == 0) {
+        sayFailure(QStringLiteral("%1: %2 not done: %3; its row goes to the next badge")
+                       .arg(path, title, error));
+        log(row, path, QStringLiteral("half-written"), error);
+        letGo(badge);
+        return;
+    }
+    // Done only once its line is on the disk; without it the row stays to do.
+    const QStringList transliterated = changes.value(row);
+    if (log(row, path, QStringLiteral("done"),
+            verified ? QString() : QStringLiteral("written whole, not verified"), transliterated)) {
+        done.insert(row);
+        ++doneHere;
+        transliteratedHere += transliterated.isEmpty() ? 0 : 1;
+    }
+    letGo(badge);
+    if (done.contains(row))
+        say(QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(left()));
 }
 
 int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor)
@@ -207,17 +259,76 @@ bool BatchRun::log(int row, const QString& path, const QString& result, const QS
     QString error;
     if (events.write(event, error))
         return true;
-    CommandLine::fail(QStringLiteral("%1; the \"%2\" line of %3 is missing from the log")
-                          .arg(error, result, rows.title(row)));
+    sayFailure(QStringLiteral("%1; the \"%2\" line of %3 is missing from the log")
+                   .arg(error, result, rows.title(row)));
     logFailed = true;
     return false;
 }
 
-void BatchRun::letGo(const QString& path)
+void BatchRun::letGo(DeskBadge& badge)
 {
-    badge.close();
-    const auto devices = BadgeChoice::present(badge.controller());
-    if (std::any_of(devices.begin(), devices.end(),
-                    [&path](THidDevice* device) { return device->path() == path; }))
-        waitingToGo.insert(path);
+    changes.remove(badge.row());
+    badge.badge().close();
+    if (!done.contains(badge.row()))
+        pending.insert(badge.row());
+    const std::vector<THidDevice*> devices = controller.devices();
+    if (std::any_of(devices.begin(), devices.end(), [&badge](THidDevice* device) {
+            return device->pluggedIn() && device->path() == badge.path();
+        }))
+        waitingToGo.insert(badge.path());
+    const auto held = std::find_if(
+        inHand.begin(), inHand.end(),
+        [&badge](const std::unique_ptr<DeskBadge>& known) { return known.get() == &badge; });
+    // Its notice may be the one under way.
+    retired.push_back(std::move(*held));
+    inHand.erase(held);
+    prompted = false;
+}
+
+int BatchRun::left() const
+{
+    return static_cast<int>(pending.size() + inHand.size());
+}
+
+bool BatchRun::stopping() const
+{
+    return caught.count() > 0 || logFailed;
+}
+
+void BatchRun::showStatus()
+{
+    // Opening a badge may bring a notice; the lines follow once it is done.
+    if (offering)
+        return;
+    QStringList lines;
+    for (const std::unique_ptr<DeskBadge>& badge : inHand) {
+        const QString bar = TerminalProgress::bar(badge->done(), badge->total());
+        lines << (bar.isEmpty() ? status(*badge) : status(*badge) + QLatin1Char(' ') + bar);
+    }
+    statusLines.draw(lines);
+}
+
+QString BatchRun::status(const DeskBadge& badge) const
+{
+    const QString doing =
+        badge.step() == DeskBadge::Step::Writing || badge.step() == DeskBadge::Step::Verifying
+            ? QStringLiteral("writing ") + rows.title(badge.row())
+            : QStringLiteral("reading");
+    return QStringLiteral("%1 done, %2 left, %3 refused; %4 %5")
+        .arg(doneHere)
+        .arg(left())
+        .arg(options.refused)
+        .arg(badge.path(), doing);
+}
+
+void BatchRun::say(const QString& message)
+{
+    statusLines.erase();
+    CommandLine::note(message);
+}
+
+void BatchRun::sayFailure(const QString& message)
+{
+    statusLines.erase();
+    CommandLine::fail(message);
 }

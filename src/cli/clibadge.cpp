@@ -11,16 +11,16 @@
 
 #include <vector>
 
-CliBadge::CliBadge(HidBackend& backend) : backend(backend), session(backend) {}
+CliBadge::CliBadge(HidBackend& backend) : backend(backend), badgeSession(backend) {}
 
 CliBadge::~CliBadge()
 {
-    session.checkIn();
+    badgeSession.checkIn();
 }
 
 QString CliBadge::path() const
 {
-    return session.device() ? session.device()->path() : QString();
+    return badgeSession.device() ? badgeSession.device()->path() : QString();
 }
 
 ExitCode CliBadge::open(const QString& devicePath)
@@ -36,12 +36,13 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
 {
     // A badge whose texts cannot be converted is not taken: another one may be.
     const BadgeChoice choice(devicePath);
-    const bool taken =
-        choice.firstUsable(session.controller()) &&
-        session.checkOut([&choice](THidDevice* candidate) { return choice.isUsable(*candidate); });
+    const bool taken = choice.firstUsable(badgeSession.controller()) &&
+                       badgeSession.checkOut([&choice](THidDevice* candidate) {
+                           return choice.isUsable(*candidate);
+                       });
     if (!taken) {
         QList<HidDeviceInfo> candidates;
-        for (const HidDeviceInfo& candidate : session.controller().identities()) {
+        for (const HidDeviceInfo& candidate : badgeSession.controller().identities()) {
             if (devicePath.isEmpty() || candidate.path == devicePath)
                 candidates.append(candidate);
         }
@@ -51,10 +52,10 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
         }
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
                                      : devicePath + QStringLiteral(": no such device; ") +
-                                           badgesThere(session.controller().identities());
+                                           badgesThere(badgeSession.controller().identities());
         return ExitCode::NoBadge;
     }
-    if (!session.reading()) {
+    if (!badgeSession.reading()) {
         error = path() + QStringLiteral(": cannot read reports");
         return ExitCode::BadgeFailed;
     }
@@ -90,29 +91,29 @@ std::vector<std::pair<int, int>> regionsOf(const BadgeDescriptor& descriptor)
 
 bool CliBadge::readBack(const BadgeContent& kept, unsigned slotMask, const Progress& progress)
 {
-    return waitShowing([&] { return session.startReadback(kept, slotMask); }, progress);
+    return waitShowing([&] { return badgeSession.startReadback(kept, slotMask); }, progress);
 }
 
 bool CliBadge::upload(const BadgeContent& content, const Progress& progress)
 {
-    return waitShowing([&] { return session.startUpload(content); }, progress);
+    return waitShowing([&] { return badgeSession.startUpload(content); }, progress);
 }
 
 bool CliBadge::run(const BadgeSession::Job& job)
 {
-    return waitShowing([&] { return session.start(job); }, [](int, int) {});
+    return waitShowing([&] { return badgeSession.start(job); }, [](int, int) {});
 }
 
 bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& progress)
 {
     // Without a context object the notice comes straight from the worker.
     const QMetaObject::Connection shown =
-        QObject::connect(&session, &BadgeSession::progress,
+        QObject::connect(&badgeSession, &BadgeSession::progress,
                          [&progress](int done, int total) { progress(done, total); });
     bool succeeded = false;
     if (start()) {
         QEventLoop waiting;
-        QObject::connect(&session, &BadgeSession::ended, &waiting, [&](bool ended) {
+        QObject::connect(&badgeSession, &BadgeSession::ended, &waiting, [&](bool ended) {
             succeeded = ended;
             waiting.quit();
         });
@@ -124,20 +125,26 @@ bool CliBadge::waitShowing(const std::function<bool()>& start, const Progress& p
 
 CliBadge::Verified CliBadge::verify(QString& error)
 {
+    return verified(waitShowing([this] { return startVerify(); }, [](int, int) {}), error);
+}
+
+bool CliBadge::startVerify()
+{
+    verifyError.clear();
+    verifyDiffers = false;
     const std::vector<BadgeWriter::Record>& written = outcome().records;
-    bool differs = false;
-    const bool same = run([&written, &error, &differs](ReportChannel& channel) {
+    return badgeSession.start([&written, this](ReportChannel& channel) {
         for (const BadgeWriter::Record& piece : written) {
             QByteArray read(piece.bytes.size(), '\0');
             if (!channel.ReadMemory(reinterpret_cast<std::uint8_t*>(read.data()),
                                     static_cast<std::uint16_t>(read.size()),
                                     static_cast<std::uint16_t>(piece.address))) {
-                error = QStringLiteral("verify: reading %1 back failed").arg(piece.what);
+                verifyError = QStringLiteral("verify: reading %1 back failed").arg(piece.what);
                 return false;
             }
             for (int i = 0; i < read.size(); ++i) {
                 if (read[i] != piece.bytes[i]) {
-                    error =
+                    verifyError =
                         QStringLiteral("verify: %1 differs at byte %2 (address %3): wrote "
                                        "0x%4, read 0x%5")
                             .arg(piece.what)
@@ -145,16 +152,21 @@ CliBadge::Verified CliBadge::verify(QString& error)
                             .arg(piece.address + i)
                             .arg(static_cast<std::uint8_t>(piece.bytes[i]), 2, 16, QLatin1Char('0'))
                             .arg(static_cast<std::uint8_t>(read[i]), 2, 16, QLatin1Char('0'));
-                    differs = true;
+                    verifyDiffers = true;
                     return false;
                 }
             }
         }
         return true;
     });
-    if (same)
+}
+
+CliBadge::Verified CliBadge::verified(bool succeeded, QString& error) const
+{
+    if (succeeded)
         return Verified::Same;
-    if (differs)
+    error = verifyError;
+    if (verifyDiffers)
         return Verified::Differs;
     // The job did not even start.
     if (error.isEmpty())

@@ -26,9 +26,9 @@ public:
     ExitCode open(const QString& devicePath);
 
     // Lets the held badge go, so that another can be opened.
-    void close() { session.checkIn(); }
+    void close() { badgeSession.checkIn(); }
     // The devices there are, and their arrivals and departures.
-    THidController& controller() { return session.controller(); }
+    THidController& controller() { return badgeSession.controller(); }
 
     // Runs `job` on the held badge's channel and returns its result. Its callbacks run on the
     // worker while this thread waits, handling its events (a termination signal among them).
@@ -41,16 +41,22 @@ public:
     [[nodiscard]] bool readBack(const BadgeContent& kept, unsigned slotMask,
                                 const Progress& progress);
     [[nodiscard]] bool upload(const BadgeContent& content, const Progress& progress);
-    const BadgeSession::Outcome& outcome() const { return session.outcome(); }
+    const BadgeSession::Outcome& outcome() const { return badgeSession.outcome(); }
     // Asks a readback or an upload under way to end (see BadgeSession::requestStop).
-    void requestStop() { session.requestStop(); }
-    const BadgeDescriptor& descriptor() const { return session.descriptor(); }
+    void requestStop() { badgeSession.requestStop(); }
+    const BadgeDescriptor& descriptor() const { return badgeSession.descriptor(); }
     QString path() const;
 
     enum class Verified { Same, Differs, Unread };
     // Reads back every record the last upload wrote and compares; `error` names the first byte
     // that differs, or the record that could not be read back.
     [[nodiscard]] Verified verify(QString& error);
+    // The same without waiting: starts the check as the session's job (false when it cannot
+    // start), and, once its ended() notice has come with `succeeded`, says how it went.
+    [[nodiscard]] bool startVerify();
+    [[nodiscard]] Verified verified(bool succeeded, QString& error) const;
+    // The session, for a caller that starts its jobs and hears of their ends itself.
+    BadgeSession& session() { return badgeSession; }
     // What a verify that could not read back leaves: "the badge holds `what`, but it was not
     // verified".
     static QString heldNotVerified(const QString& what);
@@ -73,5 +79,8 @@ private:
     [[nodiscard]] bool waitShowing(const std::function<bool()>& start, const Progress& progress);
 
     HidBackend& backend;
-    BadgeSession session;
+    BadgeSession badgeSession;
+    // What the last check found.
+    QString verifyError;
+    bool verifyDiffers = false;
 };

@@ -11,9 +11,21 @@ namespace
 constexpr int barWidth = 30;
 }
 
-TerminalProgress::TerminalProgress(const QString& what)
-    : what(what), terminal(isatty(STDERR_FILENO) == 1 && !CommandLine::isQuiet())
+TerminalProgress::TerminalProgress(const QString& what) : what(what), terminal(drawn()) {}
+
+bool TerminalProgress::drawn()
 {
+    return isatty(STDERR_FILENO) == 1 && !CommandLine::isQuiet();
+}
+
+QString TerminalProgress::bar(int done, int total)
+{
+    if (total <= 0)
+        return {};
+    const int filled = barWidth * done / total;
+    return QStringLiteral("[%1%2] %3%")
+        .arg(QString(filled, QLatin1Char('#')), QString(barWidth - filled, QLatin1Char(' ')))
+        .arg(100 * done / total, 3);
 }
 
 TerminalProgress::~TerminalProgress()
@@ -25,9 +37,7 @@ void TerminalProgress::show(int done, int total)
 {
     if (!terminal || total <= 0)
         return;
-    const int filled = barWidth * done / total;
-    std::fprintf(stderr, "\r%s [%s%s] %3d%%", qPrintable(what), QByteArray(filled, '#').constData(),
-                 QByteArray(barWidth - filled, ' ').constData(), 100 * done / total);
+    std::fprintf(stderr, "\r%s %s", qPrintable(what), qPrintable(bar(done, total)));
     std::fflush(stderr);
     CommandLine::lineLeftOpen();
 }

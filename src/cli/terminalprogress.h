@@ -15,6 +15,11 @@ public:
 
     void show(int done, int total);
 
+    // Whether bars are drawn: standard error is a terminal, and the run is not quiet.
+    static bool drawn();
+    // "[#########                     ]  30%"; empty for a total of 0.
+    static QString bar(int done, int total);
+
 private:
     QString what;
     bool terminal;

@@ -227,3 +227,45 @@ void BadgeSessionTest::stoppedUploadEndsWhole()
     for (const BadgeWriter::Record& written : outcome.records)
         QCOMPARE(held->memory().mid(written.address, written.bytes.size()), written.bytes);
 }
+
+// A session per badge, as the batch desk holds them: four uploads at once over one platform, and
+// one of them stopped twice ends between records while the others end whole.
+void BadgeSessionTest::sessionsSideBySide()
+{
+    constexpr int Badges = 4;
+    SimulatedBackend backend;
+    std::vector<std::shared_ptr<SimulatedBadge>> held;
+    std::vector<std::unique_ptr<BadgeSession>> sessions;
+    for (int index = 0; index < Badges; ++index) {
+        held.push_back(badge(QStringLiteral("/dev/hidraw%1").arg(index)));
+        held.back()->setWriteInterval(std::chrono::milliseconds(5));
+        backend.addDevice(held.back(), SimulatedBackend::Notice::Later);
+    }
+    for (int index = 0; index < Badges; ++index)
+        sessions.push_back(std::make_unique<BadgeSession>(backend));
+    QCoreApplication::processEvents(); // the controllers' first enumeration
+    std::vector<std::unique_ptr<QSignalSpy>> ended;
+    for (int index = 0; index < Badges; ++index) {
+        const QString path = held[index]->info().path;
+        QVERIFY(sessions[index]->checkOut(
+            [&path](THidDevice* device) { return device->path() == path; }));
+        ended.push_back(std::make_unique<QSignalSpy>(sessions[index].get(), &BadgeSession::ended));
+        BadgeContent content;
+        content.brightness = 1 + index;
+        content.messages[0].payload = QByteArray(200, static_cast<char>('a' + index));
+        content.messages[4].payload = QByteArray(300, '\x41');
+        QVERIFY(sessions[index]->startUpload(content));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(held[1]->outputReports().size() > 5, WaitLimitMs);
+    sessions[1]->requestStop();
+    sessions[1]->requestStop();
+    for (int index = 0; index < Badges; ++index) {
+        QTRY_COMPARE_WITH_TIMEOUT(ended[index]->count(), 1, WaitLimitMs);
+        const BadgeSession::Outcome& outcome = sessions[index]->outcome();
+        QCOMPARE(outcome.succeeded, index != 1);
+        QVERIFY(!held[index]->awaitsData());
+        for (const BadgeWriter::Record& written : outcome.records)
+            QCOMPARE(held[index]->memory().mid(written.address, written.bytes.size()),
+                     written.bytes);
+    }
+}

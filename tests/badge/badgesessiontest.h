@@ -3,7 +3,7 @@
 #include <QObject>
 
 // The one transfer at a time on the session's worker: its notices, its stop, and device changes
-// held while it runs.
+// held while it runs; and sessions of several badges at once, each on its own worker.
 class BadgeSessionTest : public QObject
 {
     Q_OBJECT
@@ -15,4 +15,5 @@ private slots:
     void noSecondJobWhileOneRuns();
     void stoppedUploadEndsWhole_data();
     void stoppedUploadEndsWhole();
+    void sessionsSideBySide();
 };

@@ -109,6 +109,17 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
     return lines;
 }
 
+// `lines` of events() row by row: each row's lines in the order written, whichever of the badges
+// worked on side by side ended first.
+QStringList byRow(QStringList lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char(' '), 0, 0).toInt() <
+               b.section(QLatin1Char(' '), 0, 0).toInt();
+    });
+    return lines;
+}
+
 // A log line as the tool writes it for `row` done on `device`, line break included.
 QByteArray doneLine(int row, const QString& device)
 {
@@ -176,7 +187,8 @@ void BatchTest::desk_data()
 {
     QTest::addColumn<Desk>("desk");
     QTest::addColumn<int>("rows");
-    // Which attendee each badge holds at the end (0: none, left as it was).
+    // Which attendee each badge holds at the end (0: none, left as it was; -1: not a report
+    // sent).
     QTest::addColumn<QList<int>>("held");
     QTest::addColumn<QStringList>("log");
     // The list, when not the first `rows` of `people`, and the options.
@@ -187,6 +199,8 @@ void BatchTest::desk_data()
     QTest::addColumn<QStringList>("written");
     // Lines standard error or standard output hold.
     QTest::addColumn<QStringList>("said");
+    // Said exactly once on standard error, when given.
+    QTest::addColumn<QString>("once");
     const QString adaDone = QStringLiteral("row 1 (Ada Lovelace) done: take the badge away");
 
     QTest::newRow("badge after badge")
@@ -198,7 +212,8 @@ void BatchTest::desk_data()
            })
         << 3 << QList<int>{1, 2, 3}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
-        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone}
+        << QString();
     QTest::newRow("pulled mid-upload, the row goes to the next badge")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& slow = fixture.addBadge(nodeOf(0));
@@ -209,7 +224,7 @@ void BatchTest::desk_data()
            })
         << 1 << QList<int>{0, 1}
         << QStringList{"1 /dev/hidraw7 half-written", "1 /dev/hidraw8 done"} << QByteArray()
-        << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone} << QString();
     QTest::newRow("the same badge plugged again is left as it is")
         << Desk([](CliFixture& fixture) {
                ScenarioBadge& again = fixture.addBadge(nodeOf(0));
@@ -219,14 +234,15 @@ void BatchTest::desk_data()
            })
         << 2 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw7 skipped", "2 /dev/hidraw8 done"}
-        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
-    QTest::newRow("two badges at once, a row each")
-        << Desk([](CliFixture& fixture) {
-               fixture.addBadge(nodeOf(0));
-               fixture.addBadge(nodeOf(1));
-           })
-        << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
-        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone};
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone}
+        << QString();
+    QTest::newRow("two badges at once, a row each") << Desk([](CliFixture& fixture) {
+        fixture.addBadge(nodeOf(0));
+        fixture.addBadge(nodeOf(1));
+    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                                    << QByteArray() << QStringList{}
+                                                    << QStringList{} << QStringList{}
+                                                    << QStringList{adaDone} << QString();
     QTest::newRow("a reused badge keeps nothing of before")
         << Desk([](CliFixture& fixture) {
                // Last year's messages in every slot, brightness 5.
@@ -238,49 +254,51 @@ void BatchTest::desk_data()
                fixture.addBadge(nodeOf(0)).memory = memory;
            })
         << 1 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"} << QByteArray() << QStringList{}
-        << QStringList{} << QStringList{} << QStringList{adaDone};
+        << QStringList{} << QStringList{} << QStringList{adaDone} << QString();
     // Only the characters the page lacks are changed, each named; a name with no closest form
     // is refused as without --transliterate.
     const QStringList transliterate{"--transliterate", "--skip-refused"};
     QTest::newRow("closest characters on ISO-8859-1")
         << oneAfterAnother(3, 1) << 4 << QList<int>{1, 2, 3}
-        << QStringList{"4  refused", "1 /dev/hidraw7 done message 1: '\u0141' written as 'L'",
+        << QStringList{"1 /dev/hidraw7 done message 1: '\u0141' written as 'L'",
                        "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
-                       "3 /dev/hidraw9 done message 1: '\u0159' written as 'r'"}
+                       "3 /dev/hidraw9 done message 1: '\u0159' written as 'r'", "4  refused"}
         << QByteArray() << transliterate << foreignNames
         << QStringList{"Lukasz Nowak", "O'Brien", "Dvor\u00E1k"}
-        << QStringList{"batch: 3 of 3 rows done in this run, 0 left, 3 transliterated"};
+        << QStringList{"batch: 3 of 3 rows done in this run, 0 left, 3 transliterated"}
+        << QString();
     QTest::newRow("closest characters on ISO-8859-2")
         << oneAfterAnother(3, 2) << 4 << QList<int>{1, 2, 3}
-        << QStringList{"4  refused", "1 /dev/hidraw7 done",
+        << QStringList{"1 /dev/hidraw7 done",
                        "2 /dev/hidraw8 done message 1: '\u2019' written as '''",
-                       "3 /dev/hidraw9 done"}
+                       "3 /dev/hidraw9 done", "4  refused"}
         << QByteArray() << transliterate << foreignNames
         << QStringList{"\u0141ukasz Nowak", "O'Brien", "Dvo\u0159\u00E1k"}
-        << QStringList{"row 2 (O\u2019Brien): message 1: '\u2019' written as '''"};
+        << QStringList{"row 2 (O\u2019Brien): message 1: '\u2019' written as '''"} << QString();
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
         << QByteArray("name;company\r\nAda Lovelace;ACME, Inc.\r\nAlan Turing;Bletchley\r\n")
-        << QStringList{} << QStringList{} << QStringList{} << QStringList{};
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{} << QString();
     const QString accented =
         "name,company\r\nAda Lovelace,\"ACME, Inc.\"\r\n" + names[3] + "," + companies[3] + "\r\n";
     QTest::newRow("a UTF-16 list") << oneAfterAnother(2) << 0 << QList<int>{1, 4}
                                    << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
                                    << encoded(accented, QStringConverter::Utf16LE) << QStringList{}
-                                   << QStringList{} << QStringList{} << QStringList{};
+                                   << QStringList{} << QStringList{} << QStringList{} << QString();
     QTest::newRow("a Windows-1252 list with --encoding, tab given")
         << oneAfterAnother(2) << 0 << QList<int>{1, 4}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
         << QString(accented).replace(u',', u'\t').replace("ACME\t", "ACME,").toLatin1()
         << QStringList{"--encoding", "windows-1252", "--separator", "tab"} << QStringList{}
-        << QStringList{} << QStringList{};
+        << QStringList{} << QStringList{} << QString();
     QTest::newRow("headers in another case and with spaces")
         << oneAfterAnother(1) << 0 << QList<int>{1} << QStringList{"1 /dev/hidraw7 done"}
         << QByteArray("Name ,COMPANY\r\nAda Lovelace,\"ACME, Inc.\"\r\n") << QStringList{}
         << QStringList{} << QStringList{}
         << QStringList{"column \"Name \" taken for {name}",
-                       "column \"COMPANY\" taken for {company}"};
+                       "column \"COMPANY\" taken for {company}"}
+        << QString();
     QTest::newRow("empty trailing columns and rows skipped")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "3 /dev/hidraw8 done"}
@@ -288,7 +306,8 @@ void BatchTest::desk_data()
                       "Alan Turing,Bletchley,,\r\n , ,,\r\n")
         << QStringList{} << QStringList{} << QStringList{}
         << QStringList{"batch: 2 of 2 rows done in this run, 0 left; 2 empty rows and 2 empty "
-                       "columns skipped"};
+                       "columns skipped"}
+        << QString();
     QTest::newRow("the same row twice is named, and each gets a badge")
         << oneAfterAnother(3) << 0 << QList<int>{1, 2, 1}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
@@ -296,7 +315,33 @@ void BatchTest::desk_data()
                       "Ada Lovelace,\"ACME, Inc.\"\r\n")
         << QStringList{"--json"} << QStringList{} << QStringList{}
         << QStringList{"rows 1 and 3 are the same: Ada Lovelace; each gets a badge",
-                       "\"result\":\"same rows\",\"rows\":[1,3]"};
+                       "\"result\":\"same rows\",\"rows\":[1,3]"}
+        << QString();
+    QTest::newRow("four badges at once, one pulled mid-upload")
+        << Desk([](CliFixture& fixture) {
+               // A readback of about 8 output reports, then an upload of about 20, 30 ms each.
+               for (int index = 0; index < 4; ++index)
+                   fixture.addBadge(nodeOf(index)).writeIntervalUs = 30000;
+               fixture.badge(nodeOf(1)).goneAfterMs = 550;
+               fixture.addBadge(nodeOf(4)).appearAfterMs = 1200;
+           })
+        << 4 << QList<int>{1, 0, 3, 4, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 half-written", "2 /dev/hidraw11 done",
+                       "3 /dev/hidraw9 done", "4 /dev/hidraw10 done"}
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone}
+        << QString();
+    QTest::newRow("unusable badges plugged first are named once and skipped")
+        << Desk([](CliFixture& fixture) {
+               fixture.addBadge(nodeOf(0), SimulatedBadge::descriptor(16, 8, 8, 256, 512));
+               fixture.addBadge(nodeOf(1)).open = ScenarioBadge::Open::Denied;
+               fixture.addBadge(nodeOf(2)).goneAfterMs = 1500;
+               fixture.addBadge(nodeOf(3)).appearAfterMs = 2000;
+           })
+        << 2 << QList<int>{-1, -1, 1, 2}
+        << QStringList{"1 /dev/hidraw9 done", "2 /dev/hidraw10 done"} << QByteArray()
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{adaDone}
+        << "/dev/hidraw7 is not usable: it names code page 16, not one of ISO-8859-1 to 15; "
+           "unplug it";
 }
 
 void BatchTest::desk()
@@ -312,6 +357,7 @@ void BatchTest::desk()
     QFETCH(QStringList, said);
     if (given.isEmpty())
         given = written = names;
+    QFETCH(QString, once);
     CliFixture fixture;
     desk(fixture);
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
@@ -328,13 +374,22 @@ void BatchTest::desk()
     for (const QString& words : said)
         QVERIFY2(run.err.contains(words) || run.out.contains(words),
                  qPrintable(words + "\n" + run.err + run.out));
-    QVERIFY2(events(fixture) == log, qPrintable(events(fixture).join(", ") + "\n" + run.err));
+    QVERIFY2(byRow(events(fixture)) == log,
+             qPrintable(events(fixture).join(", ") + "\n" + run.err));
     for (int index = 0; index < held.size(); ++index) {
-        if (held[index] == 0)
+        if (held[index] == -1) {
+            const QString sentTo = nodeOf(index) + QLatin1Char(' ');
+            QVERIFY2(
+                std::none_of(run.log.begin(), run.log.end(),
+                             [&sentTo](const QString& line) { return line.startsWith(sentTo); }),
+                qPrintable(sentTo + QStringLiteral("was sent reports")));
+        }
+        if (held[index] <= 0)
             continue;
         QString why;
         QVERIFY2(holdsRow(fixture, nodeOf(index), held[index], why, written), qPrintable(why));
     }
+    QVERIFY2(once.isEmpty() || run.err.count(once) == 1, qPrintable(run.err));
 }
 
 void BatchTest::interruptThenResume()
@@ -367,6 +422,51 @@ void BatchTest::interruptThenResume()
                                            "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}));
     QVERIFY2(holdsRow(fixture, nodeOf(1), 2, why), qPrintable(why));
     QVERIFY2(holdsRow(fixture, nodeOf(2), 3, why), qPrintable(why));
+}
+
+void BatchTest::signalsWithBadgesInHand_data()
+{
+    QTest::addColumn<int>("signalCount");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the first lets every badge in hand finish") << 1 << "done";
+    QTest::newRow("a second stops each between records") << 2 << "half-written";
+}
+
+void BatchTest::signalsWithBadgesInHand()
+{
+    QFETCH(int, signalCount);
+    QFETCH(QString, result);
+    CliFixture fixture;
+    for (int index = 0; index < 2; ++index)
+        fixture.addBadge(nodeOf(index)).writeIntervalUs = 20000;
+    QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
+    fixture.start({"batch", "t.json", "p.csv", "--log", "batch.log"});
+    // Both headers written: both uploads are under way.
+    const auto writing = [&fixture](int index) {
+        const QStringList sent = fixture.logSoFar();
+        return std::any_of(sent.begin(), sent.end(), [index](const QString& line) {
+            return line.startsWith(nodeOf(index)) && line.contains(QStringLiteral(" 00 55 AA 02 "));
+        });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!(writing(0) && writing(1)) && clock.elapsed() < CliFixture::DefaultTimeLimitMs)
+        QThread::msleep(2);
+    for (int sent = 0; sent < signalCount; ++sent) {
+        fixture.signal(SIGINT);
+        QThread::msleep(20);
+    }
+    const CliRun stopped = fixture.finish();
+    QVERIFY2(stopped.signal == SIGINT, qPrintable(stopped.err));
+    // Nothing is taken after the first signal: row 3 stays to do.
+    QCOMPARE(byRow(events(fixture)),
+             (QStringList{"1 /dev/hidraw7 " + result, "2 /dev/hidraw8 " + result}));
+    for (int index = 0; index < 2; ++index) {
+        QString why;
+        QVERIFY2(holdsRow(fixture, nodeOf(index), index + 1, why) == (signalCount == 1),
+                 qPrintable(why));
+    }
 }
 
 // Told without a clock: the picture is gone after the first row, and every later row, fitted or
@@ -514,7 +614,8 @@ void BatchTest::logOnAFullDisk()
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), people));
     fixture.addBadge(nodeOf(1));
-    fixture.addBadge(nodeOf(2));
+    // Plugged once the first is in hand: the run stops before taking it.
+    fixture.addBadge(nodeOf(2)).appearAfterMs = 1500;
     const QStringList batch{"batch", "t.json", "p.csv", "--log", "disk/batch.log"};
     const CliRun full = fixture.run(batch);
     // Row 2's badge is written, but not done without its line; the next badge is not touched.
@@ -715,6 +816,10 @@ void BatchTest::refusedBeforeAnything_data()
         << nameTemplate << QByteArray("name,company\nAda,A\n,\n")
         << QStringList{"--dry-run", "--codepage", "1"} << 0
         << "batch: 1 of 1 row can be written, 0 refused; 1 empty row skipped";
+    QTest::newRow("every row refused, even when skipping")
+        << nameTemplate << QByteArray("name,company\n\xC5\x81ukasz,B\n")
+        << QStringList{"--skip-refused"} << 2
+        << "nothing was written: the badge takes none of the rows";
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";

@@ -12,6 +12,8 @@ private slots:
     void desk_data();
     void desk();
     void interruptThenResume();
+    void signalsWithBadgesInHand_data();
+    void signalsWithBadgesInHand();
     void eachPictureIsReadOnce();
     void oneBatchPerLog_data();
     void oneBatchPerLog();

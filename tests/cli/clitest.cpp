@@ -458,7 +458,7 @@ void CliTest::unusableBadgeIsPassedOver()
     QVERIFY2(preview.exitCode == 0, qPrintable(preview.err));
     const CliRun batch = fixture.run({"batch", "badge.json", "people.csv"});
     QVERIFY2(batch.exitCode == 0, qPrintable(batch.err));
-    QVERIFY2(batch.err.contains(node + QStringLiteral(": not usable")), qPrintable(batch.err));
+    QVERIFY2(batch.err.contains(node + QStringLiteral(" is not usable: ")), qPrintable(batch.err));
     QVERIFY2(batch.err.contains(QStringLiteral("row 1 (Ada) done")), qPrintable(batch.err));
     QCOMPARE(batch.memory.value(node).left(knownImage().size()), knownImage());
     QVERIFY(batch.memory.value(usable).left(knownImage().size()) != knownImage());
