@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTest>
@@ -107,6 +108,24 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
                      changes.join(QString());
     }
     return lines;
+}
+
+// The times of the log that are not the local time of "<+0530>-5:30", to the millisecond.
+QStringList loggedTimes(const CliFixture& fixture)
+{
+    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QStringList wrong;
+    if (!log.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no log")};
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\+05:30$)"));
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QString time =
+            QJsonDocument::fromJson(line).object().value(QStringLiteral("time")).toString();
+        if (!line.isEmpty() && !form.match(time).hasMatch())
+            wrong << time;
+    }
+    return wrong;
 }
 
 // A log line as the tool writes it for `row` done on `device`, line break included.
@@ -322,9 +341,14 @@ void BatchTest::desk()
                      .arg(given.value(row - 1), companies.value(row - 1))
                      .toUtf8();
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), table));
+    // A zone half an hour off UTC's hours, so that the offset's minutes count too.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "<+0530>-5:30");
+    const auto restoreZone = qScopeGuard([&zone] { qputenv("TZ", zone); });
     const CliRun run =
         fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(loggedTimes(fixture).isEmpty(), qPrintable(loggedTimes(fixture).join(", ")));
     for (const QString& words : said)
         QVERIFY2(run.err.contains(words) || run.out.contains(words),
                  qPrintable(words + "\n" + run.err + run.out));
