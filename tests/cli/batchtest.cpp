@@ -50,8 +50,20 @@ QString nodeOf(int index)
     return QStringLiteral("/dev/hidraw%1").arg(7 + index);
 }
 
+// The top row of the logo a desk left for `company` in logos/, as dump shows a picture cut as it
+// is; empty when there is none.
+QString logoRow(const CliFixture& fixture, const QString& company)
+{
+    const QImage logo(fixture.filePath(QStringLiteral("logos/%1.png").arg(company)));
+    QString dots;
+    for (int x = 0; x < logo.width(); ++x)
+        dots += qGray(logo.pixel(x, 0)) < 128 ? u'#' : u'.';
+    return dots;
+}
+
 // The badge's messages as dump shows them, and whether they are exactly row `row`'s: the two
-// texts (the name as `written`), message 2 in "freeze", brightness 2, every other message empty.
+// texts (the name as `written`), message 2 in "freeze", brightness 2, message 5 the row's logo
+// when the desk has one, every other message empty.
 bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why,
               const QStringList& written = names)
 {
@@ -76,7 +88,7 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why,
                                companies.value(row - 1) + "/1/freeze",
                                "/1/move",
                                "/1/move",
-                               "/1/move",
+                               logoRow(fixture, companies.value(row - 1)) + "/1/move",
                                "/1/move"};
     why = node + QStringLiteral(": ") + found.join(QStringLiteral(" | "));
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
@@ -308,6 +320,25 @@ void BatchTest::desk_data()
         << QStringList{} << QStringList{} << QStringList{}
         << QStringList{"batch: 2 of 2 rows done in this run, 0 left; 2 empty rows and 2 empty "
                        "columns skipped"};
+    QTest::newRow("a picture per row, each badge its own")
+        << Desk([](CliFixture& fixture) {
+               oneAfterAnother(2)(fixture);
+               QVERIFY(QDir(fixture.filePath({})).mkdir(QStringLiteral("logos")));
+               // Lit, then lit and dark in turn: told apart in the first row of dots.
+               for (int index = 0; index < 2; ++index) {
+                   QImage logo(3 + 2 * index, 7, QImage::Format_RGB32);
+                   for (int x = 0; x < logo.width(); ++x)
+                       for (int y = 0; y < logo.height(); ++y)
+                           logo.setPixel(x, y, index == 1 && x % 2 == 1 ? 0xFFFFFFFF : 0xFF000000);
+                   QVERIFY(logo.save(fixture.filePath("logos/" + companies[index] + ".png")));
+               }
+               QVERIFY(fixture.writeFile(
+                   QStringLiteral("t.json"),
+                   QByteArray(nameTemplate)
+                       .replace("]}", R"(, {"message": 5, "image": "logos/{company}.png"}]})")));
+           })
+        << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray() << QStringList{} << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("the same row twice is named, and each gets a badge")
         << oneAfterAnother(3) << 0 << QList<int>{1, 2, 1}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
@@ -332,8 +363,9 @@ void BatchTest::desk()
     if (given.isEmpty())
         given = written = names;
     CliFixture fixture;
-    desk(fixture);
+    // A desk may bring a template of its own.
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    desk(fixture);
     // Unless given, the first `rows` rows.
     QByteArray table = list.isEmpty() ? QByteArray("name,company\r\n") : list;
     for (int row = 1; list.isEmpty() && row <= rows; ++row)
@@ -742,6 +774,16 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
+    // Every picture a row names is looked at before the start: one line per row, none written.
+    const QByteArray logoTemplate = R"({"messages": [{"message": 1, "text": "{name}"},
+        {"message": 5, "image": "logos/{company}.png"}]})";
+    QTest::newRow("a missing logo")
+        << logoTemplate << QByteArray("name,company\nAda,ACME\n") << QStringList{} << 2
+        << "row 1 (Ada): message 5: the picture \"<folder>/logos/ACME.png\" is missing";
+    QTest::newRow("a value that would lead out of the folder")
+        << logoTemplate << QByteArray("name,company\nAda,../../etc/passwd\n") << QStringList{} << 2
+        << "row 1 (Ada): message 5: the picture's name cannot take \"../../etc/passwd\" from "
+           "column \"company\": a value there may hold no \"/\", \"..\" or NUL";
     QTest::newRow("a log whose first line is not one")
         << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--log", "t.json"}
         << 2 << "t.json, line 1: not a log line of glowtag-cli batch";
@@ -755,6 +797,8 @@ void BatchTest::refusedBeforeAnything()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     CliFixture fixture;
+    // Where an error names a file of the run's folder.
+    error.replace(QStringLiteral("<folder>"), fixture.filePath({}));
     fixture.addBadge();
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), templateJson));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), csv));
