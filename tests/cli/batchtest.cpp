@@ -784,6 +784,32 @@ void BatchTest::refusedBeforeAnything_data()
         << logoTemplate << QByteArray("name,company\nAda,../../etc/passwd\n") << QStringList{} << 2
         << "row 1 (Ada): message 5: the picture's name cannot take \"../../etc/passwd\" from "
            "column \"company\": a value there may hold no \"/\", \"..\" or NUL";
+    // Without a badge, the limits of one described by its units, or the usual one of a code
+    // page: each said, and with --json a line per row and a summary.
+    const QString fortyFour = QString(44, u'x');
+    QTest::newRow("a badge's units: 20 characters refuse a name of 44")
+        << nameTemplate << "name,company\nAda,A\n" + fortyFour.toUtf8() + ",B\n"
+        << QStringList{"--dry-run", "--badge", "0xAA55, 1, 8, 8, 4, 24, 2, 512"} << 2
+        << "row 2 (" + fortyFour +
+               "): message 1: 44 characters, the badge holds at most 20\n"
+               "batch: 1 of 2 rows can be written, 1 refused; checked against ISO-8859-1, 20 "
+               "characters per text, 508 columns per graphic";
+    QTest::newRow("a badge's units that describe none")
+        << nameTemplate << QByteArray("name,company\nAda,A\n")
+        << QStringList{"--dry-run", "--badge", "0xAA55,1,8,8,3,24,2,512"} << 2
+        << "--badge describes no badge that can be written: 3 text slots, not 4";
+    QTest::newRow("a dry run as JSON")
+        << nameTemplate << QByteArray("name,company\nAda,A\n\xC5\x81ukasz,B\n")
+        << QStringList{"--dry-run", "--codepage", "1", "--json"} << 2
+        << "{\"fields\":{\"company\":\"A\",\"name\":\"Ada\"},\"result\":\"can be written\","
+           "\"row\":1,\n"
+           "{\"detail\":\"message 1, character 1: '\u0141' is not in ISO-8859-1 (column "
+           "\\\"name\\\")\",\"fields\":{\"company\":\"B\",\"name\":\"\u0141ukasz\"},"
+           "\"result\":\"refused\",\"row\":2,\n"
+           "{\"canBeWritten\":1,\"detail\":\"1 of 2 rows can be written, 1 refused; checked "
+           "against ISO-8859-1, 252 characters per text, 508 columns per graphic\",\"limits\":"
+           "{\"codePage\":\"ISO-8859-1\",\"graphicColumns\":508,\"maxBrightness\":8,"
+           "\"maxSpeed\":8,\"textLength\":252},\"refused\":1,\"result\":\"checked\",\"rows\":2,";
     QTest::newRow("a log whose first line is not one")
         << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--log", "t.json"}
         << 2 << "t.json, line 1: not a log line of glowtag-cli batch";
@@ -804,7 +830,10 @@ void BatchTest::refusedBeforeAnything()
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), csv));
     const CliRun run = fixture.run(QStringList{"batch", "t.json", "p.csv"} + options);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
-    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    // Each line of `error` on standard error, or standard output for JSON.
+    for (const QString& line : error.split(u'\n'))
+        QVERIFY2(run.err.contains(line) || run.out.contains(line),
+                 qPrintable(line + "\n" + run.err + run.out));
     QVERIFY(run.log.isEmpty());
 }
 
