@@ -1,6 +1,8 @@
 #include "batchcommand.h"
 
 #include "badgedescriptor.h"
+#include "badgelimits.h"
+#include "badgeunits.h"
 #include "batchlog.h"
 #include "batchrows.h"
 #include "batchrun.h"
@@ -12,6 +14,7 @@
 #include "hidrawbackend.h"
 #include "inputfile.h"
 #include "isocodepage.h"
+#include "limitsjson.h"
 #include "quotedpart.h"
 #include "textencoding.h"
 #include "thidcontroller.h"
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -33,8 +37,8 @@
 namespace
 {
 // The descriptor of the first usable badge plugged in; false when a signal came first.
-bool firstBadge(CliBadge& badge, UsableBadges& usable, CaughtSignals& caught, QEventLoop*& waiting,
-                BadgeDescriptor& descriptor)
+bool firstBadge(CliBadge& badge, UsableBadges& usable, bool dryRun, CaughtSignals& caught,
+                QEventLoop*& waiting, BadgeDescriptor& descriptor)
 {
     bool told = false;
     while (!caught.any()) {
@@ -43,8 +47,11 @@ bool firstBadge(CliBadge& badge, UsableBadges& usable, CaughtSignals& caught, QE
             return true;
         }
         if (!told)
-            CommandLine::note(QStringLiteral("plug in the first badge; its code page and limits "
-                                             "check the rows"));
+            CommandLine::note(dryRun ? QStringLiteral("waiting for a badge to check the rows "
+                                                      "against; give --codepage or --badge to "
+                                                      "check without one")
+                                     : QStringLiteral("plug in the first badge; its code page and "
+                                                      "limits check the rows"));
         told = true;
         QEventLoop loop;
         QObject::connect(&badge.controller(), &THidController::OnArrival, &loop, &QEventLoop::quit);
@@ -82,6 +89,41 @@ bool listFormat(const CommandLine& command, const BatchCommand::Options& own,
         format.encoding = encoding;
     }
     return true;
+}
+
+// The limits the rows are checked against, as --codepage, --badge or the first badge give them;
+// false, said on standard error, for options that cannot be.
+bool checkedAgainst(const CommandLine& command, const BatchCommand::Options& own,
+                    std::optional<BadgeDescriptor>& descriptor)
+{
+    int page = 0;
+    if (!command.codePage(own.codePage, page))
+        return false;
+    if (page > 0 && command.parser.isSet(own.badge)) {
+        CommandLine::fail(QStringLiteral("give --codepage or --badge, not both"));
+        return false;
+    }
+    if (page > 0)
+        descriptor = usualBadge(page);
+    if (!command.parser.isSet(own.badge))
+        return true;
+    BadgeDescriptor units;
+    QString error;
+    if (!BadgeUnits::parse(command.parser.value(own.badge), units, error)) {
+        CommandLine::fail(error);
+        return false;
+    }
+    descriptor = units;
+    return true;
+}
+
+// "ISO-8859-2, 20 characters per text, 504 columns per graphic": what a dry run checked.
+QString limitsWords(const BadgeDescriptor& descriptor)
+{
+    const BadgeLimits limits = BadgeLimits::of(descriptor);
+    return QStringLiteral("ISO-8859-%1, %2 per text, %3 per graphic")
+        .arg(descriptor.CodePageIndex)
+        .arg(counted(limits.textLength, "character"), counted(limits.graphicColumns, "column"));
 }
 
 // "rows 4 and 9", "rows 4, 9 and 12".
@@ -140,12 +182,18 @@ BatchCommand::Options::Options()
                 QStringLiteral("Write a badge even when it already holds a row done.")),
       json(QStringLiteral("json"), QStringLiteral("Write the log lines to standard output too.")),
       dryRun(QStringLiteral("dry-run"),
-             QStringLiteral("Check every row, write nothing (with --codepage, no badge is "
-                            "needed).")),
+             QStringLiteral("Check every row and write nothing; no badge is needed when the "
+                            "options below give its limits, and --json writes a line per row "
+                            "checked and a summary.")),
       codePage(QStringLiteral("codepage"),
                QStringLiteral("Check the rows against the usual badge of ISO-8859-N, 1 to 15, "
                               "instead of the first badge plugged in."),
                QStringLiteral("N")),
+      badge(QStringLiteral("badge"),
+            QStringLiteral("Check the rows against a badge of these eight descriptor units, as "
+                           "its serial number carries them (0xAA55,2,8,8,4,24,2,512), instead "
+                           "of the first badge plugged in."),
+            QStringLiteral("units")),
       encoding(
           QStringLiteral("encoding"),
           QStringLiteral("The encoding PEOPLE.csv is saved in, as iconv names it (WINDOWS-1252, "
@@ -189,10 +237,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                                          "batch --help"));
         return ExitCode::BadInput;
     }
-    int page = 0;
+    std::optional<BadgeDescriptor> given;
     CsvTable::Format format;
-    if (!command.codePage(own.codePage, page) || !listFormat(command, own, format))
+    if (!checkedAgainst(command, own, given) || !listFormat(command, own, format))
         return ExitCode::BadInput;
+    const bool dryRun = command.parser.isSet(own.dryRun);
     QByteArray templateJson;
     QByteArray csv;
     QString error;
@@ -227,8 +276,8 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
             waiting->quit();
     });
     UsableBadges usable(backend, badge.controller(), command.wantedDevice());
-    BadgeDescriptor descriptor = usualBadge(page);
-    if (page == 0 && !firstBadge(badge, usable, caught, waiting, descriptor))
+    BadgeDescriptor descriptor = given.value_or(BadgeDescriptor{});
+    if (!given && !firstBadge(badge, usable, dryRun, caught, waiting, descriptor))
         return caught.exitCode();
 
     // Every row before the first badge is written.
@@ -243,39 +292,55 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         ++attendees;
         BadgeContent content;
         QStringList changes;
-        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error, &changes)) {
+        const bool taken =
+            rows.content(row, descriptor, fonts, BadgeContent{}, content, error, &changes);
+        QJsonObject event{{QStringLiteral("row"), row},
+                          {QStringLiteral("fields"), rows.fieldsOf(row)}};
+        if (taken) {
             if (!changes.isEmpty()) {
                 ++transliterated;
                 CommandLine::note(QStringLiteral("%1: %2").arg(rows.title(row),
                                                                changes.join(QStringLiteral("; "))));
+                event.insert(QStringLiteral("transliterated"), QJsonArray::fromStringList(changes));
             }
             if (!log.doneBefore().contains(row))
                 queue.push_back(row);
-            continue;
+        } else {
+            ++refused;
+            CommandLine::fail(QStringLiteral("%1: %2").arg(rows.title(row), error));
+            event.insert(QStringLiteral("detail"), error);
         }
-        ++refused;
-        CommandLine::fail(QStringLiteral("%1: %2").arg(rows.title(row), error));
-        if (!command.parser.isSet(own.dryRun)) {
-            QString logError;
-            QJsonObject event{{QStringLiteral("row"), row},
-                              {QStringLiteral("fields"), rows.fieldsOf(row)},
-                              {QStringLiteral("result"), QStringLiteral("refused")},
-                              {QStringLiteral("detail"), error}};
-            if (!log.write(event, logError)) {
-                CommandLine::fail(logError);
-                return ExitCode::WriteFailed;
-            }
+        // A dry run tells its check, line by line; a run keeps its refused rows in the log.
+        QString logError;
+        event.insert(QStringLiteral("result"),
+                     taken ? QStringLiteral("can be written") : QStringLiteral("refused"));
+        if (dryRun ? !log.tell(event, logError) : !taken && !log.write(event, logError)) {
+            CommandLine::fail(logError);
+            return ExitCode::WriteFailed;
         }
     }
     const QString skipped = rows.skipped();
-    if (command.parser.isSet(own.dryRun)) {
-        CommandLine::note(
-            QStringLiteral("batch: %1 of %2 can be written, %3 refused%4")
+    if (dryRun) {
+        const QString summary =
+            QStringLiteral("%1 of %2 can be written, %3 refused%4; checked against %5")
                 .arg(attendees - refused)
                 .arg(counted(attendees, "row"))
                 .arg(refused)
                 .arg(BatchRows::transliteratedWords(transliterated) +
-                     (skipped.isEmpty() ? QString() : QStringLiteral("; ") + skipped)));
+                         (skipped.isEmpty() ? QString() : QStringLiteral("; ") + skipped),
+                     limitsWords(descriptor));
+        CommandLine::note(QStringLiteral("batch: ") + summary);
+        const QJsonObject checked{{QStringLiteral("result"), QStringLiteral("checked")},
+                                  {QStringLiteral("rows"), attendees},
+                                  {QStringLiteral("canBeWritten"), attendees - refused},
+                                  {QStringLiteral("refused"), refused},
+                                  {QStringLiteral("transliterated"), transliterated},
+                                  {QStringLiteral("limits"), LimitsJson::of(descriptor)},
+                                  {QStringLiteral("detail"), summary}};
+        if (!log.tell(checked, error)) {
+            CommandLine::fail(error);
+            return ExitCode::WriteFailed;
+        }
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
     // A badge whose code page converts nothing refuses every row; that is no run to go on with.

@@ -20,8 +20,8 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {log,      skipRefused,   overwrite, json,     dryRun,
-                    codePage, transliterate, encoding,  separator};
+            return {log,      skipRefused, overwrite,     json,     dryRun,
+                    codePage, badge,       transliterate, encoding, separator};
         }
 
         QCommandLineOption log;
@@ -30,6 +30,7 @@ public:
         QCommandLineOption json;
         QCommandLineOption dryRun;
         QCommandLineOption codePage;
+        QCommandLineOption badge;
         QCommandLineOption transliterate = transliterateOption();
         QCommandLineOption encoding;
         QCommandLineOption separator;

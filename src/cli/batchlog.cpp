@@ -20,6 +20,20 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// The local time with its offset from UTC, which Qt leaves out of a local time's ISO form: a log
+// read elsewhere, or across a change of summer time, must still say when each badge was written.
+QString timeNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offsetMinutes = now.offsetFromUtc() / 60;
+    const int minutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    return now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+           QStringLiteral("%1%2:%3")
+               .arg(QLatin1Char(offsetMinutes < 0 ? '-' : '+'))
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 bool isRegular(int descriptor)
 {
     struct stat status = {};
@@ -117,7 +131,7 @@ QStringList BatchLog::cutLineNotices() const
 
 QByteArray BatchLog::lineOf(QJsonObject event)
 {
-    event.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    event.insert(QStringLiteral("time"), timeNow());
     return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -29,8 +29,8 @@ public:
     // What to tell of each line that an earlier run left cut off.
     QStringList cutLineNotices() const;
 
-    // Writes `event` with the time in front, on a line of its own; false with `error` when it
-    // could not be kept.
+    // Writes `event` with the local time and its offset from UTC, on a line of its own; false with
+    // `error` when it could not be kept.
     [[nodiscard]] bool write(QJsonObject event, QString& error);
     // Writes `event` to standard output only, when the lines go there: what a run says of its
     // list, which a later run says again and the log need not keep.

@@ -81,8 +81,8 @@ QString BatchRows::nameOf(int row) const
 {
     MessageTemplate::Filled filled;
     QString error;
-    if (!messages.fill(table.rows.value(row - 1), filled, error))
-        return {};
+    // A row refused for its picture's name is still named by its texts.
+    static_cast<void>(messages.fill(table.rows.value(row - 1), filled, error));
     for (std::size_t slot = 0; slot < filled.spans.size(); ++slot) {
         if (!filled.spans[slot].empty() && filled.file.messages[slot])
             return filled.file.messages[slot]->text.value_or(QString());

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTest>
@@ -49,8 +50,20 @@ QString nodeOf(int index)
     return QStringLiteral("/dev/hidraw%1").arg(7 + index);
 }
 
+// The top row of the logo a desk left for `company` in logos/, as dump shows a picture cut as it
+// is; empty when there is none.
+QString logoRow(const CliFixture& fixture, const QString& company)
+{
+    const QImage logo(fixture.filePath(QStringLiteral("logos/%1.png").arg(company)));
+    QString dots;
+    for (int x = 0; x < logo.width(); ++x)
+        dots += qGray(logo.pixel(x, 0)) < 128 ? u'#' : u'.';
+    return dots;
+}
+
 // The badge's messages as dump shows them, and whether they are exactly row `row`'s: the two
-// texts (the name as `written`), message 2 in "freeze", brightness 2, every other message empty.
+// texts (the name as `written`), message 2 in "freeze", brightness 2, message 5 the row's logo
+// when the desk has one, every other message empty.
 bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why,
               const QStringList& written = names)
 {
@@ -75,7 +88,7 @@ bool holdsRow(CliFixture& fixture, const QString& node, int row, QString& why,
                                companies.value(row - 1) + "/1/freeze",
                                "/1/move",
                                "/1/move",
-                               "/1/move",
+                               logoRow(fixture, companies.value(row - 1)) + "/1/move",
                                "/1/move"};
     why = node + QStringLiteral(": ") + found.join(QStringLiteral(" | "));
     return dumped.value(QStringLiteral("brightness")).toInt() == 2 && found == expected;
@@ -118,6 +131,24 @@ QStringList byRow(QStringList lines)
                b.section(QLatin1Char(' '), 0, 0).toInt();
     });
     return lines;
+}
+
+// The times of the log that are not the local time of "<+0530>-5:30", to the millisecond.
+QStringList loggedTimes(const CliFixture& fixture)
+{
+    QFile log(fixture.filePath(QStringLiteral("batch.log")));
+    QStringList wrong;
+    if (!log.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no log")};
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\+05:30$)"));
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QString time =
+            QJsonDocument::fromJson(line).object().value(QStringLiteral("time")).toString();
+        if (!line.isEmpty() && !form.match(time).hasMatch())
+            wrong << time;
+    }
+    return wrong;
 }
 
 // A log line as the tool writes it for `row` done on `device`, line break included.
@@ -308,6 +339,25 @@ void BatchTest::desk_data()
         << QStringList{"batch: 2 of 2 rows done in this run, 0 left; 2 empty rows and 2 empty "
                        "columns skipped"}
         << QString();
+    QTest::newRow("a picture per row, each badge its own") << Desk([](CliFixture& fixture) {
+        oneAfterAnother(2)(fixture);
+        QVERIFY(QDir(fixture.filePath({})).mkdir(QStringLiteral("logos")));
+        // Lit, then lit and dark in turn: told apart in the first row of dots.
+        for (int index = 0; index < 2; ++index) {
+            QImage logo(3 + 2 * index, 7, QImage::Format_RGB32);
+            for (int x = 0; x < logo.width(); ++x)
+                for (int y = 0; y < logo.height(); ++y)
+                    logo.setPixel(x, y, index == 1 && x % 2 == 1 ? 0xFFFFFFFF : 0xFF000000);
+            QVERIFY(logo.save(fixture.filePath("logos/" + companies[index] + ".png")));
+        }
+        QVERIFY(fixture.writeFile(
+            QStringLiteral("t.json"),
+            QByteArray(nameTemplate)
+                .replace("]}", R"(, {"message": 5, "image": "logos/{company}.png"}]})")));
+    }) << 2 << QList<int>{1, 2} << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+                                                           << QByteArray() << QStringList{}
+                                                           << QStringList{} << QStringList{}
+                                                           << QStringList{} << QString();
     QTest::newRow("the same row twice is named, and each gets a badge")
         << oneAfterAnother(3) << 0 << QList<int>{1, 2, 1}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done", "3 /dev/hidraw9 done"}
@@ -359,8 +409,9 @@ void BatchTest::desk()
         given = written = names;
     QFETCH(QString, once);
     CliFixture fixture;
-    desk(fixture);
+    // A desk may bring a template of its own.
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), nameTemplate));
+    desk(fixture);
     // Unless given, the first `rows` rows.
     QByteArray table = list.isEmpty() ? QByteArray("name,company\r\n") : list;
     for (int row = 1; list.isEmpty() && row <= rows; ++row)
@@ -368,9 +419,14 @@ void BatchTest::desk()
                      .arg(given.value(row - 1), companies.value(row - 1))
                      .toUtf8();
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), table));
+    // A zone half an hour off UTC's hours, so that the offset's minutes count too.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "<+0530>-5:30");
+    const auto restoreZone = qScopeGuard([&zone] { qputenv("TZ", zone); });
     const CliRun run =
         fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(loggedTimes(fixture).isEmpty(), qPrintable(loggedTimes(fixture).join(", ")));
     for (const QString& words : said)
         QVERIFY2(run.err.contains(words) || run.out.contains(words),
                  qPrintable(words + "\n" + run.err + run.out));
@@ -823,6 +879,42 @@ void BatchTest::refusedBeforeAnything_data()
     QTest::newRow("a short row") << nameTemplate << QByteArray("name,company\nAda\n")
                                  << QStringList{} << 2
                                  << "p.csv: row 1: 1 fields, the header has 2";
+    // Every picture a row names is looked at before the start: one line per row, none written.
+    const QByteArray logoTemplate = R"({"messages": [{"message": 1, "text": "{name}"},
+        {"message": 5, "image": "logos/{company}.png"}]})";
+    QTest::newRow("a missing logo")
+        << logoTemplate << QByteArray("name,company\nAda,ACME\n") << QStringList{} << 2
+        << "row 1 (Ada): message 5: the picture \"<folder>/logos/ACME.png\" is missing";
+    QTest::newRow("a value that would lead out of the folder")
+        << logoTemplate << QByteArray("name,company\nAda,../../etc/passwd\n") << QStringList{} << 2
+        << "row 1 (Ada): message 5: the picture's name cannot take \"../../etc/passwd\" from "
+           "column \"company\": a value there may hold no \"/\", \"..\" or NUL";
+    // Without a badge, the limits of one described by its units, or the usual one of a code
+    // page: each said, and with --json a line per row and a summary.
+    const QString fortyFour = QString(44, u'x');
+    QTest::newRow("a badge's units: 20 characters refuse a name of 44")
+        << nameTemplate << "name,company\nAda,A\n" + fortyFour.toUtf8() + ",B\n"
+        << QStringList{"--dry-run", "--badge", "0xAA55, 1, 8, 8, 4, 24, 2, 512"} << 2
+        << "row 2 (" + fortyFour +
+               "): message 1: 44 characters, the badge holds at most 20\n"
+               "batch: 1 of 2 rows can be written, 1 refused; checked against ISO-8859-1, 20 "
+               "characters per text, 508 columns per graphic";
+    QTest::newRow("a badge's units that describe none")
+        << nameTemplate << QByteArray("name,company\nAda,A\n")
+        << QStringList{"--dry-run", "--badge", "0xAA55,1,8,8,3,24,2,512"} << 2
+        << "--badge describes no badge that can be written: 3 text slots, not 4";
+    QTest::newRow("a dry run as JSON")
+        << nameTemplate << QByteArray("name,company\nAda,A\n\xC5\x81ukasz,B\n")
+        << QStringList{"--dry-run", "--codepage", "1", "--json"} << 2
+        << "{\"fields\":{\"company\":\"A\",\"name\":\"Ada\"},\"result\":\"can be written\","
+           "\"row\":1,\n"
+           "{\"detail\":\"message 1, character 1: '\u0141' is not in ISO-8859-1 (column "
+           "\\\"name\\\")\",\"fields\":{\"company\":\"B\",\"name\":\"\u0141ukasz\"},"
+           "\"result\":\"refused\",\"row\":2,\n"
+           "{\"canBeWritten\":1,\"detail\":\"1 of 2 rows can be written, 1 refused; checked "
+           "against ISO-8859-1, 252 characters per text, 508 columns per graphic\",\"limits\":"
+           "{\"codePage\":\"ISO-8859-1\",\"graphicColumns\":508,\"maxBrightness\":8,"
+           "\"maxSpeed\":8,\"textLength\":252},\"refused\":1,\"result\":\"checked\",\"rows\":2,";
     QTest::newRow("a log whose first line is not one")
         << nameTemplate << QByteArray("name,company\nAda,A\n") << QStringList{"--log", "t.json"}
         << 2 << "t.json, line 1: not a log line of glowtag-cli batch";
@@ -836,12 +928,17 @@ void BatchTest::refusedBeforeAnything()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     CliFixture fixture;
+    // Where an error names a file of the run's folder.
+    error.replace(QStringLiteral("<folder>"), fixture.filePath({}));
     fixture.addBadge();
     QVERIFY(fixture.writeFile(QStringLiteral("t.json"), templateJson));
     QVERIFY(fixture.writeFile(QStringLiteral("p.csv"), csv));
     const CliRun run = fixture.run(QStringList{"batch", "t.json", "p.csv"} + options);
     QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
-    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    // Each line of `error` on standard error, or standard output for JSON.
+    for (const QString& line : error.split(u'\n'))
+        QVERIFY2(run.err.contains(line) || run.out.contains(line),
+                 qPrintable(line + "\n" + run.err + run.out));
     QVERIFY(run.log.isEmpty());
 }
 
