@@ -2,11 +2,11 @@
 
 #include "badgedescriptor.h"
 #include "badgediagnosis.h"
-#include "badgelimits.h"
 #include "clibadge.h"
 #include "commandline.h"
 #include "deviceprobe.h"
 #include "hidrawbackend.h"
+#include "limitsjson.h"
 #include "terminationsignals.h"
 
 #include <QJsonArray>
@@ -42,14 +42,9 @@ QJsonObject deviceObject(const DeviceProbe& probe, const BadgeDiagnosis& diagnos
         device.insert(QStringLiteral("problem"), diagnosis.problem);
     if (!probe.descriptorProblem.isEmpty())
         return device;
-    const BadgeDescriptor& descriptor = probe.descriptor;
-    const BadgeLimits limits = BadgeLimits::of(descriptor);
-    device.insert(QStringLiteral("codePage"),
-                  QStringLiteral("ISO-8859-%1").arg(descriptor.CodePageIndex));
-    device.insert(QStringLiteral("maxSpeed"), limits.maxSpeed);
-    device.insert(QStringLiteral("maxBrightness"), limits.maxBrightness);
-    device.insert(QStringLiteral("textLength"), limits.textLength);
-    device.insert(QStringLiteral("graphicColumns"), limits.graphicColumns);
+    const QJsonObject limits = LimitsJson::of(probe.descriptor);
+    for (auto limit = limits.begin(); limit != limits.end(); ++limit)
+        device.insert(limit.key(), limit.value());
     return device;
 }
 } // namespace
