@@ -4,6 +4,7 @@
 #include "batchrows.h"
 #include "clifixture.h"
 #include "csvtable.h"
+#include "deskstatus.h"
 #include "glyphsource.h"
 #include "simulatedbadge.h"
 #include "usualbadge.h"
@@ -883,4 +884,30 @@ void BatchTest::csv()
     QString error;
     QVERIFY2(CsvTable::parse(bytes, {}, table, error), qPrintable(error));
     QCOMPARE(QList<QStringList>{table.header} + table.rows, rows);
+}
+
+void BatchTest::statusCut_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII cut") << "3 done, 2 left" << 6 << "3 done";
+    QTest::newRow("exactly as wide") << "3 done" << 6 << "3 done";
+    QTest::newRow("narrower") << "3 done" << 80 << "3 done";
+    QTest::newRow("no width known") << "3 done" << 0 << "3 done";
+    QTest::newRow("two-byte characters count once")
+        << "\u0141ukasz \u00C9mile" << 8 << "\u0141ukasz \u00C9";
+    QTest::newRow("a combining mark stays with its letter")
+        << "Cafe\u0301 Bar" << 4 << "Cafe\u0301";
+    QTest::newRow("a character beyond 16 bits is never split")
+        << "ab\U0001F600cd" << 3 << "ab\U0001F600";
+    QTest::newRow("cut before a four-byte character") << "ab\U0001F600cd" << 2 << "ab";
+}
+
+void BatchTest::statusCut()
+{
+    QFETCH(QString, line);
+    QFETCH(int, columns);
+    QFETCH(QString, shown);
+    QCOMPARE(DeskStatus::cut(line, columns), shown);
 }
