@@ -27,7 +27,6 @@ BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, HidBackend& backend,
     QObject::connect(&controller, &THidController::OnDeviceUnplug, &notices,
                      [this](THidDevice* device) {
                          waitingToGo.remove(device->path());
-                         prompted = false;
                          offerLater();
                      });
     QObject::connect(&controller, &THidController::OnArrival, &notices,
@@ -99,7 +98,8 @@ void BatchRun::offer()
             waiting->quit();
         return;
     }
-    if (inHand.empty() && !prompted) {
+    // Only once every badge dealt with is taken away, lest the next one be looked for beside it.
+    if (inHand.empty() && waitingToGo.empty() && !prompted) {
         say(QStringLiteral("plug in a badge for %1").arg(rows.title(*pending.begin())));
         prompted = true;
     }
@@ -124,6 +124,7 @@ void BatchRun::takeBadges()
             return;
         const int row = *pending.begin();
         pending.erase(pending.begin());
+        prompted = false;
         inHand.push_back(std::make_unique<DeskBadge>(
             backend, path, row,
             [this](DeskBadge& badge, bool succeeded) { stepEnded(badge, succeeded); },
@@ -282,7 +283,6 @@ void BatchRun::letGo(DeskBadge& badge)
     // Its notice may be the one under way.
     retired.push_back(std::move(*held));
     inHand.erase(held);
-    prompted = false;
 }
 
 int BatchRun::left() const

@@ -112,6 +112,6 @@ private:
     bool logFailed = false;
     bool offering = false;
     bool offerAgain = false;
-    // "plug in a badge" was said, and nothing ended or went since.
+    // "plug in a badge" was said, and no badge was taken since.
     bool prompted = false;
 };

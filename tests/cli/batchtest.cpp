@@ -276,6 +276,11 @@ void BatchTest::desk_data()
         << QByteArray() << transliterate << foreignNames
         << QStringList{"\u0141ukasz Nowak", "O'Brien", "Dvo\u0159\u00E1k"}
         << QStringList{"row 2 (O\u2019Brien): message 1: '\u2019' written as '''"} << QString();
+    QTest::newRow("plug in the next badge is said once the last one is taken away")
+        << oneAfterAnother(2) << 2 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+        << QStringLiteral("plug in a badge for row 2 (Alan Turing)");
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
