@@ -138,7 +138,9 @@ BatchCommand::Options::Options()
                                  "terminal).")),
       overwrite(QStringLiteral("overwrite"),
                 QStringLiteral("Write a badge even when it already holds a row done.")),
-      json(QStringLiteral("json"), QStringLiteral("Write the log lines to standard output too.")),
+      json(QStringLiteral("json"),
+           QStringLiteral("Write the log lines to standard output too, and the desk's events: "
+                          "waiting, arrived, writing, taken away.")),
       dryRun(QStringLiteral("dry-run"),
              QStringLiteral("Check every row, write nothing (with --codepage, no badge is "
                             "needed).")),

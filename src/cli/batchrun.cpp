@@ -6,6 +6,7 @@
 #include "clibadge.h"
 #include "commandline.h"
 #include "deskbadge.h"
+#include "limitsjson.h"
 #include "terminalprogress.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
@@ -27,6 +28,9 @@ BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, HidBackend& backend,
     QObject::connect(&controller, &THidController::OnDeviceUnplug, &notices,
                      [this](THidDevice* device) {
                          waitingToGo.remove(device->path());
+                         if (arrived.remove(device->path()))
+                             tell({{QStringLiteral("event"), QStringLiteral("taken away")},
+                                   {QStringLiteral("node"), device->path()}});
                          offerLater();
                      });
     QObject::connect(&controller, &THidController::OnArrival, &notices,
@@ -66,6 +70,10 @@ ExitCode BatchRun::run(std::deque<int> queue, const QSet<int>& doneBefore)
                  (options.skipped.isEmpty() ? QString() : QStringLiteral("; ") + options.skipped)));
     if (logFailed)
         return ExitCode::WriteFailed;
+    if (!eventsLost.isEmpty()) {
+        CommandLine::fail(eventsLost);
+        return ExitCode::WriteFailed;
+    }
     if (caught.count() > 0)
         return caught.exitCode();
     return ExitCode::Done;
@@ -101,6 +109,8 @@ void BatchRun::offer()
     // Only once every badge dealt with is taken away, lest the next one be looked for beside it.
     if (inHand.empty() && waitingToGo.empty() && !prompted) {
         say(QStringLiteral("plug in a badge for %1").arg(rows.title(*pending.begin())));
+        tell({{QStringLiteral("event"), QStringLiteral("waiting")},
+              {QStringLiteral("row"), *pending.begin()}});
         prompted = true;
     }
     showStatus();
@@ -108,7 +118,11 @@ void BatchRun::offer()
 
 void BatchRun::takeBadges()
 {
-    while (!stopping() && !pending.empty()) {
+    for (;;) {
+        // Opening a badge runs the event loop, in which others may have come.
+        tellArrivals();
+        if (stopping() || pending.empty())
+            return;
         QString path;
         for (THidDevice* device : usable.present()) {
             const bool inUse = std::any_of(inHand.begin(), inHand.end(),
@@ -187,6 +201,9 @@ void BatchRun::readingEnded(DeskBadge& badge, bool succeeded)
         return;
     }
     changes.insert(badge.row(), transliterated);
+    tell({{QStringLiteral("event"), QStringLiteral("writing")},
+          {QStringLiteral("row"), badge.row()},
+          {QStringLiteral("node"), path}});
     if (!badge.write(content))
         letGo(badge);
 }
@@ -264,6 +281,27 @@ bool BatchRun::log(int row, const QString& path, const QString& result, const QS
                    .arg(error, result, rows.title(row)));
     logFailed = true;
     return false;
+}
+
+void BatchRun::tellArrivals()
+{
+    for (THidDevice* device : usable.present()) {
+        if (arrived.contains(device->path()))
+            continue;
+        arrived.insert(device->path());
+        QJsonObject event =
+            LimitsJson::of(BadgeDescriptor::fromSerialNumber(device->SerialNumber()));
+        event.insert(QStringLiteral("event"), QStringLiteral("arrived"));
+        event.insert(QStringLiteral("node"), device->path());
+        tell(event);
+    }
+}
+
+void BatchRun::tell(const QJsonObject& event)
+{
+    QString error;
+    if (eventsLost.isEmpty() && !events.tell(event, error))
+        eventsLost = error;
 }
 
 void BatchRun::letGo(DeskBadge& badge)

@@ -72,6 +72,12 @@ private:
     // `transliterated` names what the closest characters changed in the row.
     bool log(int row, const QString& path, const QString& result, const QString& detail = {},
              const QStringList& transliterated = {});
+    // With --json, tells standard output of each usable badge that came since the last time, with
+    // its limits.
+    void tellArrivals();
+    // With --json, writes `event` to standard output. One that cannot be written ends the run in
+    // failure, but only as the log's lines do: the badges go on, and the failure is said once.
+    void tell(const QJsonObject& event);
     // The badge is done with; its row, unless done, goes to the next badge. The badge keeps its
     // place until it is taken away, if it is still there.
     void letGo(DeskBadge& badge);
@@ -103,6 +109,8 @@ private:
     std::vector<std::unique_ptr<DeskBadge>> inHand;
     // Badges let go whose last notice may still be under way; dropped from a later notice.
     std::vector<std::unique_ptr<DeskBadge>> retired;
+    // The usable badges told of as arrived that have not gone since.
+    QSet<QString> arrived;
     // Badges dealt with that are still plugged in: none of them gets another row.
     QSet<QString> waitingToGo;
     // The receiver of the queued notices of the run itself.
@@ -110,6 +118,8 @@ private:
     QEventLoop* waiting = nullptr;
     DeskStatus statusLines;
     bool logFailed = false;
+    // Why the events could not be written to standard output; none is tried after.
+    QString eventsLost;
     bool offering = false;
     bool offerAgain = false;
     // "plug in a badge" was said, and no badge was taken since.

@@ -110,6 +110,27 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
     return lines;
 }
 
+// Standard output's JSON lines in short, "event row node" or "result row device", each line's
+// time left out: "arrived /dev/hidraw7 | writing 1 /dev/hidraw7 | done 1 /dev/hidraw7".
+QString eventsOf(const QString& out)
+{
+    QStringList told;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        QStringList words{event.contains(QStringLiteral("event"))
+                              ? event.value(QStringLiteral("event")).toString()
+                              : event.value(QStringLiteral("result")).toString()};
+        if (event.contains(QStringLiteral("row")))
+            words << QString::number(event.value(QStringLiteral("row")).toInt());
+        for (const char* node : {"node", "device"}) {
+            if (event.contains(QLatin1String(node)))
+                words << event.value(QLatin1String(node)).toString();
+        }
+        told << words.join(QLatin1Char(' '));
+    }
+    return told.join(QStringLiteral(" | "));
+}
+
 // `lines` of events() row by row: each row's lines in the order written, whichever of the badges
 // worked on side by side ended first.
 QStringList byRow(QStringList lines)
@@ -198,7 +219,7 @@ void BatchTest::desk_data()
     // The names in the table, and as a badge holds them; empty for the usual ones.
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("written");
-    // Lines standard error or standard output hold.
+    // Lines standard error or standard output hold, or a run of eventsOf(standard output).
     QTest::addColumn<QStringList>("said");
     // Said exactly once on standard error, when given.
     QTest::addColumn<QString>("once");
@@ -281,6 +302,17 @@ void BatchTest::desk_data()
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"} << QByteArray()
         << QStringList{} << QStringList{} << QStringList{} << QStringList{}
         << QStringLiteral("plug in a badge for row 2 (Alan Turing)");
+    QTest::newRow("--json tells of the desk's events in order")
+        << oneAfterAnother(2) << 2 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{"--json"} << QStringList{} << QStringList{}
+        << QStringList{"arrived /dev/hidraw7 | writing 1 /dev/hidraw7 | done 1 /dev/hidraw7 | "
+                       "taken away /dev/hidraw7 | waiting 2 | arrived /dev/hidraw8 | writing 2 "
+                       "/dev/hidraw8 | done 2 /dev/hidraw8",
+                       "{\"codePage\":\"ISO-8859-1\",\"event\":\"arrived\",\"graphicColumns\":508,"
+                       "\"maxBrightness\":8,\"maxSpeed\":8,\"node\":\"/dev/hidraw7\","
+                       "\"textLength\":252,\"time\":"}
+        << QString();
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
@@ -378,7 +410,8 @@ void BatchTest::desk()
         fixture.run(QStringList{"batch", "t.json", "p.csv", "--log", "batch.log"} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     for (const QString& words : said)
-        QVERIFY2(run.err.contains(words) || run.out.contains(words),
+        QVERIFY2(run.err.contains(words) || run.out.contains(words) ||
+                     eventsOf(run.out).contains(words),
                  qPrintable(words + "\n" + run.err + run.out));
     QVERIFY2(byRow(events(fixture)) == log,
              qPrintable(events(fixture).join(", ") + "\n" + run.err));
