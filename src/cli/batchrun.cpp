@@ -5,6 +5,7 @@
 #include "caughtsignals.h"
 #include "clibadge.h"
 #include "commandline.h"
+#include "counted.h"
 #include "deskbadge.h"
 #include "limitsjson.h"
 #include "terminalprogress.h"
@@ -61,12 +62,17 @@ ExitCode BatchRun::run(std::deque<int> queue, const QSet<int>& doneBefore)
     statusLines.erase();
     retired.clear();
     const int notDone = left();
+    const auto unheld = std::count_if(pending.begin(), pending.end(),
+                                      [this](int row) { return passedOver.contains(row); });
     CommandLine::note(
         QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
             .arg(total - notDone)
             .arg(total)
             .arg(notDone)
             .arg(BatchRows::transliteratedWords(transliteratedHere) +
+                 (unheld == 0 ? QString()
+                              : QStringLiteral("; ") + counted(unheld, "row") +
+                                    QStringLiteral(" no badge could hold")) +
                  (options.skipped.isEmpty() ? QString() : QStringLiteral("; ") + options.skipped)));
     if (logFailed)
         return ExitCode::WriteFailed;
@@ -123,21 +129,27 @@ void BatchRun::takeBadges()
         tellArrivals();
         if (stopping() || pending.empty())
             return;
-        QString path;
+        THidDevice* free = nullptr;
         for (THidDevice* device : usable.present()) {
             const bool inUse = std::any_of(inHand.begin(), inHand.end(),
                                            [device](const std::unique_ptr<DeskBadge>& badge) {
                                                return badge->path() == device->path();
                                            });
             if (!inUse && !waitingToGo.contains(device->path())) {
-                path = device->path();
+                free = device;
                 break;
             }
         }
-        if (path.isEmpty())
+        if (!free)
             return;
-        const int row = *pending.begin();
-        pending.erase(pending.begin());
+        const QString path = free->path();
+        const int row = firstRowHeldBy(BadgeDescriptor::fromSerialNumber(free->SerialNumber()));
+        if (row == 0) {
+            say(QStringLiteral("%1 can hold none of the rows left: take it away").arg(path));
+            waitingToGo.insert(path);
+            continue;
+        }
+        pending.erase(row);
         prompted = false;
         inHand.push_back(std::make_unique<DeskBadge>(
             backend, path, row,
@@ -249,6 +261,21 @@ void BatchRun::verifyingEnded(DeskBadge& badge, bool succeeded)
     letGo(badge);
     if (done.contains(row))
         say(QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(left()));
+}
+
+int BatchRun::firstRowHeldBy(const BadgeDescriptor& descriptor)
+{
+    for (const int row : pending) {
+        BadgeContent content;
+        QString error;
+        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error))
+            return row;
+        if (!passedOver.contains(row))
+            say(QStringLiteral("%1 waits for a badge that can hold it: %2")
+                    .arg(rows.title(row), error));
+        passedOver.insert(row);
+    }
+    return 0;
 }
 
 int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor)

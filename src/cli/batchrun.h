@@ -27,10 +27,10 @@ class UsableBadges;
 
 // `glowtag-cli batch` once its rows have been checked: gives every usable badge plugged in the
 // next row, whole and verified, each on a worker of its own, until every row is done. Rows go
-// out in order of arrival, one to a badge. A badge keeps its place until it is taken away; one
-// that already holds a row done is left as it is; one pulled mid-upload gives its row to the
-// next badge. Everything but the badges' transfers runs on the main thread, so the log's lines
-// are written whole, in the order the badges end.
+// out in order of arrival, one to a badge: the first waiting that the badge can hold. A badge keeps
+// its place until it is taken away; one that already holds a row done is left as it is; one pulled
+// mid-upload gives its row to the next badge. Everything but the badges' transfers runs on the main
+// thread, so the log's lines are written whole, in the order the badges end.
 class BatchRun
 {
 public:
@@ -66,6 +66,9 @@ private:
     void readingEnded(DeskBadge& badge, bool succeeded);
     void writingEnded(DeskBadge& badge, bool succeeded);
     void verifyingEnded(DeskBadge& badge, bool succeeded);
+    // The first row waiting that a badge of `descriptor` can hold; 0 when none. Each row it cannot
+    // is named once, for it waits for another badge (a desk of several code pages).
+    int firstRowHeldBy(const BadgeDescriptor& descriptor);
     // The row of `done` whose messages `held` holds; 0 when none.
     int rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor);
     // False, said on standard error, when the log could not keep it: the run stops.
@@ -101,6 +104,8 @@ private:
     // The rows no badge has, lowest first: a row given back goes to the next badge.
     std::set<int> pending;
     QSet<int> done;
+    // Rows a badge could not hold and passed over.
+    QSet<int> passedOver;
     int doneHere = 0;
     // Rows done here with characters written as the closest ones the badge holds.
     int transliteratedHere = 0;

@@ -313,6 +313,20 @@ void BatchTest::desk_data()
                        "\"maxBrightness\":8,\"maxSpeed\":8,\"node\":\"/dev/hidraw7\","
                        "\"textLength\":252,\"time\":"}
         << QString();
+    QTest::newRow("a row waits for a badge of a code page that holds it")
+        << Desk([](CliFixture& fixture) {
+               fixture.addBadge(nodeOf(0), SimulatedBadge::descriptor(1, 8, 8, 256, 512))
+                   .goneAfterMs = 1500;
+               ScenarioBadge& polish =
+                   fixture.addBadge(nodeOf(1), SimulatedBadge::descriptor(2, 8, 8, 256, 512));
+               polish.appearAfterMs = 2000;
+           })
+        << 2 << QList<int>{2, 1} << QStringList{"1 /dev/hidraw8 done", "2 /dev/hidraw7 done"}
+        << QByteArray() << QStringList{"--codepage", "2"} << QStringList{foreignNames[0], names[1]}
+        << QStringList{foreignNames[0], names[1]}
+        << QStringList{"row 1 (\u0141ukasz Nowak) waits for a badge that can hold it: message 1, "
+                       "character 1: '\u0141' is not in ISO-8859-1"}
+        << QString();
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
