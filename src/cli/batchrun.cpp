@@ -252,8 +252,12 @@ void BatchRun::verifyingEnded(DeskBadge& badge, bool succeeded)
     }
     // Done only once its line is on the disk; without it the row stays to do.
     const QStringList transliterated = changes.value(row);
-    if (log(row, path, QStringLiteral("done"),
-            verified ? QString() : QStringLiteral("written whole, not verified"), transliterated)) {
+    QStringList detail;
+    if (options.again)
+        detail << QStringLiteral("again");
+    if (!verified)
+        detail << QStringLiteral("written whole, not verified");
+    if (log(row, path, QStringLiteral("done"), detail.join(QStringLiteral("; ")), transliterated)) {
         done.insert(row);
         ++doneHere;
         transliteratedHere += transliterated.isEmpty() ? 0 : 1;

@@ -40,6 +40,8 @@ public:
         int refused = 0;
         // What reading the list left out, for the summary: "2 empty rows skipped".
         QString skipped;
+        // The one row is written once more (--again), logged as such.
+        bool again = false;
     };
 
     // `controller` tells of badges coming and going; none of its changes is ever held.

@@ -327,6 +327,24 @@ void BatchTest::desk_data()
         << QStringList{"row 1 (\u0141ukasz Nowak) waits for a badge that can hold it: message 1, "
                        "character 1: '\u0141' is not in ISO-8859-1"}
         << QString();
+    // Rows 1 and 2 done before, on a badge since lost.
+    const Desk doneThenLost = [](CliFixture& fixture) {
+        fixture.writeFile(QStringLiteral("batch.log"),
+                          doneLine(1, nodeOf(0)) + doneLine(2, nodeOf(0)));
+        fixture.addBadge(nodeOf(1));
+    };
+    QTest::newRow("--again by number writes a row done before once more")
+        << doneThenLost << 3 << QList<int>{0, 1}
+        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw8 done", "2 /dev/hidraw7 done"}
+        << QByteArray() << QStringList{"--again", "1", "--json"} << QStringList{} << QStringList{}
+        << QStringList{"\"detail\":\"again\",\"device\":\"/dev/hidraw8\"",
+                       "batch: 1 of 1 rows done in this run, 0 left"}
+        << QString();
+    QTest::newRow("--again by name, in any case")
+        << doneThenLost << 3 << QList<int>{0, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray() << QStringList{"--again", "alan TURING"} << QStringList{} << QStringList{}
+        << QStringList{} << QString();
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
