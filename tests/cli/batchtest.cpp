@@ -834,6 +834,16 @@ void BatchTest::refusedBeforeAnything_data()
         << nameTemplate << QByteArray("name,company\n\xC5\x81ukasz,B\n\xE7\x8E\x8B,C\n")
         << QStringList{"--dry-run", "--codepage", "1", "--transliterate"} << 2
         << "batch: 1 of 2 rows can be written, 1 refused, 1 transliterated";
+    const QByteArray twoAdas("name,company\nAda,A\nAlan,B\nAda,C\n");
+    QTest::newRow("--again naming two rows")
+        << nameTemplate << twoAdas << QStringList{"--again", "ada"} << 2
+        << "--again: \"ada\" names rows 1 and 3; give the row's number";
+    QTest::newRow("--again naming no row")
+        << nameTemplate << twoAdas << QStringList{"--again", "Grace"} << 2
+        << "--again: no row of the list is \"Grace\"";
+    QTest::newRow("--again beyond the last row")
+        << nameTemplate << twoAdas << QStringList{"--again", "4"} << 2
+        << "--again: no row of the list is \"4\"";
     QTest::newRow("an unknown placeholder")
         << QByteArray(R"({"messages": [{"text": "{first}"}]})") << QByteArray("name\nAda\n")
         << QStringList{} << 2 << "t.json: message 1: no column \"first\"; the columns are name";
