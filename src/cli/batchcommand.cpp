@@ -158,6 +158,22 @@ bool nameSameRows(const BatchRows& rows, BatchLog& log, QString& error)
     return true;
 }
 
+// The one row --again names; false, said on standard error, when it names none or several.
+bool againRow(const BatchRows& rows, const QString& given, int& row)
+{
+    const QList<int> named = rows.rowsNamed(given);
+    if (named.size() == 1) {
+        row = named.constFirst();
+        return true;
+    }
+    CommandLine::fail(
+        named.isEmpty()
+            ? QStringLiteral("--again: no row of the list is \"%1\"").arg(quotedPart(given))
+            : QStringLiteral("--again: \"%1\" names %2; give the row's number")
+                  .arg(quotedPart(given), rowsWords(named)));
+    return false;
+}
+
 // Asks the person at the terminal; false for anything but yes.
 bool goOnWithout(int refused)
 {
@@ -180,7 +196,9 @@ BatchCommand::Options::Options()
                                  "terminal).")),
       overwrite(QStringLiteral("overwrite"),
                 QStringLiteral("Write a badge even when it already holds a row done.")),
-      json(QStringLiteral("json"), QStringLiteral("Write the log lines to standard output too.")),
+      json(QStringLiteral("json"),
+           QStringLiteral("Write the log lines to standard output too, and the desk's events: "
+                          "waiting, arrived, writing, taken away.")),
       dryRun(QStringLiteral("dry-run"),
              QStringLiteral("Check every row and write nothing; no badge is needed when the "
                             "options below give its limits, and --json writes a line per row "
@@ -203,7 +221,11 @@ BatchCommand::Options::Options()
       separator(QStringLiteral("separator"),
                 QStringLiteral("The separator of PEOPLE.csv: \",\", \";\" or tab; otherwise the "
                                "one its header line holds."),
-                QStringLiteral("C"))
+                QStringLiteral("C")),
+      again(QStringLiteral("again"),
+            QStringLiteral("Program this one row once more, on the next badge, though the log has "
+                           "it done (a lost badge): its number, or its name."),
+            QStringLiteral("row"))
 {
 }
 
@@ -253,6 +275,10 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         CommandLine::fail(error);
         return ExitCode::BadInput;
     }
+    // Only that row is checked and written.
+    int again = 0;
+    if (command.parser.isSet(own.again) && !againRow(rows, command.parser.value(own.again), again))
+        return ExitCode::BadInput;
     for (const QString& cut : log.cutLineNotices())
         CommandLine::note(cut);
     if (command.parser.isSet(own.transliterate))
@@ -287,7 +313,7 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
     int transliterated = 0;
     int attendees = 0;
     for (int row = 1; row <= rows.count(); ++row) {
-        if (rows.isEmpty(row))
+        if (rows.isEmpty(row) || (again != 0 && row != again))
             continue;
         ++attendees;
         BadgeContent content;
@@ -303,7 +329,7 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
                                                                changes.join(QStringLiteral("; "))));
                 event.insert(QStringLiteral("transliterated"), QJsonArray::fromStringList(changes));
             }
-            if (!log.doneBefore().contains(row))
+            if (again != 0 || !log.doneBefore().contains(row))
                 queue.push_back(row);
         } else {
             ++refused;
@@ -343,6 +369,11 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
         }
         return refused == 0 ? ExitCode::Done : ExitCode::BadInput;
     }
+    if (again != 0 && refused > 0) {
+        CommandLine::fail(
+            QStringLiteral("nothing was written: the badge cannot take %1").arg(rows.title(again)));
+        return ExitCode::BadInput;
+    }
     // A badge whose code page converts nothing refuses every row; that is no run to go on with.
     if (refused > 0 && refused == rows.count()) {
         CommandLine::fail(QStringLiteral("nothing was written: the badge takes none of the rows"));
@@ -356,16 +387,19 @@ ExitCode BatchCommand::run(const QStringList& arguments, TerminationSignals& ter
             return ExitCode::BadInput;
         }
     }
-    if (!log.doneBefore().isEmpty())
+    if (again == 0 && !log.doneBefore().isEmpty())
         CommandLine::note(queue.empty() ? QStringLiteral("every row is done already (see the log)")
                                         : QStringLiteral("resuming: %1 done before; next is %2")
                                               .arg(counted(log.doneBefore().size(), "row"),
                                                    rows.title(queue.front())));
 
     BatchRun run(rows, log, backend, badge.controller(), usable, fonts, caught,
-                 {command.parser.isSet(own.overwrite), refused, skipped});
+                 {command.parser.isSet(own.overwrite), refused, skipped, again != 0});
     running = &run;
-    code = run.run(queue, log.doneBefore());
+    // The row done before is to be written again, so a badge holding it is not left as it is.
+    QSet<int> doneBefore = log.doneBefore();
+    doneBefore.remove(again);
+    code = run.run(queue, doneBefore);
     running = nullptr;
     return code;
 }

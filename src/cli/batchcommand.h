@@ -20,8 +20,8 @@ public:
         Options();
         QList<QCommandLineOption> all() const
         {
-            return {log,      skipRefused, overwrite,     json,     dryRun,
-                    codePage, badge,       transliterate, encoding, separator};
+            return {log,   skipRefused,   overwrite, json,      dryRun, codePage,
+                    badge, transliterate, encoding,  separator, again};
         }
 
         QCommandLineOption log;
@@ -34,6 +34,7 @@ public:
         QCommandLineOption transliterate = transliterateOption();
         QCommandLineOption encoding;
         QCommandLineOption separator;
+        QCommandLineOption again;
     };
 
     static ExitCode run(const QStringList& arguments, TerminationSignals& termination);

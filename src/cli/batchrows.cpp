@@ -97,6 +97,26 @@ QString BatchRows::title(int row) const
                           : QStringLiteral("row %1 (%2)").arg(row).arg(quotedPart(name));
 }
 
+QList<int> BatchRows::rowsNamed(const QString& given) const
+{
+    bool number = false;
+    const int asNumber = given.toInt(&number);
+    if (number)
+        return asNumber >= 1 && asNumber <= count() && !isEmpty(asNumber) ? QList<int>{asNumber}
+                                                                          : QList<int>{};
+    const QString wanted = given.trimmed();
+    const int firstColumn = table.column(messages.usedColumns().value(0));
+    QList<int> named;
+    for (int row = 1; row <= count(); ++row) {
+        const QString first = table.rows.value(row - 1).value(firstColumn).trimmed();
+        if (!isEmpty(row) &&
+            (nameOf(row).trimmed().compare(wanted, Qt::CaseInsensitive) == 0 ||
+             (firstColumn >= 0 && first.compare(wanted, Qt::CaseInsensitive) == 0)))
+            named << row;
+    }
+    return named;
+}
+
 QJsonObject BatchRows::fieldsOf(int row) const
 {
     QJsonObject fields;

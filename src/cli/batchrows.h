@@ -48,6 +48,9 @@ public:
     QString nameOf(int row) const;
     // "row 17 (Ada Lovelace)".
     QString title(int row) const;
+    // The rows `given` names, for --again: the one of that number, or those whose name as nameOf()
+    // gives it, or whose first column that a placeholder fills, is `given` in any case.
+    QList<int> rowsNamed(const QString& given) const;
     // The values of the columns the template uses, for the log.
     QJsonObject fieldsOf(int row) const;
 

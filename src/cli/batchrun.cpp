@@ -5,7 +5,9 @@
 #include "caughtsignals.h"
 #include "clibadge.h"
 #include "commandline.h"
+#include "counted.h"
 #include "deskbadge.h"
+#include "limitsjson.h"
 #include "terminalprogress.h"
 #include "thidcontroller.h"
 #include "thiddevice.h"
@@ -27,7 +29,9 @@ BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, HidBackend& backend,
     QObject::connect(&controller, &THidController::OnDeviceUnplug, &notices,
                      [this](THidDevice* device) {
                          waitingToGo.remove(device->path());
-                         prompted = false;
+                         if (arrived.remove(device->path()))
+                             tell({{QStringLiteral("event"), QStringLiteral("taken away")},
+                                   {QStringLiteral("node"), device->path()}});
                          offerLater();
                      });
     QObject::connect(&controller, &THidController::OnArrival, &notices,
@@ -58,15 +62,24 @@ ExitCode BatchRun::run(std::deque<int> queue, const QSet<int>& doneBefore)
     statusLines.erase();
     retired.clear();
     const int notDone = left();
+    const auto unheld = std::count_if(pending.begin(), pending.end(),
+                                      [this](int row) { return passedOver.contains(row); });
     CommandLine::note(
         QStringLiteral("batch: %1 of %2 rows done in this run, %3 left%4")
             .arg(total - notDone)
             .arg(total)
             .arg(notDone)
             .arg(BatchRows::transliteratedWords(transliteratedHere) +
+                 (unheld == 0 ? QString()
+                              : QStringLiteral("; ") + counted(unheld, "row") +
+                                    QStringLiteral(" no badge could hold")) +
                  (options.skipped.isEmpty() ? QString() : QStringLiteral("; ") + options.skipped)));
     if (logFailed)
         return ExitCode::WriteFailed;
+    if (!eventsLost.isEmpty()) {
+        CommandLine::fail(eventsLost);
+        return ExitCode::WriteFailed;
+    }
     if (caught.count() > 0)
         return caught.exitCode();
     return ExitCode::Done;
@@ -99,8 +112,11 @@ void BatchRun::offer()
             waiting->quit();
         return;
     }
-    if (inHand.empty() && !prompted) {
+    // Only once every badge dealt with is taken away, lest the next one be looked for beside it.
+    if (inHand.empty() && waitingToGo.empty() && !prompted) {
         say(QStringLiteral("plug in a badge for %1").arg(rows.title(*pending.begin())));
+        tell({{QStringLiteral("event"), QStringLiteral("waiting")},
+              {QStringLiteral("row"), *pending.begin()}});
         prompted = true;
     }
     showStatus();
@@ -108,22 +124,33 @@ void BatchRun::offer()
 
 void BatchRun::takeBadges()
 {
-    while (!stopping() && !pending.empty()) {
-        QString path;
+    for (;;) {
+        // Opening a badge runs the event loop, in which others may have come.
+        tellArrivals();
+        if (stopping() || pending.empty())
+            return;
+        THidDevice* free = nullptr;
         for (THidDevice* device : usable.present()) {
             const bool inUse = std::any_of(inHand.begin(), inHand.end(),
                                            [device](const std::unique_ptr<DeskBadge>& badge) {
                                                return badge->path() == device->path();
                                            });
             if (!inUse && !waitingToGo.contains(device->path())) {
-                path = device->path();
+                free = device;
                 break;
             }
         }
-        if (path.isEmpty())
+        if (!free)
             return;
-        const int row = *pending.begin();
-        pending.erase(pending.begin());
+        const QString path = free->path();
+        const int row = firstRowHeldBy(BadgeDescriptor::fromSerialNumber(free->SerialNumber()));
+        if (row == 0) {
+            say(QStringLiteral("%1 can hold none of the rows left: take it away").arg(path));
+            waitingToGo.insert(path);
+            continue;
+        }
+        pending.erase(row);
+        prompted = false;
         inHand.push_back(std::make_unique<DeskBadge>(
             backend, path, row,
             [this](DeskBadge& badge, bool succeeded) { stepEnded(badge, succeeded); },
@@ -186,6 +213,9 @@ void BatchRun::readingEnded(DeskBadge& badge, bool succeeded)
         return;
     }
     changes.insert(badge.row(), transliterated);
+    tell({{QStringLiteral("event"), QStringLiteral("writing")},
+          {QStringLiteral("row"), badge.row()},
+          {QStringLiteral("node"), path}});
     if (!badge.write(content))
         letGo(badge);
 }
@@ -222,8 +252,12 @@ void BatchRun::verifyingEnded(DeskBadge& badge, bool succeeded)
     }
     // Done only once its line is on the disk; without it the row stays to do.
     const QStringList transliterated = changes.value(row);
-    if (log(row, path, QStringLiteral("done"),
-            verified ? QString() : QStringLiteral("written whole, not verified"), transliterated)) {
+    QStringList detail;
+    if (options.again)
+        detail << QStringLiteral("again");
+    if (!verified)
+        detail << QStringLiteral("written whole, not verified");
+    if (log(row, path, QStringLiteral("done"), detail.join(QStringLiteral("; ")), transliterated)) {
         done.insert(row);
         ++doneHere;
         transliteratedHere += transliterated.isEmpty() ? 0 : 1;
@@ -231,6 +265,21 @@ void BatchRun::verifyingEnded(DeskBadge& badge, bool succeeded)
     letGo(badge);
     if (done.contains(row))
         say(QStringLiteral("%1 done: take the badge away (%2 left)").arg(title).arg(left()));
+}
+
+int BatchRun::firstRowHeldBy(const BadgeDescriptor& descriptor)
+{
+    for (const int row : pending) {
+        BadgeContent content;
+        QString error;
+        if (rows.content(row, descriptor, fonts, BadgeContent{}, content, error))
+            return row;
+        if (!passedOver.contains(row))
+            say(QStringLiteral("%1 waits for a badge that can hold it: %2")
+                    .arg(rows.title(row), error));
+        passedOver.insert(row);
+    }
+    return 0;
 }
 
 int BatchRun::rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor)
@@ -265,6 +314,27 @@ bool BatchRun::log(int row, const QString& path, const QString& result, const QS
     return false;
 }
 
+void BatchRun::tellArrivals()
+{
+    for (THidDevice* device : usable.present()) {
+        if (arrived.contains(device->path()))
+            continue;
+        arrived.insert(device->path());
+        QJsonObject event =
+            LimitsJson::of(BadgeDescriptor::fromSerialNumber(device->SerialNumber()));
+        event.insert(QStringLiteral("event"), QStringLiteral("arrived"));
+        event.insert(QStringLiteral("node"), device->path());
+        tell(event);
+    }
+}
+
+void BatchRun::tell(const QJsonObject& event)
+{
+    QString error;
+    if (eventsLost.isEmpty() && !events.tell(event, error))
+        eventsLost = error;
+}
+
 void BatchRun::letGo(DeskBadge& badge)
 {
     changes.remove(badge.row());
@@ -282,7 +352,6 @@ void BatchRun::letGo(DeskBadge& badge)
     // Its notice may be the one under way.
     retired.push_back(std::move(*held));
     inHand.erase(held);
-    prompted = false;
 }
 
 int BatchRun::left() const

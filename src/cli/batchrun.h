@@ -27,10 +27,10 @@ class UsableBadges;
 
 // `glowtag-cli batch` once its rows have been checked: gives every usable badge plugged in the
 // next row, whole and verified, each on a worker of its own, until every row is done. Rows go
-// out in order of arrival, one to a badge. A badge keeps its place until it is taken away; one
-// that already holds a row done is left as it is; one pulled mid-upload gives its row to the
-// next badge. Everything but the badges' transfers runs on the main thread, so the log's lines
-// are written whole, in the order the badges end.
+// out in order of arrival, one to a badge: the first waiting that the badge can hold. A badge keeps
+// its place until it is taken away; one that already holds a row done is left as it is; one pulled
+// mid-upload gives its row to the next badge. Everything but the badges' transfers runs on the main
+// thread, so the log's lines are written whole, in the order the badges end.
 class BatchRun
 {
 public:
@@ -40,6 +40,8 @@ public:
         int refused = 0;
         // What reading the list left out, for the summary: "2 empty rows skipped".
         QString skipped;
+        // The one row is written once more (--again), logged as such.
+        bool again = false;
     };
 
     // `controller` tells of badges coming and going; none of its changes is ever held.
@@ -66,12 +68,21 @@ private:
     void readingEnded(DeskBadge& badge, bool succeeded);
     void writingEnded(DeskBadge& badge, bool succeeded);
     void verifyingEnded(DeskBadge& badge, bool succeeded);
+    // The first row waiting that a badge of `descriptor` can hold; 0 when none. Each row it cannot
+    // is named once, for it waits for another badge (a desk of several code pages).
+    int firstRowHeldBy(const BadgeDescriptor& descriptor);
     // The row of `done` whose messages `held` holds; 0 when none.
     int rowHeld(const BadgeContent& held, const BadgeDescriptor& descriptor);
     // False, said on standard error, when the log could not keep it: the run stops.
     // `transliterated` names what the closest characters changed in the row.
     bool log(int row, const QString& path, const QString& result, const QString& detail = {},
              const QStringList& transliterated = {});
+    // With --json, tells standard output of each usable badge that came since the last time, with
+    // its limits.
+    void tellArrivals();
+    // With --json, writes `event` to standard output. One that cannot be written ends the run in
+    // failure, but only as the log's lines do: the badges go on, and the failure is said once.
+    void tell(const QJsonObject& event);
     // The badge is done with; its row, unless done, goes to the next badge. The badge keeps its
     // place until it is taken away, if it is still there.
     void letGo(DeskBadge& badge);
@@ -95,6 +106,8 @@ private:
     // The rows no badge has, lowest first: a row given back goes to the next badge.
     std::set<int> pending;
     QSet<int> done;
+    // Rows a badge could not hold and passed over.
+    QSet<int> passedOver;
     int doneHere = 0;
     // Rows done here with characters written as the closest ones the badge holds.
     int transliteratedHere = 0;
@@ -103,6 +116,8 @@ private:
     std::vector<std::unique_ptr<DeskBadge>> inHand;
     // Badges let go whose last notice may still be under way; dropped from a later notice.
     std::vector<std::unique_ptr<DeskBadge>> retired;
+    // The usable badges told of as arrived that have not gone since.
+    QSet<QString> arrived;
     // Badges dealt with that are still plugged in: none of them gets another row.
     QSet<QString> waitingToGo;
     // The receiver of the queued notices of the run itself.
@@ -110,8 +125,10 @@ private:
     QEventLoop* waiting = nullptr;
     DeskStatus statusLines;
     bool logFailed = false;
+    // Why the events could not be written to standard output; none is tried after.
+    QString eventsLost;
     bool offering = false;
     bool offerAgain = false;
-    // "plug in a badge" was said, and nothing ended or went since.
+    // "plug in a badge" was said, and no badge was taken since.
     bool prompted = false;
 };

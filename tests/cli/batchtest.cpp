@@ -4,6 +4,7 @@
 #include "batchrows.h"
 #include "clifixture.h"
 #include "csvtable.h"
+#include "deskstatus.h"
 #include "glyphsource.h"
 #include "simulatedbadge.h"
 #include "usualbadge.h"
@@ -122,6 +123,27 @@ QStringList events(const CliFixture& fixture, const QString& name = QStringLiter
     return lines;
 }
 
+// Standard output's JSON lines in short, "event row node" or "result row device", each line's
+// time left out: "arrived /dev/hidraw7 | writing 1 /dev/hidraw7 | done 1 /dev/hidraw7".
+QString eventsOf(const QString& out)
+{
+    QStringList told;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        QStringList words{event.contains(QStringLiteral("event"))
+                              ? event.value(QStringLiteral("event")).toString()
+                              : event.value(QStringLiteral("result")).toString()};
+        if (event.contains(QStringLiteral("row")))
+            words << QString::number(event.value(QStringLiteral("row")).toInt());
+        for (const char* node : {"node", "device"}) {
+            if (event.contains(QLatin1String(node)))
+                words << event.value(QLatin1String(node)).toString();
+        }
+        told << words.join(QLatin1Char(' '));
+    }
+    return told.join(QStringLiteral(" | "));
+}
+
 // `lines` of events() row by row: each row's lines in the order written, whichever of the badges
 // worked on side by side ended first.
 QStringList byRow(QStringList lines)
@@ -154,13 +176,14 @@ QStringList loggedTimes(const CliFixture& fixture)
 // A log line as the tool writes it for `row` done on `device`, line break included.
 QByteArray doneLine(int row, const QString& device)
 {
-    const QJsonObject event{{QStringLiteral("device"), device},
-                            {QStringLiteral("fields"),
-                             QJsonObject{{QStringLiteral("company"), companies.value(row - 1)},
-                                         {QStringLiteral("name"), names.value(row - 1)}}},
-                            {QStringLiteral("result"), QStringLiteral("done")},
-                            {QStringLiteral("row"), row},
-                            {QStringLiteral("time"), QStringLiteral("2027-01-12T09:14:03.120")}};
+    const QJsonObject event{
+        {QStringLiteral("device"), device},
+        {QStringLiteral("fields"),
+         QJsonObject{{QStringLiteral("company"), companies.value(row - 1)},
+                     {QStringLiteral("name"), names.value(row - 1)}}},
+        {QStringLiteral("result"), QStringLiteral("done")},
+        {QStringLiteral("row"), row},
+        {QStringLiteral("time"), QStringLiteral("2027-01-12T09:14:03.120+05:30")}};
     return QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -228,7 +251,7 @@ void BatchTest::desk_data()
     // The names in the table, and as a badge holds them; empty for the usual ones.
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("written");
-    // Lines standard error or standard output hold.
+    // Lines standard error or standard output hold, or a run of eventsOf(standard output).
     QTest::addColumn<QStringList>("said");
     // Said exactly once on standard error, when given.
     QTest::addColumn<QString>("once");
@@ -306,6 +329,54 @@ void BatchTest::desk_data()
         << QByteArray() << transliterate << foreignNames
         << QStringList{"\u0141ukasz Nowak", "O'Brien", "Dvo\u0159\u00E1k"}
         << QStringList{"row 2 (O\u2019Brien): message 1: '\u2019' written as '''"} << QString();
+    QTest::newRow("plug in the next badge is said once the last one is taken away")
+        << oneAfterAnother(2) << 2 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+        << QStringLiteral("plug in a badge for row 2 (Alan Turing)");
+    QTest::newRow("--json tells of the desk's events in order")
+        << oneAfterAnother(2) << 2 << QList<int>{1, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"} << QByteArray()
+        << QStringList{"--json"} << QStringList{} << QStringList{}
+        << QStringList{"arrived /dev/hidraw7 | writing 1 /dev/hidraw7 | done 1 /dev/hidraw7 | "
+                       "taken away /dev/hidraw7 | waiting 2 | arrived /dev/hidraw8 | writing 2 "
+                       "/dev/hidraw8 | done 2 /dev/hidraw8",
+                       "{\"codePage\":\"ISO-8859-1\",\"event\":\"arrived\",\"graphicColumns\":508,"
+                       "\"maxBrightness\":8,\"maxSpeed\":8,\"node\":\"/dev/hidraw7\","
+                       "\"textLength\":252,\"time\":"}
+        << QString();
+    QTest::newRow("a row waits for a badge of a code page that holds it")
+        << Desk([](CliFixture& fixture) {
+               fixture.addBadge(nodeOf(0), SimulatedBadge::descriptor(1, 8, 8, 256, 512))
+                   .goneAfterMs = 1500;
+               ScenarioBadge& polish =
+                   fixture.addBadge(nodeOf(1), SimulatedBadge::descriptor(2, 8, 8, 256, 512));
+               polish.appearAfterMs = 2000;
+           })
+        << 2 << QList<int>{2, 1} << QStringList{"1 /dev/hidraw8 done", "2 /dev/hidraw7 done"}
+        << QByteArray() << QStringList{"--codepage", "2"} << QStringList{foreignNames[0], names[1]}
+        << QStringList{foreignNames[0], names[1]}
+        << QStringList{"row 1 (\u0141ukasz Nowak) waits for a badge that can hold it: message 1, "
+                       "character 1: '\u0141' is not in ISO-8859-1"}
+        << QString();
+    // Rows 1 and 2 done before, on a badge since lost.
+    const Desk doneThenLost = [](CliFixture& fixture) {
+        fixture.writeFile(QStringLiteral("batch.log"),
+                          doneLine(1, nodeOf(0)) + doneLine(2, nodeOf(0)));
+        fixture.addBadge(nodeOf(1));
+    };
+    QTest::newRow("--again by number writes a row done before once more")
+        << doneThenLost << 3 << QList<int>{0, 1}
+        << QStringList{"1 /dev/hidraw7 done", "1 /dev/hidraw8 done", "2 /dev/hidraw7 done"}
+        << QByteArray() << QStringList{"--again", "1", "--json"} << QStringList{} << QStringList{}
+        << QStringList{"\"detail\":\"again\",\"device\":\"/dev/hidraw8\"",
+                       "batch: 1 of 1 rows done in this run, 0 left"}
+        << QString();
+    QTest::newRow("--again by name, in any case")
+        << doneThenLost << 3 << QList<int>{0, 2}
+        << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
+        << QByteArray() << QStringList{"--again", "alan TURING"} << QStringList{} << QStringList{}
+        << QStringList{} << QString();
     QTest::newRow("a semicolon list")
         << oneAfterAnother(2) << 0 << QList<int>{1, 2}
         << QStringList{"1 /dev/hidraw7 done", "2 /dev/hidraw8 done"}
@@ -428,7 +499,8 @@ void BatchTest::desk()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(loggedTimes(fixture).isEmpty(), qPrintable(loggedTimes(fixture).join(", ")));
     for (const QString& words : said)
-        QVERIFY2(run.err.contains(words) || run.out.contains(words),
+        QVERIFY2(run.err.contains(words) || run.out.contains(words) ||
+                     eventsOf(run.out).contains(words),
                  qPrintable(words + "\n" + run.err + run.out));
     QVERIFY2(byRow(events(fixture)) == log,
              qPrintable(events(fixture).join(", ") + "\n" + run.err));
@@ -819,6 +891,16 @@ void BatchTest::refusedBeforeAnything_data()
         << nameTemplate << QByteArray("name,company\n\xC5\x81ukasz,B\n\xE7\x8E\x8B,C\n")
         << QStringList{"--dry-run", "--codepage", "1", "--transliterate"} << 2
         << "batch: 1 of 2 rows can be written, 1 refused, 1 transliterated";
+    const QByteArray twoAdas("name,company\nAda,A\nAlan,B\nAda,C\n");
+    QTest::newRow("--again naming two rows")
+        << nameTemplate << twoAdas << QStringList{"--again", "ada"} << 2
+        << "--again: \"ada\" names rows 1 and 3; give the row's number";
+    QTest::newRow("--again naming no row")
+        << nameTemplate << twoAdas << QStringList{"--again", "Grace"} << 2
+        << "--again: no row of the list is \"Grace\"";
+    QTest::newRow("--again beyond the last row")
+        << nameTemplate << twoAdas << QStringList{"--again", "4"} << 2
+        << "--again: no row of the list is \"4\"";
     QTest::newRow("an unknown placeholder")
         << QByteArray(R"({"messages": [{"text": "{first}"}]})") << QByteArray("name\nAda\n")
         << QStringList{} << 2 << "t.json: message 1: no column \"first\"; the columns are name";
@@ -980,4 +1062,30 @@ void BatchTest::csv()
     QString error;
     QVERIFY2(CsvTable::parse(bytes, {}, table, error), qPrintable(error));
     QCOMPARE(QList<QStringList>{table.header} + table.rows, rows);
+}
+
+void BatchTest::statusCut_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII cut") << "3 done, 2 left" << 6 << "3 done";
+    QTest::newRow("exactly as wide") << "3 done" << 6 << "3 done";
+    QTest::newRow("narrower") << "3 done" << 80 << "3 done";
+    QTest::newRow("no width known") << "3 done" << 0 << "3 done";
+    QTest::newRow("two-byte characters count once")
+        << "\u0141ukasz \u00C9mile" << 8 << "\u0141ukasz \u00C9";
+    QTest::newRow("a combining mark stays with its letter")
+        << "Cafe\u0301 Bar" << 4 << "Cafe\u0301";
+    QTest::newRow("a character beyond 16 bits is never split")
+        << "ab\U0001F600cd" << 3 << "ab\U0001F600";
+    QTest::newRow("cut before a four-byte character") << "ab\U0001F600cd" << 2 << "ab";
+}
+
+void BatchTest::statusCut()
+{
+    QFETCH(QString, line);
+    QFETCH(int, columns);
+    QFETCH(QString, shown);
+    QCOMPARE(DeskStatus::cut(line, columns), shown);
 }

@@ -25,4 +25,6 @@ private slots:
     void refusedBeforeAnything();
     void csv_data();
     void csv();
+    void statusCut_data();
+    void statusCut();
 };
