@@ -16,6 +16,8 @@ namespace
 struct Reading {
     QList<QStringList> records;
     QStringList record;
+    // The line end that ended the last record or blank line; 0 after a whole CRLF.
+    int lastEnd = 0;
 };
 
 void takeField(void* field, std::size_t size, void* data)
@@ -28,9 +30,20 @@ void takeField(void* field, std::size_t size, void* data)
         QByteArrayView(static_cast<const char*>(field), static_cast<qsizetype>(size)));
 }
 
-void endRecord(int, void* data)
+void endRecord(int end, void* data)
 {
     auto* reading = static_cast<Reading*>(data);
+    // Every line end is told, so that a blank line is a row and the rows keep the numbers the
+    // spreadsheet shows; the LF of a CRLF ends nothing more.
+    const bool blank = reading->record.isEmpty();
+    if (blank && end == '\n' && reading->lastEnd == '\r') {
+        reading->lastEnd = 0;
+        return;
+    }
+    reading->lastEnd = end;
+    // Blank lines before the header are no rows.
+    if (blank && reading->records.isEmpty())
+        return;
     reading->records << reading->record;
     reading->record.clear();
 }
@@ -93,7 +106,7 @@ bool CsvTable::parse(const QByteArray& given, const Format& format, CsvTable& ta
     if (!format.encoding.value_or(TextEncoding::fromMark(given)).toUtf8(given, bytes, error))
         return false;
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) {
         error = QStringLiteral("the CSV reader could not start");
         return false;
     }
@@ -116,7 +129,10 @@ bool CsvTable::parse(const QByteArray& given, const Format& format, CsvTable& ta
     }
     const qsizetype width = reading.records.constFirst().size();
     for (int row = 0; row + 1 < reading.records.size(); ++row) {
-        const QStringList& fields = reading.records[row + 1];
+        QStringList& fields = reading.records[row + 1];
+        // A blank line is a row of empty cells.
+        if (fields.isEmpty())
+            fields = QStringList(width);
         if (fields.size() != width) {
             error = QStringLiteral("row %1: %2 fields, the header has %3")
                         .arg(row + 1)

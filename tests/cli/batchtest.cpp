@@ -1052,6 +1052,13 @@ void BatchTest::csv_data()
         << QByteArray("a, \n,\n") << QList<QStringList>{{"a"}, {""}};
     QTest::newRow("UTF-8 letters")
         << QByteArray("n\nZo\xC3\xAB\n") << QList<QStringList>{{"n"}, {"Zo\u00EB"}};
+    // A blank line is a row, so that the rows keep the numbers the spreadsheet shows; blank
+    // lines before the header are none.
+    QTest::newRow("blank lines of one column, LF")
+        << QByteArray("\nn\nAda\n\nAlan\n") << QList<QStringList>{{"n"}, {"Ada"}, {""}, {"Alan"}};
+    QTest::newRow("blank lines of two columns, CRLF")
+        << QByteArray("a,b\r\n1,2\r\n\r\n3,4\r\n\r\n")
+        << QList<QStringList>{{"a", "b"}, {"1", "2"}, {"", ""}, {"3", "4"}, {"", ""}};
 }
 
 void BatchTest::csv()
