@@ -145,12 +145,17 @@ void MessageFileActions::openFromAsking(const QString& path)
 bool MessageFileActions::saveTo(const QString& path)
 {
     QString error;
-    if (!AtomicFile::write(path, MessageFile::write(window.content(), window.descriptor()),
-                           error)) {
+    QStringList leftOut;
+    if (!AtomicFile::write(
+            path, MessageFile::write(window.content(), window.descriptor(), &leftOut), error)) {
         controls.Status->showFileProblem(QStringLiteral("cannot write %1: %2").arg(path, error));
         return false;
     }
-    controls.Status->showSaved(path);
+    if (leftOut.isEmpty())
+        controls.Status->showSaved(path);
+    else
+        controls.Status->showNote(
+            QStringLiteral("Saved %1; %2").arg(path, leftOut.join(QStringLiteral("; "))));
     return true;
 }
 

@@ -62,8 +62,11 @@ ExitCode DumpCommand::run(const QStringList& arguments, TerminationSignals& term
         if (!read)
             CommandLine::note(badge.path() + QStringLiteral(": blank badge (its memory holds no "
                                                             "messages); writing empty messages"));
-        result =
-            MessageFile::write(read ? badge.outcome().content : BadgeContent{}, badge.descriptor());
+        QStringList leftOut;
+        result = MessageFile::write(read ? badge.outcome().content : BadgeContent{},
+                                    badge.descriptor(), &leftOut);
+        for (const QString& text : leftOut)
+            CommandLine::note(badge.path() + QStringLiteral(": warning: ") + text);
     }
     const QString target = command.parser.isSet(own.raw) ? command.parser.value(own.raw)
                                                          : command.parser.value(own.output);

@@ -449,7 +449,8 @@ bool MessageFile::applyTo(BadgeContent& content, const BadgeDescriptor& descript
     return true;
 }
 
-QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor& descriptor)
+QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                              QStringList* leftOut)
 {
     const IsoCodePage page(descriptor.CodePageIndex);
     const MessageText rules(page);
@@ -467,9 +468,13 @@ QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor
                      .arg(quoted(
                          QLatin1String(SlotRecord::ModeNames[static_cast<std::size_t>(mode)])));
         if (slot < textSlots) {
-            // As in the window: what the badge's page cannot carry is dropped.
-            lines << QStringLiteral("            \"text\": %1")
-                         .arg(quoted(rules.filter(rules.decode(message.payload), 0).text));
+            // As in the window: what the badge's page cannot carry is dropped, and named.
+            const MessageText::Filtered text = rules.filter(rules.decode(message.payload), 0);
+            if (leftOut && !text.dropped.isEmpty())
+                *leftOut << QStringLiteral("message %1: %2: left out")
+                                .arg(slot + 1)
+                                .arg(rules.refusedWords(text.dropped));
+            lines << QStringLiteral("            \"text\": %1").arg(quoted(text.text));
         } else {
             lines << QStringLiteral("            \"graphic\": [");
             const QStringList rows = rowsOf(message.payload);

@@ -87,5 +87,8 @@ public:
 
     // The badge's content as a file, keys in reading order: brightness, headerFlags, then per
     // message its number, speed, mode, and text or graphic rows of '#' (lit) and '.' (dark).
-    static QByteArray write(const BadgeContent& content, const BadgeDescriptor& descriptor);
+    // What a text holds that a file cannot carry (a control byte, a byte the page leaves
+    // undefined) is left out, and named in `leftOut` when given.
+    static QByteArray write(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                            QStringList* leftOut = nullptr);
 };

@@ -227,6 +227,27 @@ void CliTest::textRoundTrip()
     QCOMPARE(sent.memory.value(node).mid(8, 4 + text.size()).toHex(' '), image.mid(8).toHex(' '));
 }
 
+// A byte no file can carry is left out of the file, and said: never lost unsaid.
+void CliTest::dumpNamesWhatItLeavesOut()
+{
+    const QByteArray text("A\x01"
+                          "B",
+                          3);
+    QByteArray image = BadgeHeader::encode(0, 0);
+    image.append(SimulatedBadge::record(static_cast<int>(text.size()), 0, 0, text));
+    CliFixture fixture;
+    fixture.addBadge(node).memory = image;
+    const CliRun dumped =
+        fixture.run({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("badge.json")});
+    QVERIFY2(dumped.exitCode == 0, qPrintable(dumped.err));
+    QVERIFY2(dumped.err.contains(node + QStringLiteral(": warning: message 1: U+0001 is not in "
+                                                       "ISO-8859-1: left out")),
+             qPrintable(dumped.err));
+    QFile file(fixture.filePath(QStringLiteral("badge.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"text\": \"AB\""));
+}
+
 void CliTest::sendChangesOnlyWhatTheFileNames()
 {
     CliFixture fixture;

@@ -15,6 +15,7 @@ private slots:
     void randomBadgesRoundTrip();
     void textRoundTrip_data();
     void textRoundTrip();
+    void dumpNamesWhatItLeavesOut();
     void sendChangesOnlyWhatTheFileNames();
     void verifyCatchesADroppedWrite_data();
     void verifyCatchesADroppedWrite();
