@@ -30,13 +30,12 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
     : QDialog(parent), fit(picture), freeColumns(std::max(freeColumns, 0))
 {
     setObjectName(QStringLiteral("FitPictureDialog"));
-    setWindowTitle(QStringLiteral("Message %1: picture").arg(message));
+    setWindowTitle(tr("Message %1: picture").arg(message));
 
-    auto* question =
-        new QLabel(QStringLiteral("The picture is %1 x %2 pixels; the badge is 7 rows high.")
-                       .arg(picture.width())
-                       .arg(picture.height()),
-                   this);
+    auto* question = new QLabel(tr("The picture is %1 x %2 pixels; the badge is 7 rows high.")
+                                    .arg(picture.width())
+                                    .arg(picture.height()),
+                                this);
 
     Threshold = new QSpinBox(this);
     Threshold->setObjectName(QStringLiteral("Threshold"));
@@ -56,7 +55,7 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
     auto* thresholdLabel = new QLabel(QStringLiteral("&Threshold:"), this);
     thresholdLabel->setBuddy(Threshold);
 
-    Invert = new QCheckBox(QStringLiteral("&Invert: light parts lit"), this);
+    Invert = new QCheckBox(tr("&Invert: light parts lit"), this);
     Invert->setObjectName(QStringLiteral("Invert"));
     connect(Invert, &QCheckBox::toggled, this, &FitPictureDialog::showResult);
 
@@ -73,13 +72,13 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
     Fits->setObjectName(QStringLiteral("Fits"));
 
     auto* buttons = new QDialogButtonBox(this);
-    FitButton = buttons->addButton(QStringLiteral("&Fit to 7 rows"), QDialogButtonBox::AcceptRole);
-    CutButton = buttons->addButton(QStringLiteral("&Cut as it is"), QDialogButtonBox::AcceptRole);
+    FitButton = buttons->addButton(tr("&Fit to 7 rows"), QDialogButtonBox::AcceptRole);
+    CutButton = buttons->addButton(tr("&Cut as it is"), QDialogButtonBox::AcceptRole);
     CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     FitButton->setObjectName(QStringLiteral("FitButton"));
     CutButton->setObjectName(QStringLiteral("CutButton"));
     FitButton->setDefault(true);
-    CutButton->setToolTip(QStringLiteral("The top 7 rows as they are, never scaled"));
+    CutButton->setToolTip(tr("The top 7 rows as they are, never scaled"));
     connect(FitButton, &QPushButton::clicked, this, [this] {
         chosen = Choice::Fit;
         accept();
@@ -122,11 +121,10 @@ void FitPictureDialog::showResult()
     Result->adjustSize();
     // Said in words, not only seen: a sliver of a logo looks like a picture of its own.
     const int fitted = fit.width();
-    Fits->setText(
-        QStringLiteral("%1 of %2 columns fit").arg(std::min(fitted, freeColumns)).arg(fitted));
-    const QString note = cutNote(QStringLiteral("the picture"));
-    Result->setToolTip(note.isEmpty()
-                           ? QStringLiteral("%1, as it will land")
-                                 .arg(counted(static_cast<int>(columns.size()), "column"))
-                           : note);
+    Fits->setText(tr("%1 of %2 columns fit").arg(std::min(fitted, freeColumns)).arg(fitted));
+    const QString note = cutNote(tr("the picture"));
+    Result->setToolTip(
+        note.isEmpty()
+            ? tr("%1, as it will land").arg(counted(static_cast<int>(columns.size()), "column"))
+            : note);
 }

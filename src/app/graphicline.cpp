@@ -160,7 +160,7 @@ int GraphicLine::freeColumns() const
 
 QString GraphicLine::fullNote(int message) const
 {
-    return QStringLiteral("message %1 is full (%2 of %2 columns used): the rest was left out")
+    return tr("message %1 is full (%2 of %2 columns used): the rest was left out")
         .arg(message)
         .arg(capacity());
 }

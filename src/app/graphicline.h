@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "columnhistory.h"
 
 #include <QString>
@@ -23,6 +25,8 @@ class TFormEdit;
 // window's twin handlers for messages 5 and 6 come here.
 class GraphicLine
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphicLine)
+
 public:
     GraphicLine(std::uint8_t* columns, int bufferSize, std::int32_t& length, DrawGrid* preview,
                 QLineEdit* keyEdit);

@@ -74,7 +74,7 @@ void GraphicMessages::drawText(GraphicLine& line, const QString& text)
     const int message = messageOf(line);
     if (!typed.missing.isEmpty())
         controls.Status->showNote(
-            QStringLiteral("message %1: %2: left out")
+            tr("message %1: %2: left out")
                 .arg(message)
                 .arg(DrawnText::missingWords(typed.missing, fonts.selected())));
     else if (typed.full)
@@ -103,7 +103,7 @@ void GraphicMessages::editGraphic(GraphicLine& line)
 {
     if (!dialogs.edit)
         return;
-    dialogs.edit->setWindowTitle(QStringLiteral("Message %1: dots").arg(messageOf(line)));
+    dialogs.edit->setWindowTitle(tr("Message %1: dots").arg(messageOf(line)));
     line.edit(*dialogs.edit);
 }
 
@@ -136,7 +136,7 @@ void GraphicMessages::showColumnsInUse()
         return;
     const bool changed = unsent.differ(content.value());
     controls.Status->showNote(
-        QStringLiteral("message %1: %2 of %3 columns%4")
+        tr("message %1: %2 of %3 columns%4")
             .arg(messageOf(*line))
             .arg(line->used())
             .arg(line->capacity())

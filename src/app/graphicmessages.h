@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "graphicline.h"
 #include "pictureplacer.h"
 
@@ -19,6 +21,8 @@ struct WindowDialogs;
 // paste. What cannot be drawn, and a full line, are named in the status line.
 class GraphicMessages
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphicMessages)
+
 public:
     // Works on the window's column buffers `graphic1` and `graphic2` and their lengths.
     GraphicMessages(const FormMainLayout& controls, std::uint8_t* graphic1, std::int32_t& length1,

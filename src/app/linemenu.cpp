@@ -111,10 +111,9 @@ void LineMenu::insertIcon(const QString& name)
     if (!line || !icon)
         return;
     if (!line->insert(*icon))
-        controls.Status->showNote(
-            QStringLiteral("message %1 has %2 free: the icon \"%3\" (%4) does not fit")
-                .arg(lines.messageOf(*line))
-                .arg(counted(line->freeColumns(), "column"), name,
-                     counted(icon->drawnWidth(), "column")));
+        controls.Status->showNote(tr("message %1 has %2 free: the icon \"%3\" (%4) does not fit")
+                                      .arg(lines.messageOf(*line))
+                                      .arg(counted(line->freeColumns(), "column"), name,
+                                           counted(icon->drawnWidth(), "column")));
     line->showEnd();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QPoint>
 
 class DrawGrid;
@@ -12,6 +14,8 @@ struct FormMainLayout;
 // built-in icons, each acting on the line it was opened over.
 class LineMenu
 {
+    Q_DECLARE_TR_FUNCTIONS(LineMenu)
+
 public:
     LineMenu(const FormMainLayout& controls, GraphicMessages& lines);
 

@@ -33,7 +33,7 @@ QFileDialog* MessageFileActions::fileDialog(const QString& caption)
     // Shown window-modal and answered through a signal, so that no nested event loop runs while
     // the user chooses.
     auto* dialog = new QFileDialog(window.widget, caption, QString(),
-                                   QStringLiteral("Message files (*.json);;All files (*)"));
+                                   tr("Message files (*.json);;All files (*)"));
     dialog->setObjectName(QStringLiteral("FileDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     return dialog;
@@ -43,11 +43,11 @@ void MessageFileActions::open()
 {
     // A picture goes on the graphic line that has the focus, else on message 5.
     GraphicLine* pictureLine = controls.TntEdit6->hasFocus() ? &lines.line6() : &lines.line5();
-    QFileDialog* dialog = fileDialog(QStringLiteral("Open messages"));
-    dialog->setNameFilters({QStringLiteral("Message files (*.json)"),
+    QFileDialog* dialog = fileDialog(tr("Open messages"));
+    dialog->setNameFilters({tr("Message files (*.json)"),
                             QStringLiteral("Pictures for message 5 or 6 (*.png *.jpg *.jpeg *.bmp "
                                            "*.gif)"),
-                            QStringLiteral("All files (*)")});
+                            tr("All files (*)")});
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
@@ -67,7 +67,7 @@ void MessageFileActions::open()
 
 void MessageFileActions::save(const std::function<void()>& saved)
 {
-    QFileDialog* dialog = fileDialog(QStringLiteral("Save messages"));
+    QFileDialog* dialog = fileDialog(tr("Save messages"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("json"));
     QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
@@ -103,8 +103,7 @@ bool MessageFileActions::openFrom(const QString& path)
     if (warnings.isEmpty())
         controls.Status->showOpened(path);
     else
-        controls.Status->showNote(
-            QStringLiteral("%1: %2").arg(path, warnings.join(QStringLiteral("; "))));
+        controls.Status->showNote(tr("%1: %2").arg(path, warnings.join(QStringLiteral("; "))));
     return true;
 }
 
@@ -148,14 +147,13 @@ bool MessageFileActions::saveTo(const QString& path)
     QStringList leftOut;
     if (!AtomicFile::write(
             path, MessageFile::write(window.content(), window.descriptor(), &leftOut), error)) {
-        controls.Status->showFileProblem(QStringLiteral("cannot write %1: %2").arg(path, error));
+        controls.Status->showFileProblem(tr("cannot write %1: %2").arg(path, error));
         return false;
     }
     if (leftOut.isEmpty())
         controls.Status->showSaved(path);
     else
-        controls.Status->showNote(
-            QStringLiteral("Saved %1; %2").arg(path, leftOut.join(QStringLiteral("; "))));
+        controls.Status->showNote(tr("Saved %1; %2").arg(path, leftOut.join(QStringLiteral("; "))));
     return true;
 }
 
@@ -166,17 +164,15 @@ void MessageFileActions::dropOnWindow(const QMimeData& data)
     const QString path =
         !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
     if (data.hasImage() || (!path.isEmpty() && PictureFile::isPicture(path))) {
-        controls.Status->showFileProblem(
-            QStringLiteral("%1: a picture goes on message 5 or 6; drop it there")
-                .arg(path.isEmpty() ? QStringLiteral("The picture") : path));
+        controls.Status->showFileProblem(tr("%1: a picture goes on message 5 or 6; drop it there")
+                                             .arg(path.isEmpty() ? tr("The picture") : path));
         return;
     }
     if (!path.isEmpty())
         openFromAsking(path);
     else if (!urls.isEmpty())
         controls.Status->showFileProblem(
-            QStringLiteral("%1: only files on this computer can be opened")
-                .arg(urls.first().toString()));
+            tr("%1: only files on this computer can be opened").arg(urls.first().toString()));
 }
 
 void MessageFileActions::restoreDraft()
@@ -199,7 +195,7 @@ void MessageFileActions::restoreDraftNow()
     const UnsentDraft draft = unsent.draft();
     const QDateTime saved = draft.savedAt();
     if (!saved.isValid()) {
-        controls.Status->showNote(QStringLiteral("There are no unsent edits to restore."));
+        controls.Status->showNote(tr("There are no unsent edits to restore."));
         return;
     }
     // Opened without a badge it would wait for one, and be gone from the folder meanwhile.

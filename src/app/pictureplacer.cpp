@@ -30,8 +30,7 @@ void PicturePlacer::place(GraphicLine& line, int message, const QImage& picture,
         dialog, &QDialog::accepted, window, [this, dialog, &line, message, picture, path] {
             // The badge may have gone while the dialog was open, and the line with it.
             if (!controls.PanelData->isEnabled()) {
-                controls.Status->showNote(
-                    QStringLiteral("The picture was not placed: the badge went."));
+                controls.Status->showNote(tr("The picture was not placed: the badge went."));
                 return;
             }
             if (dialog->choice() == FitPictureDialog::Choice::Cut) {
@@ -39,8 +38,8 @@ void PicturePlacer::place(GraphicLine& line, int message, const QImage& picture,
                 return;
             }
             line.pasteColumns(dialog->fittedColumns());
-            const QString note = dialog->cutNote(path.isEmpty() ? QStringLiteral("the picture")
-                                                                : PictureFile::nameOf(path));
+            const QString note =
+                dialog->cutNote(path.isEmpty() ? tr("the picture") : PictureFile::nameOf(path));
             if (!note.isEmpty())
                 controls.Status->showNote(note);
             line.showEnd();

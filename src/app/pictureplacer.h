@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 class GraphicLine;
@@ -12,6 +14,8 @@ struct FormMainLayout;
 // in the fit dialog, fitted to them or cut as the user chooses; what was cut is named.
 class PicturePlacer
 {
+    Q_DECLARE_TR_FUNCTIONS(PicturePlacer)
+
 public:
     PicturePlacer(const FormMainLayout& controls, QWidget* window);
 

@@ -18,17 +18,17 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
 
 void StatusLine::showNoBadge()
 {
-    say(QStringLiteral("No badge is plugged in."));
+    say(tr("No badge is plugged in."));
 }
 
 void StatusLine::showReading(const QString& path)
 {
-    say(QStringLiteral("Reading the badge at %1 ...").arg(path));
+    say(tr("Reading the badge at %1 ...").arg(path));
 }
 
 void StatusLine::showReady(const QString& path, int codePage)
 {
-    say(QStringLiteral("Ready: %1, ISO-8859-%2.").arg(path).arg(codePage));
+    say(tr("Ready: %1, ISO-8859-%2.").arg(path).arg(codePage));
 }
 
 void StatusLine::showRead(const QString& path, int codePage)
@@ -39,7 +39,7 @@ void StatusLine::showRead(const QString& path, int codePage)
 
 void StatusLine::showProblem(const QString& path, const QString& problem)
 {
-    say(QStringLiteral("%1: %2.").arg(path, problem));
+    say(tr("%1: %2.").arg(path, problem));
 }
 
 void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
@@ -52,12 +52,12 @@ void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceIn
 
 void StatusLine::showNotAnswering(const QString& path)
 {
-    say(QStringLiteral("%1: the badge does not answer; unplug it and plug it in again.").arg(path));
+    say(tr("%1: the badge does not answer; unplug it and plug it in again.").arg(path));
 }
 
 void StatusLine::showBlankMemory(const QString& path)
 {
-    say(QStringLiteral("%1: %2; Send writes it anew.").arg(path, BadgeDiagnosis::blankMemory()));
+    say(tr("%1: %2; Send writes it anew.").arg(path, BadgeDiagnosis::blankMemory()));
 }
 
 void StatusLine::showSending()
@@ -68,12 +68,12 @@ void StatusLine::showSending()
 void StatusLine::showSent(const QTime& time)
 {
     forgetCutUpload();
-    say(QStringLiteral("Sent at %1.").arg(time.toString(QStringLiteral("HH:mm:ss"))));
+    say(tr("Sent at %1.").arg(time.toString(QStringLiteral("HH:mm:ss"))));
 }
 
 void StatusLine::showFinishingSend()
 {
-    say(QStringLiteral("Finishing Send before closing, so that no message is left half written."));
+    say(tr("Finishing Send before closing, so that no message is left half written."));
 }
 
 void StatusLine::showSendFailed(int recordsWritten, bool nextCut)
@@ -88,12 +88,12 @@ void StatusLine::showSendFailed(int recordsWritten, bool nextCut)
 
 void StatusLine::showOpened(const QString& path)
 {
-    say(QStringLiteral("Opened %1; Send writes it to the badge.").arg(path));
+    say(tr("Opened %1; Send writes it to the badge.").arg(path));
 }
 
 void StatusLine::showSaved(const QString& path)
 {
-    say(QStringLiteral("Saved %1.").arg(path));
+    say(tr("Saved %1.").arg(path));
 }
 
 void StatusLine::showFileProblem(const QString& problem)
@@ -108,7 +108,7 @@ void StatusLine::showNote(const QString& note)
 
 void StatusLine::showChanged(const QString& path)
 {
-    say(QStringLiteral("%1: changed since the last Send.").arg(path));
+    say(tr("%1: changed since the last Send.").arg(path));
 }
 
 void StatusLine::showDraftKept(const QTime& time)
@@ -120,13 +120,13 @@ void StatusLine::showDraftKept(const QTime& time)
 
 void StatusLine::showDraftOffered(const QString& path, const QTime& time)
 {
-    say(QStringLiteral("%1: ready. Unsent edits from %2: Ctrl+Shift+O restores them.")
+    say(tr("%1: ready. Unsent edits from %2: Ctrl+Shift+O restores them.")
             .arg(path, time.toString(QStringLiteral("HH:mm"))));
 }
 
 void StatusLine::showDraftRestored(const QTime& time)
 {
-    say(QStringLiteral("The unsent edits from %1 are back; Send writes them to the badge.")
+    say(tr("The unsent edits from %1 are back; Send writes them to the badge.")
             .arg(time.toString(QStringLiteral("HH:mm"))));
 }
 

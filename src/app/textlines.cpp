@@ -18,13 +18,11 @@
 TextLines::TextLines(const FormMainLayout& controls, const EditedContent& content,
                      const WindowDialogs& dialogs)
     : controls(controls), content(content), dialogs(dialogs),
-      pasteLimit(
-          std::make_unique<TextPasteLimit>(nullptr, [this](QLineEdit* edit, int kept, int came) {
-              this->controls.Status->showNote(QStringLiteral("message %1: kept %2 of %3 characters")
-                                                  .arg(messageOf(edit))
-                                                  .arg(kept)
-                                                  .arg(came));
-          }))
+      pasteLimit(std::make_unique<TextPasteLimit>(nullptr, [this](QLineEdit* edit, int kept,
+                                                                  int came) {
+          this->controls.Status->showNote(
+              tr("message %1: kept %2 of %3 characters").arg(messageOf(edit)).arg(kept).arg(came));
+      }))
 {
     for (QLineEdit* edit : controls.textEdits())
         pasteLimit->watch(edit);
@@ -62,7 +60,7 @@ bool TextLines::filter(QLineEdit* edit) const
     UndoableReplace::apply(edit, kept.text, kept.caret);
     // Typed, pasted or dropped alike: what is left out is named.
     if (!kept.dropped.isEmpty() && !content.filling())
-        controls.Status->showNote(QStringLiteral("message %1: %2: left out")
+        controls.Status->showNote(tr("message %1: %2: left out")
                                       .arg(messageOf(edit))
                                       .arg(rules.refusedWords(kept.dropped)));
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "badgedescriptor.h"
 
 #include <QByteArray>
@@ -24,6 +26,8 @@ struct WindowDialogs;
 // and what is left out is named in the status line.
 class TextLines
 {
+    Q_DECLARE_TR_FUNCTIONS(TextLines)
+
 public:
     TextLines(const FormMainLayout& controls, const EditedContent& content,
               const WindowDialogs& dialogs);

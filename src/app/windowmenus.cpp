@@ -32,7 +32,7 @@ void WindowMenus::fillFontsMenu()
 {
     QMenu* menu = controls.FontsMenu;
     menu->clear();
-    QAction* editor = menu->addAction(QStringLiteral("Font &Editor..."));
+    QAction* editor = menu->addAction(tr("Font &Editor..."));
     editor->setObjectName(QStringLiteral("FontEditor"));
     QObject::connect(editor, &QAction::triggered, window, [this] { showFontEditor(); });
     menu->addSeparator();
@@ -63,7 +63,7 @@ void WindowMenus::showManual()
 
 void WindowMenus::showAbout()
 {
-    QMessageBox::about(window, QStringLiteral("About Glowtag"),
+    QMessageBox::about(window, tr("About Glowtag"),
                        QStringLiteral("Glowtag " GLOWTAG_VERSION
                                       "\n\nPrograms USB LED name badges (04d9:e002): four "
                                       "texts, two graphics, their speeds, modes and the "

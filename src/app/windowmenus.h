@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class QWidget;
@@ -10,6 +12,8 @@ struct WindowDialogs;
 // font, the active one checked; Help opens the manual page or says who made the program.
 class WindowMenus
 {
+    Q_DECLARE_TR_FUNCTIONS(WindowMenus)
+
 public:
     // `showFontEditor` opens the font editor; `fontChosen` follows another font's choice.
     WindowMenus(const FormMainLayout& controls, const WindowDialogs& dialogs, QWidget* window,
