@@ -7,6 +7,7 @@
 #include "formmainlayout.h"
 #include "glyphsource.h"
 #include "keyedit.h"
+#include "notinwords.h"
 #include "statusline.h"
 #include "tfontcontroller.h"
 #include "tformedit.h"
@@ -74,9 +75,7 @@ void GraphicMessages::drawText(GraphicLine& line, const QString& text)
     const int message = messageOf(line);
     if (!typed.missing.isEmpty())
         controls.Status->showNote(
-            tr("message %1: %2: left out")
-                .arg(message)
-                .arg(DrawnText::missingWords(typed.missing, fonts.selected())));
+            leftOutWords(message, DrawnText::missingWords(typed.missing, fonts.selected())));
     else if (typed.full)
         controls.Status->showNote(line.fullNote(message));
 }

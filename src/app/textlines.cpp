@@ -5,6 +5,7 @@
 #include "formmainlayout.h"
 #include "isocodepage.h"
 #include "messagetext.h"
+#include "notinwords.h"
 #include "statusline.h"
 #include "textpastelimit.h"
 #include "tfontcontroller.h"
@@ -60,9 +61,7 @@ bool TextLines::filter(QLineEdit* edit) const
     UndoableReplace::apply(edit, kept.text, kept.caret);
     // Typed, pasted or dropped alike: what is left out is named.
     if (!kept.dropped.isEmpty() && !content.filling())
-        controls.Status->showNote(tr("message %1: %2: left out")
-                                      .arg(messageOf(edit))
-                                      .arg(rules.refusedWords(kept.dropped)));
+        controls.Status->showNote(leftOutWords(messageOf(edit), rules.refusedWords(kept.dropped)));
     return true;
 }
 

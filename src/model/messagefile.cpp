@@ -12,6 +12,7 @@
 #include "ledicons.h"
 #include "messagepayload.h"
 #include "messagetext.h"
+#include "notinwords.h"
 #include "quotedpart.h"
 #include "slotrecord.h"
 
@@ -471,9 +472,7 @@ QByteArray MessageFile::write(const BadgeContent& content, const BadgeDescriptor
             // As in the window: what the badge's page cannot carry is dropped, and named.
             const MessageText::Filtered text = rules.filter(rules.decode(message.payload), 0);
             if (leftOut && !text.dropped.isEmpty())
-                *leftOut << QStringLiteral("message %1: %2: left out")
-                                .arg(slot + 1)
-                                .arg(rules.refusedWords(text.dropped));
+                *leftOut << leftOutWords(slot + 1, rules.refusedWords(text.dropped));
             lines << QStringLiteral("            \"text\": %1").arg(quoted(text.text));
         } else {
             lines << QStringLiteral("            \"graphic\": [");

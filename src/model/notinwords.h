@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -28,4 +29,14 @@ inline QString notInWords(const QStringList& characters, const QString& where)
                               : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     return QStringLiteral("%1 %2 not in %3")
         .arg(named, characters.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), where);
+}
+
+// "message 2: 'Ł' is not in ISO-8859-1: left out": what a message lost of what was given, as
+// the window's notes and dump's warnings both say it; `refused` is notInWords' words. Translated
+// where a translation is loaded (the window), English otherwise.
+inline QString leftOutWords(int message, const QString& refused)
+{
+    return QCoreApplication::translate("NotInWords", "message %1: %2: left out")
+        .arg(message)
+        .arg(refused);
 }
