@@ -35,11 +35,11 @@ QString serverName(const QString& canonicalFolder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name = QStringLiteral("glowtag-%1").arg(QString::fromLatin1(hash.left(32)));
+    const QString digest = QString::fromLatin1(hash.left(32));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // Without one, the name is the user's by its id, in the folder all users share.
-    return runtime.isEmpty() ? QStringLiteral("glowtag-%1-%2").arg(getuid()).arg(hash.left(32))
-                             : QDir(runtime).filePath(name);
+    return runtime.isEmpty() ? QStringLiteral("glowtag-%1-%2").arg(getuid()).arg(digest)
+                             : QDir(runtime).filePath(QStringLiteral("glowtag-") + digest);
 }
 } // namespace
 
