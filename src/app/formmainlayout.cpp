@@ -2,6 +2,7 @@
 
 #include "badgelimits.h"
 #include "compactcombobox.h"
+#include "controlnames.h"
 #include "drawgrid.h"
 #include "fittingspinbox.h"
 #include "imagebox.h"
@@ -147,6 +148,7 @@ void FormMainLayout::create(QWidget& window, QStyle* compactStyle)
         rowIcons[message]->setNumber(message + 1);
         rowIcons[message]->setToolTip(QStringLiteral("Message %1").arg(message + 1));
     }
+    ControlNames::name(*this);
 }
 
 void FormMainLayout::setKeyboardOrder(QWidget& window) const
@@ -183,6 +185,7 @@ void FormMainLayout::applyLimits(const BadgeLimits& limits) const
         edit->setMaxLength(limits.textLength);
     DrawGrid1->setColCount(limits.graphicColumns);
     DrawGrid2->setColCount(limits.graphicColumns);
+    ControlNames::nameRanges(*this);
 }
 
 void FormMainLayout::showProgress(int done, int total, bool readback) const

@@ -10,6 +10,7 @@
 #include "picturefile.h"
 #include "tformedit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRect>
@@ -57,8 +58,7 @@ template <typename Change> auto GraphicLine::recorded(Change change)
     const auto result = change();
     if (state() != before) {
         history.edited(before);
-        if (edited)
-            edited();
+        changed();
     }
     return result;
 }
@@ -88,6 +88,7 @@ void GraphicLine::showRead(const QByteArray& read)
     // A line read back is shown from its start, wherever the last one was scrolled to.
     grid->setLeftCol(0);
     forgetHistory();
+    announce();
 }
 
 void GraphicLine::paintCell(QPainter& painter, int col, int row, const QRect& rect) const
@@ -158,6 +159,24 @@ int GraphicLine::freeColumns() const
     return ColumnLine(columns, length, capacity()).freeColumns();
 }
 
+QString GraphicLine::spokenColumns() const
+{
+    return tr("%1 of %2 columns").arg(used()).arg(capacity());
+}
+
+void GraphicLine::announce() const
+{
+    QAccessibleEvent event(edit_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void GraphicLine::changed()
+{
+    announce();
+    if (edited)
+        edited();
+}
+
 QString GraphicLine::fullNote(int message) const
 {
     return tr("message %1 is full (%2 of %2 columns used): the rest was left out")
@@ -189,8 +208,7 @@ bool GraphicLine::undo()
     if (!history.undo(state(), back))
         return false;
     restore(back);
-    if (edited)
-        edited();
+    changed();
     return true;
 }
 
@@ -200,8 +218,7 @@ bool GraphicLine::redo()
     if (!history.redo(state(), forward))
         return false;
     restore(forward);
-    if (edited)
-        edited();
+    changed();
     return true;
 }
 

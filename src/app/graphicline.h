@@ -67,6 +67,8 @@ public:
     // Appends columns made elsewhere (a fitted picture), as many as are free.
     void pasteColumns(const QByteArray& picture);
     int freeColumns() const;
+    // The columns in words, as a screen reader gives them after the line's name.
+    QString spokenColumns() const;
     // What the status line says of message `message` when an edit found no room for all of it.
     QString fullNote(int message) const;
     // Hands the columns to the bitmap editor and takes them back on OK.
@@ -99,6 +101,10 @@ public:
 
 private:
     void clearBit7();
+    // Tells a screen reader that the columns in words changed.
+    void announce() const;
+    // After each change of the columns: the screen reader, then `edited`.
+    void changed();
     ColumnHistory::State state() const;
     void restore(const ColumnHistory::State& saved);
     // Runs `change`, keeping what was there for undo when it changed anything.

@@ -29,6 +29,7 @@ GraphicMessages::GraphicMessages(const FormMainLayout& controls, std::uint8_t* g
     for (GraphicLine* line : {&line1, &line2}) {
         line->edited = [&content] { content.edited(); };
         auto* keys = static_cast<KeyEdit*>(line->keyEdit());
+        keys->spokenContent = [line] { return line->spokenColumns(); };
         QObject::connect(keys, &KeyEdit::undoPressed, keys, [line] {
             if (line->undo())
                 line->showEnd();

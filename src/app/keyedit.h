@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 // A line edit that tells of each key before it handles the key itself, and of gaining and
 // losing the input focus. The hidden edits of the graphic messages collect keystrokes with it.
 class KeyEdit : public QLineEdit
@@ -9,6 +11,9 @@ class KeyEdit : public QLineEdit
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+
+    // What a screen reader hears of what the keys go to; the edit itself only passes them on.
+    std::function<QString()> spokenContent;
 
 signals:
     // Every key that goes down, with the modifiers held.

@@ -1,3 +1,4 @@
+#include "accessiblefactory.h"
 #include "fontfolder.h"
 #include "hidrawbackend.h"
 #include "singlewindow.h"
@@ -13,6 +14,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Before any window: an interface, once asked for, is kept for the control's life.
+    AccessibleFactory::install();
     // Lets Wayland docks match the window with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOWTAG_APP_ID));
     // One window per data folder: a second start brings the first forward instead. Released

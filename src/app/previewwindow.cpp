@@ -46,9 +46,13 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(settings);
     connect(widthBox, &QSpinBox::valueChanged, this, [this](int columns) {
         setMinimumWidth(std::max(columns * Cell + 2 * margin, 320));
+        describe();
         emit displayWidthChanged(columns);
     });
     setMinimumWidth(std::max(DefaultWidth * Cell + 2 * margin, 320));
+    describe();
+    widthBox->setAccessibleName(tr("Display width"));
+    widthBox->setAccessibleDescription(tr("LED columns, 1 to %1").arg(MaxWidth));
     next.setSingleShot(true);
     connect(&next, &QTimer::timeout, this, [this] { showFrame(frameIndex + 1); });
 }
@@ -69,7 +73,18 @@ void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightne
     frames = std::move(played);
     lit = LedPicture::colourOf(LedLook::lit(brightness, maxBrightness));
     update(matrixRect());
+    describe();
     showFrame(0);
+}
+
+void PreviewWindow::describe()
+{
+    setAccessibleDescription(
+        frames.empty()
+            ? tr("The badge's LED display, %1 columns: dark, no message to play")
+                  .arg(displayWidth())
+            : tr("The badge's LED display, %1 columns: plays the messages as the badge will")
+                  .arg(displayWidth()));
 }
 
 void PreviewWindow::showFrame(std::size_t index)

@@ -45,6 +45,8 @@ protected:
 private:
     void showFrame(std::size_t index);
     QRect matrixRect() const;
+    // What a screen reader says of the display: its width and whether anything plays.
+    void describe();
 
     QSpinBox* widthBox = nullptr;
     QLabel* note = nullptr;

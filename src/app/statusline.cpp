@@ -4,6 +4,7 @@
 #include "badgelimits.h"
 #include "uploadreport.h"
 
+#include <QAccessible>
 #include <QTime>
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
@@ -156,6 +157,10 @@ void StatusLine::say(const QString& text)
     else
         shown = cutUpload + QLatin1Char(' ') + text;
     fit();
+    // Heard as the status bar's new name; also when the same words are said again, as when a
+    // second refusal follows the first.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void StatusLine::forgetCutUpload()

@@ -5,6 +5,7 @@
 #include "ledcolumn.h"
 #include "windowfont.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
@@ -71,6 +72,7 @@ TFormEdit::TFormEdit(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
+    DrawGrid->setAccessibleName(tr("Dots of the picture"));
     DrawGrid->installEventFilter(this);
     setTabOrder(DrawGrid, Button1);
     setTabOrder(Button1, Button2);
@@ -92,6 +94,7 @@ void TFormEdit::FormShow()
     CursorCol = 0;
     CursorRow = 0;
     DrawGrid->setFocus(Qt::OtherFocusReason);
+    announceCursor();
 }
 
 bool TFormEdit::eventFilter(QObject* watched, QEvent* event)
@@ -132,8 +135,10 @@ bool TFormEdit::DrawGridKeyDown(int key)
         col = std::min(ColumnsLen, last);
         break;
     case Qt::Key_Space:
-        if (col < editableColumns())
+        if (col < editableColumns()) {
             setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
+            announceCursor();
+        }
         return true;
     default:
         return false;
@@ -150,7 +155,26 @@ bool TFormEdit::DrawGridKeyDown(int key)
         DrawGrid->setLeftCol(col - visible + 1);
     DrawGrid->repaintCell(oldCol, oldRow);
     DrawGrid->repaintCell(col, row);
+    announceCursor();
     return true;
+}
+
+QString TFormEdit::spokenCursor() const
+{
+    const bool lit = CursorCol < ColumnsLen && CursorCol < ColumnsSize &&
+                     LedColumn::lights(Columns[CursorCol], CursorRow);
+    const QString place = tr("Row %1 of %2, column %3 of %4")
+                              .arg(CursorRow + 1)
+                              .arg(gridRows)
+                              .arg(CursorCol + 1)
+                              .arg(editableColumns());
+    return lit ? tr("%1, lit").arg(place) : tr("%1, dark").arg(place);
+}
+
+void TFormEdit::announceCursor() const
+{
+    QAccessibleEvent event(DrawGrid, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)

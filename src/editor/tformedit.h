@@ -33,6 +33,8 @@ public:
     // The keyboard's way: arrows move the cursor, Space turns its dot on or off, Home and End
     // go to the line's ends. True when the key was one of these.
     bool DrawGridKeyDown(int key);
+    // The cursor's dot in words, as a screen reader gives it: its row, its column, lit or not.
+    QString spokenCursor() const;
 
     ::DrawGrid* DrawGrid = nullptr;
     QPushButton* Button1 = nullptr;
@@ -55,4 +57,6 @@ private:
     int editableColumns() const;
     // Lights or clears the dot at (col, row) and keeps the length right.
     void setDot(int col, int row, bool lit);
+    // Tells a screen reader that the cursor's dot in words changed.
+    void announceCursor() const;
 };

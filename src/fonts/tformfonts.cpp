@@ -171,6 +171,16 @@ void TFormFonts::createControls()
     ButtonPaste->setAutoDefault(false);
     ButtonPaste->setEnabled(false);
     connect(ButtonPaste, &QPushButton::clicked, this, &TFormFonts::ButtonPasteClick);
+
+    // Screen readers hear these in place of the captions beside them.
+    PanelChar->setAccessibleName(tr("Character"));
+    PanelChar->setAccessibleDescription(tr("A click opens the chooser of the character to draw"));
+    SpinEditWidth->setAccessibleName(tr("Width of the character"));
+    SpinEditWidth->setAccessibleDescription(tr("In columns, 0 to %1").arg(GlyphRecord::MaxWidth));
+    ComboBoxFont->setAccessibleName(tr("Font"));
+    // Heard after the value, which Qt takes as a combo box's name on Linux.
+    ComboBoxFont->setAccessibleDescription(tr("Font"));
+    DrawGridFont->setAccessibleName(tr("Dots of the character"));
 }
 
 StringGrid* TFormFonts::chooserGrid()
@@ -180,6 +190,7 @@ StringGrid* TFormFonts::chooserGrid()
     // Raised: when shown it covers the other controls.
     TntStringGrid = new StringGrid(chooserRows, chooserCols, chooserCellSize, this);
     TntStringGrid->setObjectName(QStringLiteral("TntStringGrid"));
+    TntStringGrid->setAccessibleName(tr("Characters of the code page"));
     TntStringGrid->setGeometry(16, 14, 377, 172);
     TntStringGrid->setFont(
         WindowFont::sansSerif(QStringLiteral("Microsoft Sans Serif"), charFontPixels));

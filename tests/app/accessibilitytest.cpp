@@ -1,0 +1,285 @@
+#include "accessibilitytest.h"
+
+#include "accessiblefactory.h"
+#include "drawgrid.h"
+#include "keyedit.h"
+#include "ledcolumn.h"
+#include "previewwindow.h"
+#include "simulatedbadge.h"
+#include "statusline.h"
+#include "windowprogram.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace
+{
+// The events the bridge would have passed on: the object and the kind of each.
+std::vector<std::pair<QObject*, QAccessible::Event>>& caught()
+{
+    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    return events;
+}
+
+void catchEvent(QAccessibleEvent* event)
+{
+    caught().emplace_back(event->object(), event->type());
+}
+
+// Qt passes events on only while a platform bridge is active, which the offscreen platform
+// has none of; run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 to check them.
+bool eventsPassedOn()
+{
+    return QAccessible::isActive();
+}
+
+int eventsOf(QObject* object, QAccessible::Event type)
+{
+    return static_cast<int>(std::count(caught().begin(), caught().end(), std::pair(object, type)));
+}
+
+// The windows with a badge read back: speeds and brightness 1 to 9, 508 graphic columns.
+struct Program : WindowProgram {
+    Program()
+    {
+        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
+                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
+        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+        backend.addDevice(badge);
+        form.show();
+    }
+
+    std::shared_ptr<SimulatedBadge> badge;
+};
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// A combo box's name is its value on Linux, where Qt leaves its label to a relation; what it is
+// for is then its description, read after the value.
+QString heard(QAccessibleInterface* control)
+{
+    if (control->role() != QAccessible::ComboBox)
+        return control->text(QAccessible::Name);
+    return control->text(QAccessible::Name) + QStringLiteral("; ") +
+           control->text(QAccessible::Description);
+}
+} // namespace
+
+void AccessibilityTest::initTestCase()
+{
+    AccessibleFactory::install();
+    QAccessible::installUpdateHandler(&catchEvent);
+    QAccessible::setActive(true);
+}
+
+void AccessibilityTest::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void AccessibilityTest::mainWindowControls_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    for (int row = 1; row <= 4; ++row)
+        QTest::newRow(qPrintable(QStringLiteral("TntEdit%1").arg(row)))
+            << QStringLiteral("TntEdit%1").arg(row) << QAccessible::EditableText
+            << QStringLiteral("Message %1 text").arg(row);
+    for (int row = 5; row <= 6; ++row) {
+        QTest::newRow(qPrintable(QStringLiteral("TntEdit%1").arg(row)))
+            << QStringLiteral("TntEdit%1").arg(row) << QAccessible::Graphic
+            << QStringLiteral("Message %1 picture").arg(row);
+        QTest::newRow(qPrintable(QStringLiteral("DrawGrid%1").arg(row - 4)))
+            << QStringLiteral("DrawGrid%1").arg(row - 4) << QAccessible::Client
+            << QStringLiteral("Message %1 picture").arg(row);
+    }
+    for (int row = 1; row <= 6; ++row) {
+        QTest::newRow(qPrintable(QStringLiteral("SpinEdit%1").arg(row)))
+            << QStringLiteral("SpinEdit%1").arg(row) << QAccessible::SpinBox
+            << QStringLiteral("Speed of message %1, 1 to 9").arg(row);
+        QTest::newRow(qPrintable(QStringLiteral("ComboBoxMode%1").arg(row)))
+            << QStringLiteral("ComboBoxMode%1").arg(row) << QAccessible::ComboBox
+            << QStringLiteral("move; Mode of message %1").arg(row);
+        QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(row)))
+            << QStringLiteral("Image%1").arg(row) << QAccessible::Client
+            << QStringLiteral("Message %1 icon").arg(row);
+    }
+    QTest::newRow("SpinEditLum") << "SpinEditLum" << QAccessible::SpinBox << "Brightness";
+    QTest::newRow("TntButtonSend") << "TntButtonSend" << QAccessible::Button << "Send";
+    QTest::newRow("ProgressBar") << "ProgressBar" << QAccessible::ProgressBar << "Sending progress";
+    QTest::newRow("StatusLine") << "StatusLine" << QAccessible::StatusBar
+                                << "Ready: /dev/hidraw0, ISO-8859-1.";
+}
+
+void AccessibilityTest::mainWindowControls()
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    Program program;
+    QAccessibleInterface* control = accessible(program.form.findChild<QWidget*>(object));
+    QVERIFY(control);
+    QCOMPARE(control->role(), role);
+    QCOMPARE(heard(control), name);
+}
+
+void AccessibilityTest::everyFocusableControlIsNamed()
+{
+    // Whatever Tab reaches, a control added later included, is heard by a name.
+    Program program;
+    int focusable = 0;
+    for (QWidget* widget : program.form.findChildren<QWidget*>()) {
+        // A spin box's inner edit hands its focus to the box.
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(&program.form) ||
+            widget->focusProxy())
+            continue;
+        ++focusable;
+        QVERIFY2(!accessible(widget)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(widget->objectName()));
+    }
+    // Six messages of a text or picture, a speed and a mode each; Lum and Send.
+    QCOMPARE(focusable, 6 * 3 + 2);
+}
+
+void AccessibilityTest::dialogControls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("character") << "fonts"
+                               << "PanelChar" << QAccessible::Border << "Character";
+    QTest::newRow("glyph width") << "fonts"
+                                 << "SpinEditWidth" << QAccessible::SpinBox
+                                 << "Width of the character";
+    QTest::newRow("font") << "fonts"
+                          << "ComboBoxFont" << QAccessible::ComboBox << "Default; Font";
+    QTest::newRow("glyph") << "fonts"
+                           << "DrawGridFont" << QAccessible::Client << "Dots of the character";
+    QTest::newRow("copy") << "fonts"
+                          << "ButtonCopy" << QAccessible::Button << "Copy";
+    QTest::newRow("paste") << "fonts"
+                           << "ButtonPaste" << QAccessible::Button << "Paste";
+    QTest::newRow("dots") << "edit"
+                          << "DrawGrid" << QAccessible::Canvas << "Dots of the picture";
+    QTest::newRow("ok") << "edit"
+                        << "Button1" << QAccessible::Button << "OK";
+    QTest::newRow("cancel") << "edit"
+                            << "Button2" << QAccessible::Button << "Cancel";
+    QTest::newRow("display width") << "preview"
+                                   << "DisplayWidth" << QAccessible::SpinBox << "Display width";
+}
+
+void AccessibilityTest::dialogControls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    Program program;
+    PreviewWindow preview;
+    QWidget* parent = window == QLatin1String("fonts")  ? static_cast<QWidget*>(&program.fonts)
+                      : window == QLatin1String("edit") ? static_cast<QWidget*>(&program.edit)
+                                                        : &preview;
+    QAccessibleInterface* control = accessible(parent->findChild<QWidget*>(object));
+    QVERIFY(control);
+    QCOMPARE(control->role(), role);
+    QCOMPARE(heard(control), name);
+}
+
+void AccessibilityTest::graphicLineCountsItsColumns_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty") << ""
+                           << "0 of 508 columns";
+    // A, its blank column, 1 and its blank column.
+    QTest::newRow("typed") << "A1"
+                           << "10 of 508 columns";
+    QTest::newRow("a column taken back") << "A1\b"
+                                         << "9 of 508 columns";
+}
+
+void AccessibilityTest::graphicLineCountsItsColumns()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, description);
+    Program program;
+    KeyEdit* edit = program.form.controls().TntEdit6;
+    caught().clear();
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(accessible(edit)->text(QAccessible::Description), description);
+    if (!eventsPassedOn())
+        QSKIP("no accessibility bridge to pass events on");
+    // Each keystroke that changed the columns is told, and nothing else.
+    QCOMPARE(eventsOf(edit, QAccessible::DescriptionChanged), static_cast<int>(keys.size()));
+}
+
+void AccessibilityTest::dotEditorReportsItsCursor_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("at the start") << QList<int>{} << "Row 1 of 7, column 1 of 10, dark";
+    QTest::newRow("moved") << QList<int>{Qt::Key_Right, Qt::Key_Down}
+                           << "Row 2 of 7, column 2 of 10, dark";
+    QTest::newRow("lit") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}
+                         << "Row 2 of 7, column 2 of 10, lit";
+    QTest::newRow("lit and cleared")
+        << QList<int>{Qt::Key_Space, Qt::Key_Space} << "Row 1 of 7, column 1 of 10, dark";
+    QTest::newRow("stops at the edges")
+        << QList<int>{Qt::Key_Left, Qt::Key_Up} << "Row 1 of 7, column 1 of 10, dark";
+    QTest::newRow("end of an empty line") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_End}
+                                          << "Row 1 of 7, column 1 of 10, dark";
+}
+
+void AccessibilityTest::dotEditorReportsItsCursor()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, description);
+    TFormEdit editor;
+    editor.DrawGrid->setColCount(10);
+    editor.show();
+    caught().clear();
+    for (int key : keys)
+        QTest::keyClick(editor.DrawGrid, static_cast<Qt::Key>(key));
+    QCOMPARE(accessible(editor.DrawGrid)->text(QAccessible::Description), description);
+    if (!eventsPassedOn())
+        QSKIP("no accessibility bridge to pass events on");
+    QCOMPARE(eventsOf(editor.DrawGrid, QAccessible::DescriptionChanged),
+             static_cast<int>(keys.size()));
+}
+
+void AccessibilityTest::statusLineAnnouncesWhatItSays()
+{
+    StatusLine line;
+    line.resize(200, 32);
+    line.showNote(QStringLiteral("a note far too long to be shown whole in two lines of two "
+                                 "hundred pixels, so that the line shows it cut"));
+    line.showSending();
+    QAccessibleInterface* status = accessible(&line);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QCOMPARE(status->text(QAccessible::Name), line.message());
+    // Cut where shown, whole when heard.
+    line.showNote(QString(300, u'x'));
+    QCOMPARE(status->text(QAccessible::Name), QString(300, u'x'));
+    if (!eventsPassedOn())
+        QSKIP("no accessibility bridge to pass events on");
+    caught().clear();
+    line.showSending();
+    QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 1);
+    // The same words again, as a second refusal after the first, are heard again.
+    line.showSending();
+    QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 2);
+}
