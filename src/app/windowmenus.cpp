@@ -30,21 +30,33 @@ WindowMenus::WindowMenus(const FormMainLayout& controls, const WindowDialogs& di
 
 void WindowMenus::fillFontsMenu()
 {
+    const TFontController* store = dialogs.store();
+    const QStringList names = store ? store->FontNames : QStringList();
+    // Made anew only when the fonts are others: a screen reader keeps the items it was told of,
+    // so items made anew as the menu opens were never heard.
+    if (fontItems.isEmpty() || names != shownFonts)
+        makeFontItems(names);
+    for (int index = 0; index < fontItems.size(); ++index)
+        fontItems[index]->setChecked(index == store->CurrentFont);
+}
+
+void WindowMenus::makeFontItems(const QStringList& names)
+{
     QMenu* menu = controls.FontsMenu;
     menu->clear();
+    delete choice;
+    fontItems.clear();
+    shownFonts = names;
     QAction* editor = menu->addAction(tr("Font &Editor..."));
     editor->setObjectName(QStringLiteral("FontEditor"));
     QObject::connect(editor, &QAction::triggered, window, [this] { showFontEditor(); });
     menu->addSeparator();
-    const TFontController* store = dialogs.store();
-    if (!store)
-        return;
-    auto* choice = new QActionGroup(menu);
-    for (int index = 0; index < store->FontNames.size(); ++index) {
-        QAction* font = menu->addAction(store->FontNames[index]);
+    choice = new QActionGroup(menu);
+    for (int index = 0; index < names.size(); ++index) {
+        QAction* font = menu->addAction(names[index]);
         font->setCheckable(true);
-        font->setChecked(index == store->CurrentFont);
         choice->addAction(font);
+        fontItems.append(font);
         // Chosen as in the font editor, which saves "Custom" first.
         QObject::connect(font, &QAction::triggered, window, [this, index] {
             dialogs.fonts->ComboBoxFont->setCurrentIndex(index);

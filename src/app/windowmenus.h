@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
+class QAction;
+class QActionGroup;
 class QWidget;
 struct FormMainLayout;
 struct WindowDialogs;
@@ -25,9 +30,16 @@ public:
     void showAbout();
 
 private:
+    // The font editor's item, then one checkable item per font in `names`.
+    void makeFontItems(const QStringList& names);
+
     const FormMainLayout& controls;
     const WindowDialogs& dialogs;
     QWidget* window;
     std::function<void()> showFontEditor;
     std::function<void()> fontChosen;
+    QStringList shownFonts;
+    QList<QAction*> fontItems;
+    // Owned by the menu; gone with it.
+    QPointer<QActionGroup> choice;
 };

@@ -10,6 +10,8 @@
 #include "windowprogram.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <vector>
@@ -282,4 +284,20 @@ void AccessibilityTest::statusLineAnnouncesWhatItSays()
     // The same words again, as a second refusal after the first, are heard again.
     line.showSending();
     QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 2);
+}
+
+void AccessibilityTest::fontsMenuKeepsItsItems()
+{
+    // A screen reader keeps the items it was told of: opening the menu leaves them in place.
+    Program program;
+    QMenu* menu = program.form.controls().FontsMenu;
+    const QList<QAction*> before = menu->actions();
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions(), before);
+    QAccessibleInterface* tree = accessible(menu);
+    QStringList names;
+    for (int index = 0; index < tree->childCount(); ++index)
+        names.append(tree->child(index)->text(QAccessible::Name));
+    QVERIFY2(names.contains(QStringLiteral("Default")), qPrintable(names.join(u',')));
+    QVERIFY2(names.contains(QStringLiteral("Custom")), qPrintable(names.join(u',')));
 }

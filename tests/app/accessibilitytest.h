@@ -4,7 +4,7 @@
 
 // What a screen reader is told of the windows, read through Qt's accessibility interfaces as
 // the platform's bridge reads them: every control's role and name, the graphic lines' columns,
-// the dot editor's cursor, and the status line's words.
+// the dot editor's cursor, the status line's words and the Fonts menu's items.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -21,4 +21,5 @@ private slots:
     void dotEditorReportsItsCursor_data();
     void dotEditorReportsItsCursor();
     void statusLineAnnouncesWhatItSays();
+    void fontsMenuKeepsItsItems();
 };
