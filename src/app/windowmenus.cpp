@@ -1,18 +1,16 @@
 #include "windowmenus.h"
 
 #include "formmainlayout.h"
-#include "statusline.h"
 #include "tfontcontroller.h"
+#include "tformedit.h"
 #include "tformfonts.h"
 #include "windowdialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <utility>
 
@@ -20,12 +18,23 @@ WindowMenus::WindowMenus(const FormMainLayout& controls, const WindowDialogs& di
                          QWidget* window, std::function<void()> showFontEditor,
                          std::function<void()> fontChosen)
     : controls(controls), dialogs(dialogs), window(window),
-      showFontEditor(std::move(showFontEditor)), fontChosen(std::move(fontChosen))
+      showFontEditor(std::move(showFontEditor)), fontChosen(std::move(fontChosen)),
+      help(controls, dialogs, window)
 {
     QObject::connect(controls.FontsMenu, &QMenu::aboutToShow, window, [this] { fillFontsMenu(); });
     QObject::connect(controls.ShowManual, &QAction::triggered, window, [this] { showManual(); });
     QObject::connect(controls.ShowAbout, &QAction::triggered, window, [this] { showAbout(); });
     fillFontsMenu();
+}
+
+void WindowMenus::dialogsMade()
+{
+    fillFontsMenu();
+    // Both run modal, which keeps the main window's keys from them.
+    if (dialogs.edit)
+        dialogs.edit->addAction(controls.ShowManual);
+    if (dialogs.fonts)
+        dialogs.fonts->addAction(controls.ShowManual);
 }
 
 void WindowMenus::fillFontsMenu()
@@ -56,9 +65,7 @@ void WindowMenus::fillFontsMenu()
 
 void WindowMenus::showManual()
 {
-    if (!QDesktopServices::openUrl(QUrl(QStringLiteral("man:glowtag(1)"))))
-        controls.Status->showNote(QStringLiteral("No viewer for manual pages here: run \"man "
-                                                 "glowtag\" in a terminal."));
+    help.show();
 }
 
 void WindowMenus::showAbout()

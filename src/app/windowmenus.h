@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manualhelp.h"
+
 #include <QCoreApplication>
 
 #include <functional>
@@ -9,7 +11,7 @@ struct FormMainLayout;
 struct WindowDialogs;
 
 // What the menu bar's Fonts and Help menus do: the Fonts menu lists the font editor and each LED
-// font, the active one checked; Help opens the manual page or says who made the program.
+// font, the active one checked; Help opens the manual or says what the program is.
 class WindowMenus
 {
     Q_DECLARE_TR_FUNCTIONS(WindowMenus)
@@ -19,10 +21,13 @@ public:
     WindowMenus(const FormMainLayout& controls, const WindowDialogs& dialogs, QWidget* window,
                 std::function<void()> showFontEditor, std::function<void()> fontChosen);
 
+    // The dialogs were made: the Fonts menu lists their fonts, and F1 opens the help in them too.
+    void dialogsMade();
     // The Fonts menu as it is now.
     void fillFontsMenu();
     void showManual();
     void showAbout();
+    const ManualHelp& manual() const { return help; }
 
 private:
     const FormMainLayout& controls;
@@ -30,4 +35,5 @@ private:
     QWidget* window;
     std::function<void()> showFontEditor;
     std::function<void()> fontChosen;
+    ManualHelp help;
 };
