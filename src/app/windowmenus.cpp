@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -70,9 +71,22 @@ void WindowMenus::showManual()
 
 void WindowMenus::showAbout()
 {
-    QMessageBox::about(window, tr("About Glowtag"),
-                       QStringLiteral("Glowtag " GLOWTAG_VERSION
-                                      "\n\nPrograms USB LED name badges (04d9:e002): four "
-                                      "texts, two graphics, their speeds, modes and the "
-                                      "brightness."));
+    QMessageBox about(QMessageBox::NoIcon, tr("About Glowtag"), QString(), QMessageBox::Ok, window);
+    about.setObjectName(QStringLiteral("AboutGlowtag"));
+    about.setTextFormat(Qt::RichText);
+    const QString homepage = QStringLiteral(GLOWTAG_HOMEPAGE);
+    about.setText(
+        QStringLiteral("<p><b>Glowtag %1</b></p><p>%2</p><p>%3</p><p>%4</p>")
+            .arg(QStringLiteral(GLOWTAG_VERSION),
+                 tr("Programs USB LED name badges (04d9:e002): four texts, two graphics, their "
+                    "speeds, modes and the brightness.")
+                     .toHtmlEscaped(),
+                 tr("Licence: %1").arg(QStringLiteral(GLOWTAG_LICENSE)).toHtmlEscaped(),
+                 tr("Home page: %1")
+                     .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()))));
+    about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    const QIcon icon(QStringLiteral(":/manual/glowtag.svg"));
+    if (!icon.isNull())
+        about.setIconPixmap(icon.pixmap(64, 64));
+    about.exec();
 }
