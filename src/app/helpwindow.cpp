@@ -67,11 +67,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(contents);
     splitter->addWidget(text);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({160, 560});
+    splitter->setSizes({200, 560});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(splitter, 1);
-    resize(760, 560);
+    resize(800, 560);
 
     connect(search, &QLineEdit::returnPressed, this, [this] { find(); });
     connect(search, &QLineEdit::textChanged, this, [this] { highlightMatches(); });
