@@ -111,7 +111,7 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
 {
     dialogs.edit = formEdit;
     dialogs.fonts = formFonts;
-    menus->fillFontsMenu();
+    menus->dialogsMade();
     previewHost->restore();
 }
 

@@ -1,18 +1,17 @@
 #include "windowmenus.h"
 
 #include "formmainlayout.h"
-#include "statusline.h"
 #include "tfontcontroller.h"
+#include "tformedit.h"
 #include "tformfonts.h"
 #include "windowdialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <utility>
 
@@ -20,12 +19,23 @@ WindowMenus::WindowMenus(const FormMainLayout& controls, const WindowDialogs& di
                          QWidget* window, std::function<void()> showFontEditor,
                          std::function<void()> fontChosen)
     : controls(controls), dialogs(dialogs), window(window),
-      showFontEditor(std::move(showFontEditor)), fontChosen(std::move(fontChosen))
+      showFontEditor(std::move(showFontEditor)), fontChosen(std::move(fontChosen)),
+      help(controls, dialogs, window)
 {
     QObject::connect(controls.FontsMenu, &QMenu::aboutToShow, window, [this] { fillFontsMenu(); });
     QObject::connect(controls.ShowManual, &QAction::triggered, window, [this] { showManual(); });
     QObject::connect(controls.ShowAbout, &QAction::triggered, window, [this] { showAbout(); });
     fillFontsMenu();
+}
+
+void WindowMenus::dialogsMade()
+{
+    fillFontsMenu();
+    // Both run modal, which keeps the main window's keys from them.
+    if (dialogs.edit)
+        dialogs.edit->addAction(controls.ShowManual);
+    if (dialogs.fonts)
+        dialogs.fonts->addAction(controls.ShowManual);
 }
 
 void WindowMenus::fillFontsMenu()
@@ -68,16 +78,27 @@ void WindowMenus::makeFontItems(const QStringList& names)
 
 void WindowMenus::showManual()
 {
-    if (!QDesktopServices::openUrl(QUrl(QStringLiteral("man:glowtag(1)"))))
-        controls.Status->showNote(QStringLiteral("No viewer for manual pages here: run \"man "
-                                                 "glowtag\" in a terminal."));
+    help.show();
 }
 
 void WindowMenus::showAbout()
 {
-    QMessageBox::about(window, tr("About Glowtag"),
-                       QStringLiteral("Glowtag " GLOWTAG_VERSION
-                                      "\n\nPrograms USB LED name badges (04d9:e002): four "
-                                      "texts, two graphics, their speeds, modes and the "
-                                      "brightness."));
+    QMessageBox about(QMessageBox::NoIcon, tr("About Glowtag"), QString(), QMessageBox::Ok, window);
+    about.setObjectName(QStringLiteral("AboutGlowtag"));
+    about.setTextFormat(Qt::RichText);
+    const QString homepage = QStringLiteral(GLOWTAG_HOMEPAGE);
+    about.setText(
+        QStringLiteral("<p><b>Glowtag %1</b></p><p>%2</p><p>%3</p><p>%4</p>")
+            .arg(QStringLiteral(GLOWTAG_VERSION),
+                 tr("Programs USB LED name badges (04d9:e002): four texts, two graphics, their "
+                    "speeds, modes and the brightness.")
+                     .toHtmlEscaped(),
+                 tr("Licence: %1").arg(QStringLiteral(GLOWTAG_LICENSE)).toHtmlEscaped(),
+                 tr("Home page: %1")
+                     .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(homepage.toHtmlEscaped()))));
+    about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    const QIcon icon(QStringLiteral(":/manual/glowtag.svg"));
+    if (!icon.isNull())
+        about.setIconPixmap(icon.pixmap(64, 64));
+    about.exec();
 }
