@@ -57,15 +57,14 @@ void WindowMenus::fillFontsMenu()
 void WindowMenus::showManual()
 {
     if (!QDesktopServices::openUrl(QUrl(QStringLiteral("man:glowtag(1)"))))
-        controls.Status->showNote(QStringLiteral("No viewer for manual pages here: run \"man "
-                                                 "glowtag\" in a terminal."));
+        controls.Status->showNote(tr("No viewer for manual pages here: run \"man "
+                                     "glowtag\" in a terminal."));
 }
 
 void WindowMenus::showAbout()
 {
     QMessageBox::about(window, tr("About Glowtag"),
-                       QStringLiteral("Glowtag " GLOWTAG_VERSION
-                                      "\n\nPrograms USB LED name badges (04d9:e002): four "
-                                      "texts, two graphics, their speeds, modes and the "
-                                      "brightness."));
+                       tr("Glowtag %1\n\nPrograms USB LED name badges (04d9:e002): four texts, "
+                          "two graphics, their speeds, modes and the brightness.")
+                           .arg(QStringLiteral(GLOWTAG_VERSION)));
 }
