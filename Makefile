@@ -13,7 +13,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test build bench tsan fuzz fuzz-compiler deps udev-rule clean check-desktop deb \
-	format format-check
+	format format-check translations
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -24,6 +24,12 @@ test: build
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+# The .ts files of translations/ refreshed from the sources (texts gone are dropped, new ones left
+# unfinished for a translator); the build compiles them into the window.
+translations: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
 bench: deps

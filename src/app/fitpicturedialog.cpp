@@ -42,8 +42,8 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
     Threshold->setRange(0, 255);
     Threshold->setValue(fit.automaticThreshold());
     Threshold->setToolTip(
-        QStringLiteral("Dots are lit where the picture is darker than this (0 to 255); chosen "
-                       "from the picture to begin with"));
+        tr("Dots are lit where the picture is darker than this (0 to 255); chosen "
+           "from the picture to begin with"));
     ThresholdSlider = new QSlider(Qt::Horizontal, this);
     ThresholdSlider->setRange(0, 255);
     ThresholdSlider->setValue(fit.automaticThreshold());
@@ -52,7 +52,7 @@ FitPictureDialog::FitPictureDialog(const QImage& picture, int message, int freeC
             &QSlider::setValue);
     connect(Threshold, qOverload<int>(&QSpinBox::valueChanged), this,
             &FitPictureDialog::showResult);
-    auto* thresholdLabel = new QLabel(QStringLiteral("&Threshold:"), this);
+    auto* thresholdLabel = new QLabel(tr("&Threshold:"), this);
     thresholdLabel->setBuddy(Threshold);
 
     Invert = new QCheckBox(tr("&Invert: light parts lit"), this);

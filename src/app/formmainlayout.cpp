@@ -146,7 +146,7 @@ void FormMainLayout::create(QWidget& window, QStyle* compactStyle)
     const auto rowIcons = icons();
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message) {
         rowIcons[message]->setNumber(message + 1);
-        rowIcons[message]->setToolTip(QStringLiteral("Message %1").arg(message + 1));
+        rowIcons[message]->setToolTip(tr("Message %1").arg(message + 1));
     }
     ControlNames::name(*this);
 }
@@ -173,12 +173,12 @@ void FormMainLayout::applyLimits(const BadgeLimits& limits) const
 {
     for (QSpinBox* speed : speedControls()) {
         speed->setMaximum(limits.maxSpeed);
-        speed->setToolTip(QStringLiteral("Speed: 1 (slowest) to %1").arg(limits.maxSpeed));
+        speed->setToolTip(tr("Speed: 1 (slowest) to %1").arg(limits.maxSpeed));
     }
     for (QComboBox* mode : modeControls())
-        mode->setToolTip(QStringLiteral("How the badge shows the message"));
+        mode->setToolTip(tr("How the badge shows the message"));
     SpinEditLum->setMaximum(limits.maxBrightness);
-    const QString brightness = QStringLiteral("Brightness: 1 to %1").arg(limits.maxBrightness);
+    const QString brightness = tr("Brightness: 1 to %1").arg(limits.maxBrightness);
     SpinEditLum->setToolTip(brightness);
     TntLabelLum->setToolTip(brightness);
     for (QLineEdit* edit : textEdits())
@@ -261,16 +261,16 @@ std::array<ImageBox*, BadgeDescriptor::SlotCount> FormMainLayout::icons() const
 void FormMainLayout::createPanelData(QStyle* compactStyle)
 {
     PanelData = panel(ClientArea, QStringLiteral("PanelData"), QRect(16, 16, 641, 281));
-    TntLabelMessages = label(PanelData, QStringLiteral("TntLabelMessages"),
-                             QStringLiteral("Messages"), QRect(56, 16, 385, 16), Qt::AlignHCenter);
-    TntLabelSpeed = label(PanelData, QStringLiteral("TntLabelSpeed"), QStringLiteral("Speed"),
+    TntLabelMessages = label(PanelData, QStringLiteral("TntLabelMessages"), tr("Messages"),
+                             QRect(56, 16, 385, 16), Qt::AlignHCenter);
+    TntLabelSpeed = label(PanelData, QStringLiteral("TntLabelSpeed"), tr("Speed"),
                           QRect(440, 16, 81, 16), Qt::AlignHCenter);
-    TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), QStringLiteral("Show Mode"),
+    TntLabelMode = label(PanelData, QStringLiteral("TntLabelMode"), tr("Show Mode"),
                          QRect(520, 16, 97, 16), Qt::AlignHCenter);
 
     QStringList modeNames;
     for (const char* name : SlotRecord::ModeNames)
-        modeNames.append(QString::fromLatin1(name));
+        modeNames.append(QCoreApplication::translate("SlotRecord", name));
     const std::array<ImageBox**, BadgeDescriptor::SlotCount> images{&Image1, &Image2, &Image3,
                                                                     &Image4, &Image5, &Image6};
     const std::array<QLineEdit**, BadgeDescriptor::TextSlots> textEditFields{&TntEdit1, &TntEdit2,
@@ -350,31 +350,30 @@ void FormMainLayout::createPanelSend(QStyle* compactStyle)
     ProgressBar->setRange(0, progressMaximum);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), QStringLiteral("Lum"),
-                        QRect(448, 24, 41, 16), Qt::AlignRight);
+    TntLabelLum = label(PanelSend, QStringLiteral("TntLabelLum"), tr("Lum"), QRect(448, 24, 41, 16),
+                        Qt::AlignRight);
     SpinEditLum = spinEdit(PanelSend, QStringLiteral("SpinEditLum"), QRect(496, 19, 33, 26),
                            brightnessMaximum, compactStyle);
     TntButtonSend =
         placed<QPushButton>(PanelSend, QStringLiteral("TntButtonSend"), QRect(544, 19, 75, 25));
-    TntButtonSend->setText(QStringLiteral("&Send"));
+    TntButtonSend->setText(tr("&Send"));
 }
 
 void FormMainLayout::createComponents(QWidget& window)
 {
     PopupMenu = new QMenu(&window);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), QStringLiteral("&Clear"));
-    ManualEdit = menuItem(PopupMenu, QStringLiteral("ManualEdit"), QStringLiteral("Manual &Edit"));
-    PasteText = menuItem(PopupMenu, QStringLiteral("PasteText"), QStringLiteral("Paste &Text"));
-    PasteBitmap =
-        menuItem(PopupMenu, QStringLiteral("PasteBitmap"), QStringLiteral("Paste &Bitmap"));
-    InsertIcon = PopupMenu->addMenu(QStringLiteral("&Insert Icon"));
+    ClearContent = menuItem(PopupMenu, QStringLiteral("ClearContent"), tr("&Clear"));
+    ManualEdit = menuItem(PopupMenu, QStringLiteral("ManualEdit"), tr("Manual &Edit"));
+    PasteText = menuItem(PopupMenu, QStringLiteral("PasteText"), tr("Paste &Text"));
+    PasteBitmap = menuItem(PopupMenu, QStringLiteral("PasteBitmap"), tr("Paste &Bitmap"));
+    InsertIcon = PopupMenu->addMenu(tr("&Insert Icon"));
     InsertIcon->setObjectName(QStringLiteral("InsertIcon"));
     InsertIcon->menuAction()->setObjectName(QStringLiteral("InsertIcon"));
     N2 = PopupMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     // Shown, unlike the original's hidden item: the font editor is reached from here.
-    Font = menuItem(PopupMenu, QStringLiteral("Font"), QStringLiteral("&Font"));
+    Font = menuItem(PopupMenu, QStringLiteral("Font"), tr("&Font"));
 }
 
 void FormMainLayout::createMenuBar(QWidget& window)
@@ -385,37 +384,33 @@ void FormMainLayout::createMenuBar(QWidget& window)
     // empty.
     MenuBar->setNativeMenuBar(false);
 
-    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
-    OpenFile =
-        menuItem(file, QStringLiteral("OpenFile"), QStringLiteral("&Open..."), QKeySequence::Open);
-    SaveFile = menuItem(file, QStringLiteral("SaveFile"), QStringLiteral("Save &As..."),
-                        QKeySequence::Save);
-    RestoreEdits =
-        menuItem(file, QStringLiteral("RestoreEdits"), QStringLiteral("&Restore Unsent Edits"),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    DiscardEdits = menuItem(file, QStringLiteral("DiscardEdits"),
-                            QCoreApplication::translate("FormMainLayout", "&Discard Unsent Edits"));
+    QMenu* file = MenuBar->addMenu(tr("&File"));
+    OpenFile = menuItem(file, QStringLiteral("OpenFile"), tr("&Open..."), QKeySequence::Open);
+    SaveFile = menuItem(file, QStringLiteral("SaveFile"), tr("Save &As..."), QKeySequence::Save);
+    RestoreEdits = menuItem(file, QStringLiteral("RestoreEdits"), tr("&Restore Unsent Edits"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    DiscardEdits = menuItem(file, QStringLiteral("DiscardEdits"), tr("&Discard Unsent Edits"));
     DiscardEdits->setEnabled(false);
     file->addSeparator();
-    QuitProgram = menuItem(file, QStringLiteral("QuitProgram"), QStringLiteral("&Quit"),
+    QuitProgram = menuItem(file, QStringLiteral("QuitProgram"), tr("&Quit"),
                            QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* badge = MenuBar->addMenu(QStringLiteral("&Badge"));
+    QMenu* badge = MenuBar->addMenu(tr("&Badge"));
     // Alt+S is the Send button's own key; the item only names it.
-    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), QStringLiteral("&Send\tAlt+S"));
-    ReadAgain = menuItem(badge, QStringLiteral("ReadAgain"), QStringLiteral("&Read Again"),
-                         QKeySequence(Qt::Key_F5));
+    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), tr("&Send\tAlt+S"));
+    ReadAgain =
+        menuItem(badge, QStringLiteral("ReadAgain"), tr("&Read Again"), QKeySequence(Qt::Key_F5));
 
-    QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
-    ShowPreview = menuItem(view, QStringLiteral("ShowPreview"), QStringLiteral("Badge &Preview"),
+    QMenu* view = MenuBar->addMenu(tr("&View"));
+    ShowPreview = menuItem(view, QStringLiteral("ShowPreview"), tr("Badge &Preview"),
                            QKeySequence(Qt::Key_F6));
     ShowPreview->setCheckable(true);
 
-    FontsMenu = MenuBar->addMenu(QStringLiteral("F&onts"));
+    FontsMenu = MenuBar->addMenu(tr("F&onts"));
     FontsMenu->setObjectName(QStringLiteral("FontsMenu"));
 
-    QMenu* help = MenuBar->addMenu(QStringLiteral("&Help"));
-    ShowManual = menuItem(help, QStringLiteral("ShowManual"), QStringLiteral("&Manual"),
-                          QKeySequence::HelpContents);
-    ShowAbout = menuItem(help, QStringLiteral("ShowAbout"), QStringLiteral("&About Glowtag"));
+    QMenu* help = MenuBar->addMenu(tr("&Help"));
+    ShowManual =
+        menuItem(help, QStringLiteral("ShowManual"), tr("&Manual"), QKeySequence::HelpContents);
+    ShowAbout = menuItem(help, QStringLiteral("ShowAbout"), tr("&About Glowtag"));
 }

@@ -2,6 +2,7 @@
 
 #include "badgedescriptor.h"
 
+#include <QCoreApplication>
 #include <Qt>
 
 #include <array>
@@ -29,6 +30,9 @@ struct BadgeLimits;
 // menu bar and the popup menu; the window owns one and wires them. Places and sizes are pixels at
 // 96 dots per inch, relative to the parent's client area.
 struct FormMainLayout {
+    Q_DECLARE_TR_FUNCTIONS(FormMainLayout)
+
+public:
     static constexpr int ClientWidth = 672;
     static constexpr int ClientHeight = 389;
     // "13 pixels high" as Windows measures a font: ascent plus descent. That is an em of 11

@@ -135,10 +135,9 @@ void GraphicMessages::showColumnsInUse()
     if (!line || !unsent.knows())
         return;
     const bool changed = unsent.differ(content.value());
-    controls.Status->showNote(
-        tr("message %1: %2 of %3 columns%4")
-            .arg(messageOf(*line))
-            .arg(line->used())
-            .arg(line->capacity())
-            .arg(changed ? QStringLiteral("; changed since the last Send") : QString()));
+    controls.Status->showNote(tr("message %1: %2 of %3 columns%4")
+                                  .arg(messageOf(*line))
+                                  .arg(line->used())
+                                  .arg(line->capacity())
+                                  .arg(changed ? tr("; changed since the last Send") : QString()));
 }

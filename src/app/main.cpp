@@ -6,6 +6,7 @@
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
+#include "userlanguage.h"
 
 #include <QApplication>
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
     AccessibleFactory::install();
     // Lets Wayland docks match the window with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOWTAG_APP_ID));
+    // Before any window exists, so that each is built in the user's language.
+    UserLanguage language;
+    language.load(QLocale::system());
     // One window per data folder: a second start brings the first forward instead. Released
     // last, once the window has kept its draft.
     SingleWindow singleWindow(FontFolder::defaultPath());

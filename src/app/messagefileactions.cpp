@@ -45,8 +45,8 @@ void MessageFileActions::open()
     GraphicLine* pictureLine = controls.TntEdit6->hasFocus() ? &lines.line6() : &lines.line5();
     QFileDialog* dialog = fileDialog(tr("Open messages"));
     dialog->setNameFilters({tr("Message files (*.json)"),
-                            QStringLiteral("Pictures for message 5 or 6 (*.png *.jpg *.jpeg *.bmp "
-                                           "*.gif)"),
+                            tr("Pictures for message 5 or 6 (*.png *.jpg *.jpeg *.bmp "
+                               "*.gif)"),
                             tr("All files (*)")});
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -56,8 +56,8 @@ void MessageFileActions::open()
                              openFromAsking(path);
                          else if (!controls.PanelData->isEnabled())
                              controls.Status->showFileProblem(
-                                 QStringLiteral("%1: a picture is placed on message 5 or 6 once a "
-                                                "badge is read")
+                                 tr("%1: a picture is placed on message 5 or 6 once a "
+                                    "badge is read")
                                      .arg(path));
                          else
                              lines.placePictureFile(*pictureLine, path);
@@ -90,8 +90,8 @@ bool MessageFileActions::openFrom(const QString& path)
             return false;
         }
         pendingFile = path;
-        controls.Status->showNote(QStringLiteral("%1 is opened once a badge has been read, and "
-                                                 "checked against it")
+        controls.Status->showNote(tr("%1 is opened once a badge has been read, and "
+                                     "checked against it")
                                       .arg(path));
         return true;
     }

@@ -27,17 +27,16 @@ std::uint8_t columnAt(const QByteArray& columns, int column)
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Badge preview"));
+    setWindowTitle(tr("Badge preview"));
     widthBox = new QSpinBox(this);
     widthBox->setObjectName(QStringLiteral("DisplayWidth"));
     widthBox->setRange(1, MaxWidth);
     widthBox->setValue(DefaultWidth);
-    widthBox->setToolTip(QStringLiteral("The badge's display, in LED columns; the badge does not "
-                                        "tell it"));
-    note = new QLabel(QStringLiteral("Texts approximate: the badge draws them with its own font."),
-                      this);
+    widthBox->setToolTip(tr("The badge's display, in LED columns; the badge does not "
+                            "tell it"));
+    note = new QLabel(tr("Texts approximate: the badge draws them with its own font."), this);
     auto* settings = new QHBoxLayout;
-    settings->addWidget(new QLabel(QStringLiteral("Display width:"), this));
+    settings->addWidget(new QLabel(tr("Display width:"), this));
     settings->addWidget(widthBox);
     settings->addStretch();
     settings->addWidget(note);

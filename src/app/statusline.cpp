@@ -114,8 +114,8 @@ void StatusLine::showChanged(const QString& path)
 
 void StatusLine::showDraftKept(const QTime& time)
 {
-    say(QStringLiteral("No badge is plugged in. The unsent edits were kept (%1): Ctrl+Shift+O "
-                       "restores them once a badge is read.")
+    say(tr("No badge is plugged in. The unsent edits were kept (%1): Ctrl+Shift+O "
+           "restores them once a badge is read.")
             .arg(time.toString(QStringLiteral("HH:mm"))));
 }
 

@@ -15,6 +15,9 @@
 
 namespace
 {
+// The line's own Paste item, in Qt's words: Qt's translations hold it, so the window's own
+// files must not (a name, which lupdate passes over).
+constexpr char LinePasteItem[] = "&Paste";
 
 struct Incoming {
     QString text;
@@ -89,7 +92,7 @@ bool TextPasteLimit::showMenu(QLineEdit* edit, QEvent* event)
     const int came = wanted(*edit, QGuiApplication::clipboard()->text(), true);
     const QAction* chosen = menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
     // The line names its item in its own words, and in the same translation.
-    if (chosen && chosen->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste") &&
+    if (chosen && chosen->text().section(u'\t', 0, 0) == QLineEdit::tr(LinePasteItem) &&
         came > edit->maxLength())
         cut(edit, static_cast<int>(edit->text().size()), came);
     return true;

@@ -14,9 +14,15 @@ struct SlotRecord {
     static constexpr int HeadSize = 4;
     static constexpr int MaxPayload = 2048;
     static constexpr int ModeCount = 6;
-    // The display modes by index, as the window lists them.
+    // The display modes by index, as the window lists them (translated in the context
+    // "SlotRecord") and the message file names them (always these words).
     static constexpr std::array<const char*, ModeCount> ModeNames{
-        "move", "flash then move", "scroll up", "scroll down", "flash", "freeze"};
+        QT_TRANSLATE_NOOP("SlotRecord", "move"),
+        QT_TRANSLATE_NOOP("SlotRecord", "flash then move"),
+        QT_TRANSLATE_NOOP("SlotRecord", "scroll up"),
+        QT_TRANSLATE_NOOP("SlotRecord", "scroll down"),
+        QT_TRANSLATE_NOOP("SlotRecord", "flash"),
+        QT_TRANSLATE_NOOP("SlotRecord", "freeze")};
 
     std::uint16_t Length = 0;
     // Stored speed: the shown speed minus 1.

@@ -45,7 +45,7 @@ TFormEdit::TFormEdit(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormEdit"));
-    setWindowTitle(QStringLiteral("Edit"));
+    setWindowTitle(tr("Edit"));
     setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), fontPixels));
     setFixedSize(clientWidth, clientHeight);
 
@@ -65,10 +65,8 @@ TFormEdit::TFormEdit(QWidget* parent)
     connect(DrawGrid, &DrawGrid::mouseMoved, this, &TFormEdit::DrawGridMouseMove);
     connect(DrawGrid, &DrawGrid::mouseReleased, this, &TFormEdit::DrawGridMouseUp);
 
-    Button1 =
-        button(this, QStringLiteral("Button1"), QStringLiteral("OK"), QRect(136, 168, 75, 25));
-    Button2 =
-        button(this, QStringLiteral("Button2"), QStringLiteral("Cancel"), QRect(336, 168, 75, 25));
+    Button1 = button(this, QStringLiteral("Button1"), tr("OK"), QRect(136, 168, 75, 25));
+    Button2 = button(this, QStringLiteral("Button2"), tr("Cancel"), QRect(336, 168, 75, 25));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -28,12 +29,12 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString& er
 {
     const QString target = resolved(path);
     if (target.isEmpty()) {
-        error = QStringLiteral("too many levels of symbolic links");
+        error = QCoreApplication::translate("AtomicFile", "too many levels of symbolic links");
         return false;
     }
     const QFileInfo existing(target);
     if (QFileInfo(path).isSymLink() && existing.exists() && !existing.isFile()) {
-        error = QStringLiteral("the link points at no regular file");
+        error = QCoreApplication::translate("AtomicFile", "the link points at no regular file");
         return false;
     }
     // QSaveFile writes beside the target, keeps its permissions and syncs before the rename.

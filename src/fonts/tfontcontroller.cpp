@@ -5,6 +5,7 @@
 #include "fontfolder.h"
 #include "fontlistfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ void reportOnStandardError(const QString& problem)
 
 QString cannotWrite(const QString& path, const QString& why)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, why);
+    return QCoreApplication::translate("TFontController", "cannot write %1: %2").arg(path, why);
 }
 } // namespace
 
@@ -102,7 +103,8 @@ bool TFontController::makeCustom(const QString& path, QString& error) const
     // A new file belongs in the folder: written through a link it would replace whatever file
     // the link points at.
     if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
-        error = cannotWrite(path, QStringLiteral("the link there cannot be removed"));
+        error = cannotWrite(path, QCoreApplication::translate("TFontController",
+                                                              "the link there cannot be removed"));
         return false;
     }
     return saveGlyphs(path, error);

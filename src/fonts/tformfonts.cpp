@@ -82,17 +82,17 @@ TFormFonts::~TFormFonts()
 
 void TFormFonts::createControls()
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientWidth, clientHeight);
     setFont(WindowFont::sansSerif(QStringLiteral("MS Sans Serif"), windowFontPixels));
 
-    LabelWidth = new QLabel(QStringLiteral("Width:"), this);
+    LabelWidth = new QLabel(tr("Width:"), this);
     LabelWidth->setObjectName(QStringLiteral("LabelWidth"));
     LabelWidth->setGeometry(120, 20, 31, 13);
 
-    LabelFont = new QLabel(QStringLiteral("Font:"), this);
+    LabelFont = new QLabel(tr("Font:"), this);
     LabelFont->setObjectName(QStringLiteral("LabelFont"));
     LabelFont->setGeometry(272, 20, 24, 13);
 
@@ -103,7 +103,7 @@ void TFormFonts::createControls()
     connect(PanelChar, &ClickPanel::clicked, this, &TFormFonts::PanelCharClick);
 
     // The three controls inside the panel leave their clicks to it.
-    LabelChar = new QLabel(QStringLiteral("Char:"), PanelChar);
+    LabelChar = new QLabel(tr("Char:"), PanelChar);
     LabelChar->setObjectName(QStringLiteral("LabelChar"));
     LabelChar->setGeometry(8, 4, 25, 13);
     LabelChar->setFont(
@@ -159,13 +159,13 @@ void TFormFonts::createControls()
             DrawGridFontMouseWheelDown();
     });
 
-    ButtonCopy = new QPushButton(QStringLiteral("Copy"), this);
+    ButtonCopy = new QPushButton(tr("Copy"), this);
     ButtonCopy->setObjectName(QStringLiteral("ButtonCopy"));
     ButtonCopy->setGeometry(304, 72, 75, 25);
     ButtonCopy->setAutoDefault(false);
     connect(ButtonCopy, &QPushButton::clicked, this, &TFormFonts::ButtonCopyClick);
 
-    ButtonPaste = new QPushButton(QStringLiteral("Paste"), this);
+    ButtonPaste = new QPushButton(tr("Paste"), this);
     ButtonPaste->setObjectName(QStringLiteral("ButtonPaste"));
     ButtonPaste->setGeometry(304, 136, 75, 25);
     ButtonPaste->setAutoDefault(false);
@@ -249,13 +249,13 @@ void TFormFonts::showSaveFailure(const QString& error)
     // Over the window that stays: the editor is closing. Not waited for, since a close may come
     // from the middle of the window's own work, such as a badge being unplugged.
     QWidget* over = parentWidget() ? parentWidget() : this;
-    auto* warning = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Font"),
-        QStringLiteral("The font \"Custom\" is not saved: %1.\n\nIts glyphs are kept while "
-                       "Glowtag runs, and saved again when the font editor closes and when "
-                       "Glowtag ends.")
-            .arg(error),
-        QMessageBox::Ok, over);
+    auto* warning =
+        new QMessageBox(QMessageBox::Warning, tr("Font"),
+                        tr("The font \"Custom\" is not saved: %1.\n\nIts glyphs are kept while "
+                           "Glowtag runs, and saved again when the font editor closes and when "
+                           "Glowtag ends.")
+                            .arg(error),
+                        QMessageBox::Ok, over);
     warning->setObjectName(QStringLiteral("SaveFailure"));
     warning->setAttribute(Qt::WA_DeleteOnClose);
     warning->open();

@@ -3,17 +3,14 @@
 #include "compactcombobox.h"
 #include "fittingspinbox.h"
 #include "simulatedbackend.h"
+#include "textroom.h"
 #include "tformmain.h"
 
 #include <QComboBox>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStyleOptionComboBox>
 #include <QTest>
-
-#include <cmath>
 
 // Run once per scale, each in a process of its own with QT_SCALE_FACTOR set by ctest: the scale
 // is fixed when the application starts, and the offscreen platform then renders text at the
@@ -22,25 +19,6 @@
 namespace
 {
 constexpr int largestValue = 256;
-
-// The room a combo box gives its current text: its edit field, in the style it is drawn with,
-// less the pixel the label leaves free on each side.
-int comboTextRoom(const CompactComboBox& combo)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    return combo.drawingStyle()
-               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
-               .width() -
-           2;
-}
-
-int textWidth(const QFont& font, const QString& text)
-{
-    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
-}
 
 QStringList spinNames()
 {
