@@ -103,7 +103,7 @@ bool GraphicLine::insert(const GlyphRecord& icon)
 
 void GraphicLine::backspace()
 {
-    recorded([this] { return ColumnLine(columns, length, capacity()).removeLast(); });
+    recorded([this] { return ColumnLine(columns, length, capacity()).remove(length - 1, 1); });
 }
 
 void GraphicLine::clear()
