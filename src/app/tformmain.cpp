@@ -408,14 +408,14 @@ void TFormMain::TntEdit6KeyPress(QChar key)
     graphics->keyPress(graphics->line6(), key);
 }
 
-void TFormMain::TntEdit5KeyDown(int key, Qt::KeyboardModifiers shift)
+void TFormMain::TntEdit5KeyDown(int key, Qt::KeyboardModifiers)
 {
-    graphics->keyDown(graphics->line5(), key, shift);
+    graphics->keyDown(graphics->line5(), key);
 }
 
-void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers shift)
+void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers)
 {
-    graphics->keyDown(graphics->line6(), key, shift);
+    graphics->keyDown(graphics->line6(), key);
 }
 
 void TFormMain::TntEdit5Enter()

@@ -104,6 +104,8 @@ public:
     void FontClick();
     // The context menu of the graphic lines, which acts on the line it was opened over.
     LineMenu& lineMenu() { return *popup; }
+    // Messages 5 and 6, their caret and selection.
+    GraphicMessages& graphicLines() { return *graphics; }
 
     // Message files opened and saved as Ctrl+O and Ctrl+S do it, once a path is chosen.
     MessageFileActions& messageFiles() { return *files; }
