@@ -9,6 +9,7 @@
 #include "drawgrid.h"
 #include "dropfilter.h"
 #include "editedcontent.h"
+#include "editmenu.h"
 #include "graphicmessages.h"
 #include "imagebox.h"
 #include "keyedit.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
         [this] { return HidDevice ? Channel->descriptor() : usualBadge(UsualCodePage); }, this);
     menus = std::make_unique<WindowMenus>(
         ui, dialogs, this, [this] { FontClick(); }, [this] { previewHost->refresh(); });
+    editMenu = std::make_unique<EditMenu>(ui, *graphics, *content);
     connectControls();
     connectGraphicLines();
     FormCreate();

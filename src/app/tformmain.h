@@ -13,6 +13,7 @@
 class BadgeSession;
 class ContentControls;
 class DraftKeeper;
+class EditMenu;
 class EditedContent;
 class GraphicLine;
 class GraphicMessages;
@@ -185,6 +186,7 @@ private:
     std::unique_ptr<MessageFileActions> files;
     std::unique_ptr<PreviewHost> previewHost;
     std::unique_ptr<WindowMenus> menus;
+    std::unique_ptr<EditMenu> editMenu;
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     std::unique_ptr<UploadRun> upload;

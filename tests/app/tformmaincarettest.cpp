@@ -210,6 +210,83 @@ void TFormMainCaretTest::plainPicturePastesAtTheCaret()
     QCOMPARE(program.line5(), typedA1);
 }
 
+void TFormMainCaretTest::editMenuOnATextLine()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit* line = form.controls().TntEdit1;
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("Ada"));
+    const FormMainLayout& ui = form.controls();
+    form.controls().EditingMenu->aboutToShow();
+    QVERIFY(ui.UndoEdit->isEnabled());
+    QVERIFY(!ui.CutEdit->isEnabled());
+    QVERIFY(!ui.CopyEdit->isEnabled());
+
+    ui.SelectAllEdit->trigger();
+    QCOMPARE(line->selectedText(), QStringLiteral("Ada"));
+    QVERIFY(ui.CutEdit->isEnabled());
+    ui.CopyEdit->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ada"));
+    ui.CutEdit->trigger();
+    QVERIFY(line->text().isEmpty());
+    ui.PasteEdit->trigger();
+    ui.PasteEdit->trigger();
+    QCOMPARE(line->text(), QStringLiteral("AdaAda"));
+    ui.UndoEdit->trigger();
+    QCOMPARE(line->text(), QStringLiteral("Ada"));
+    QVERIFY(ui.RedoEdit->isEnabled());
+    ui.RedoEdit->trigger();
+    QCOMPARE(line->text(), QStringLiteral("AdaAda"));
+
+    // A paste the line cannot hold whole is named as the key's is.
+    QApplication::clipboard()->setText(QString(300, u'x'));
+    ui.PasteEdit->trigger();
+    QCOMPARE(line->text().size(), line->maxLength());
+    QCOMPARE(ui.Status->message(),
+             QStringLiteral("message 1: kept %1 of 306 characters").arg(line->maxLength()));
+
+    // Nothing to act on where no line has the focus.
+    ui.TntButtonSend->setFocus();
+    for (QAction* item : ui.EditingMenu->actions())
+        QVERIFY(item->isSeparator() || !item->isEnabled());
+}
+
+void TFormMainCaretTest::editMenuOnAGraphicLine()
+{
+    Program program;
+    TFormMain& form = program.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const FormMainLayout& ui = form.controls();
+    KeyEdit* edit = ui.TntEdit5;
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("A1"));
+    QVERIFY(!ui.CopyEdit->isEnabled());
+    QVERIFY(ui.SelectAllEdit->isEnabled());
+
+    ui.SelectAllEdit->trigger();
+    QCOMPARE(program.graphic().selection().size(), 10);
+    QVERIFY(ui.CutEdit->isEnabled());
+    ui.CutEdit->trigger();
+    QVERIFY(program.line5().isEmpty());
+    QVERIFY(ui.PasteEdit->isEnabled());
+    ui.PasteEdit->trigger();
+    ui.PasteEdit->trigger();
+    QCOMPARE(program.line5(), typedA1 + typedA1);
+    ui.UndoEdit->trigger();
+    QCOMPARE(program.line5(), typedA1);
+    ui.UndoEdit->trigger();
+    QVERIFY(program.line5().isEmpty());
+    ui.RedoEdit->trigger();
+    QCOMPARE(program.line5(), typedA1);
+    // Text on the clipboard is drawn as typed.
+    QApplication::clipboard()->setText(QStringLiteral("1"));
+    ui.PasteEdit->trigger();
+    QCOMPARE(program.line5(), typedA1 + glyph1);
+    QVERIFY(edit->text().isEmpty());
+}
+
 void TFormMainCaretTest::sendWritesTheEditedColumns()
 {
     Program program;
