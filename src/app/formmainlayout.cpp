@@ -376,6 +376,35 @@ void FormMainLayout::createComponents(QWidget& window)
     Font = menuItem(PopupMenu, QStringLiteral("Font"), tr("&Font"));
 }
 
+void FormMainLayout::createEditMenu()
+{
+    EditingMenu = MenuBar->addMenu(QCoreApplication::translate("FormMainLayout", "&Edit"));
+    EditingMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditingMenu->setAccessibleName(QCoreApplication::translate("FormMainLayout", "Edit"));
+    // Every binding of each key, as the lines take them (Ctrl+Y redoes too).
+    const auto item = [this](const QString& name, const QString& caption,
+                             QKeySequence::StandardKey key) {
+        QAction* action = menuItem(EditingMenu, name, caption);
+        action->setShortcuts(key);
+        return action;
+    };
+    UndoEdit = item(QStringLiteral("UndoEdit"),
+                    QCoreApplication::translate("FormMainLayout", "&Undo"), QKeySequence::Undo);
+    RedoEdit = item(QStringLiteral("RedoEdit"),
+                    QCoreApplication::translate("FormMainLayout", "&Redo"), QKeySequence::Redo);
+    EditingMenu->addSeparator();
+    CutEdit = item(QStringLiteral("CutEdit"), QCoreApplication::translate("FormMainLayout", "Cu&t"),
+                   QKeySequence::Cut);
+    CopyEdit = item(QStringLiteral("CopyEdit"),
+                    QCoreApplication::translate("FormMainLayout", "&Copy"), QKeySequence::Copy);
+    PasteEdit = item(QStringLiteral("PasteEdit"),
+                     QCoreApplication::translate("FormMainLayout", "&Paste"), QKeySequence::Paste);
+    EditingMenu->addSeparator();
+    SelectAllEdit =
+        item(QStringLiteral("SelectAllEdit"),
+             QCoreApplication::translate("FormMainLayout", "Select &All"), QKeySequence::SelectAll);
+}
+
 void FormMainLayout::createMenuBar(QWidget& window)
 {
     MenuBar = new QMenuBar(&window);
@@ -394,6 +423,8 @@ void FormMainLayout::createMenuBar(QWidget& window)
     file->addSeparator();
     QuitProgram = menuItem(file, QStringLiteral("QuitProgram"), tr("&Quit"),
                            QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    createEditMenu();
 
     QMenu* badge = MenuBar->addMenu(tr("&Badge"));
     // Alt+S is the Send button's own key; the item only names it.

@@ -111,6 +111,14 @@ public:
     // Lets go of unsent edits that could not be kept when the badge went.
     QAction* DiscardEdits = nullptr;
     QAction* QuitProgram = nullptr;
+    // Undo to Select All for the line that has the focus (see EditMenu).
+    QMenu* EditingMenu = nullptr;
+    QAction* UndoEdit = nullptr;
+    QAction* RedoEdit = nullptr;
+    QAction* CutEdit = nullptr;
+    QAction* CopyEdit = nullptr;
+    QAction* PasteEdit = nullptr;
+    QAction* SelectAllEdit = nullptr;
     QAction* SendMessages = nullptr;
     QAction* ReadAgain = nullptr;
     // F6: the preview of what the badge will show, in a window of its own.
@@ -135,5 +143,6 @@ private:
     void createPanelSend(QStyle* compactStyle);
     void createComponents(QWidget& window);
     void createMenuBar(QWidget& window);
+    void createEditMenu();
     void setKeyboardOrder(QWidget& window) const;
 };

@@ -16,12 +16,17 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
 const QColor focusedBackground(0, 0, 0);
 const QColor unfocusedBackground(128, 128, 128);
 const QColor litColumnRow(255, 0, 0);
+// Selected columns show in the desktop's usual blue behind their LEDs; the caret is a white line.
+const QColor selectedBackground(48, 96, 200);
+const QColor caretColour(255, 255, 255);
+constexpr int caretWidth = 1;
 // About three glyphs with their separators per wheel notch.
 constexpr int wheelColumns = 18;
 } // namespace
@@ -42,7 +47,7 @@ int GraphicLine::capacity() const
 
 ColumnHistory::State GraphicLine::state() const
 {
-    return {QByteArray(reinterpret_cast<const char*>(columns), bufferSize), length};
+    return {QByteArray(reinterpret_cast<const char*>(columns), bufferSize), length, caretColumn()};
 }
 
 void GraphicLine::restore(const ColumnHistory::State& saved)
@@ -50,6 +55,7 @@ void GraphicLine::restore(const ColumnHistory::State& saved)
     std::copy_n(saved.columns.constData(), std::min<qsizetype>(saved.columns.size(), bufferSize),
                 columns);
     length = saved.length;
+    caret.moveTo(saved.caret, false, length);
 }
 
 template <typename Change> auto GraphicLine::recorded(Change change)
@@ -63,11 +69,29 @@ template <typename Change> auto GraphicLine::recorded(Change change)
     return result;
 }
 
+template <typename Draw> int GraphicLine::insertDrawn(Draw draw)
+{
+    std::array<std::uint8_t, ColumnLine::BufferSize> drawn{};
+    std::int32_t drawnLength = 0;
+    ColumnLine part(drawn.data(), drawnLength, std::min(freeColumns(), ColumnLine::BufferSize));
+    draw(part);
+    // Nothing drawn leaves the selection as it was.
+    if (drawnLength == 0)
+        return 0;
+    const ColumnCaret::Range replaced = selection();
+    ColumnLine line(columns, length, capacity());
+    line.remove(replaced.start, replaced.size());
+    const int inserted = line.insert(
+        replaced.start, QByteArray(reinterpret_cast<const char*>(drawn.data()), drawnLength));
+    caret.moveTo(replaced.start + inserted, false, length);
+    return inserted;
+}
+
 GraphicLine::Typed GraphicLine::type(const QString& text, const GlyphSource& fonts)
 {
-    const DrawnText::Drawn drawn = recorded([&] {
-        ColumnLine line(columns, length, capacity());
-        return DrawnText::draw(line, text, fonts);
+    DrawnText::Drawn drawn;
+    recorded([&] {
+        return insertDrawn([&](ColumnLine& line) { drawn = DrawnText::draw(line, text, fonts); });
     });
     return {drawn.kept.missing, !drawn.whole()};
 }
@@ -85,6 +109,7 @@ void GraphicLine::keepSent(const QByteArray& sent)
 void GraphicLine::showRead(const QByteArray& read)
 {
     length = ColumnLine::showRead(read, columns, capacity());
+    caret.followEnd();
     // A line read back is shown from its start, wherever the last one was scrolled to.
     grid->setLeftCol(0);
     forgetHistory();
@@ -94,25 +119,95 @@ void GraphicLine::showRead(const QByteArray& read)
 void GraphicLine::paintCell(QPainter& painter, int col, int row, const QRect& rect) const
 {
     const bool lit = ColumnLine::lights(columns, length, bufferSize, col, row);
-    painter.fillRect(rect, lit ? litColumnRow : grid->background());
+    const ColumnCaret::Range selected = selection();
+    const bool inSelection = col >= selected.start && col < selected.end;
+    painter.fillRect(rect, lit           ? litColumnRow
+                           : inSelection ? selectedBackground
+                                         : grid->background());
+    if (!focused)
+        return;
+    // Before its column, or behind the last one when the line is full.
+    const int at = caretColumn();
+    if (col == at)
+        painter.fillRect(QRect(rect.left(), rect.top(), caretWidth, rect.height()), caretColour);
+    else if (at == capacity() && col == at - 1)
+        painter.fillRect(
+            QRect(rect.right() + 1 - caretWidth, rect.top(), caretWidth, rect.height()),
+            caretColour);
 }
 
 bool GraphicLine::insert(const GlyphRecord& icon)
 {
-    return recorded([&] { return ColumnLine(columns, length, capacity()).appendGlyph(icon); });
+    bool fits = false;
+    recorded([&] { return insertDrawn([&](ColumnLine& line) { fits = line.appendGlyph(icon); }); });
+    return fits;
+}
+
+void GraphicLine::removeAtCaret(bool before)
+{
+    recorded([&] {
+        ColumnCaret::Range removed = selection();
+        if (removed.isEmpty())
+            removed = before ? ColumnCaret::Range{removed.start - 1, removed.start}
+                             : ColumnCaret::Range{removed.start, removed.start + 1};
+        if (removed.start < 0)
+            return 0;
+        const int count =
+            ColumnLine(columns, length, capacity()).remove(removed.start, removed.size());
+        caret.moveTo(removed.start, false, length);
+        return count;
+    });
 }
 
 void GraphicLine::backspace()
 {
-    recorded([this] { return ColumnLine(columns, length, capacity()).removeLast(); });
+    removeAtCaret(true);
+}
+
+void GraphicLine::deleteForward()
+{
+    removeAtCaret(false);
 }
 
 void GraphicLine::clear()
 {
     recorded([this] {
         ColumnLine(columns, length, capacity()).clear();
+        caret.followEnd();
         return true;
     });
+}
+
+void GraphicLine::moveCaret(int column, bool extend)
+{
+    caret.moveTo(column, extend, length);
+    grid->viewport()->update();
+}
+
+void GraphicLine::stepCaret(int step, bool extend)
+{
+    caret.step(step, extend, length);
+    grid->viewport()->update();
+}
+
+void GraphicLine::selectAll()
+{
+    caret.selectAll(length);
+    grid->viewport()->update();
+}
+
+QByteArray GraphicLine::selectedColumns() const
+{
+    const ColumnCaret::Range selected = selection();
+    return QByteArray(reinterpret_cast<const char*>(columns) + selected.start, selected.size());
+}
+
+QByteArray GraphicLine::cutSelected()
+{
+    const QByteArray picked = selectedColumns();
+    if (!picked.isEmpty())
+        removeAtCaret(true);
+    return picked;
 }
 
 void GraphicLine::reset()
@@ -126,9 +221,8 @@ bool GraphicLine::paste(const QImage& picture)
 {
     int appended = 0;
     recorded([&] {
-        ColumnLine line(columns, length, capacity());
-        appended = PictureColumns::append(line, picture);
-        return appended > 0;
+        return insertDrawn(
+            [&](ColumnLine& line) { appended = PictureColumns::append(line, picture); });
     });
     return appended == picture.width();
 }
@@ -142,21 +236,22 @@ bool GraphicLine::pasteFile(const QString& path, QString& warning, QString& erro
     return true;
 }
 
-void GraphicLine::pasteColumns(const QByteArray& picture)
+bool GraphicLine::pasteColumns(const QByteArray& picture)
 {
-    recorded([&] {
-        ColumnLine line(columns, length, capacity());
-        line.appendPicture(static_cast<int>(picture.size()), LedColumn::Rows,
-                           [&picture](int x, int y) {
-                               return LedColumn::lights(static_cast<std::uint8_t>(picture[x]), y);
-                           });
-        return true;
+    const int inserted = recorded([&] {
+        return insertDrawn([&](ColumnLine& line) {
+            line.appendPicture(
+                static_cast<int>(picture.size()), LedColumn::Rows, [&picture](int x, int y) {
+                    return LedColumn::lights(static_cast<std::uint8_t>(picture[x]), y);
+                });
+        });
     });
+    return inserted == picture.size();
 }
 
 int GraphicLine::freeColumns() const
 {
-    return ColumnLine(columns, length, capacity()).freeColumns();
+    return ColumnLine(columns, length, capacity()).freeColumns() + selection().size();
 }
 
 QString GraphicLine::spokenColumns() const
@@ -196,6 +291,7 @@ void GraphicLine::edit(TFormEdit& editor)
         std::copy_n(editor.Columns.begin(), std::min<int>(bufferSize, TFormEdit::ColumnsSize),
                     columns);
         length = std::clamp(editor.ColumnsLen, 0, capacity());
+        caret.followEnd();
         clearBit7();
         return true;
     });
@@ -229,6 +325,18 @@ void GraphicLine::showEnd()
     grid->viewport()->update();
 }
 
+void GraphicLine::showCaret()
+{
+    const int at = caretColumn();
+    if (at >= length) {
+        showEnd();
+        return;
+    }
+    const int visible = std::max(grid->visibleColCount(), 1);
+    grid->setLeftCol(std::clamp(grid->leftCol(), std::max(at - visible + 1, 0), at));
+    grid->viewport()->update();
+}
+
 void GraphicLine::showStart()
 {
     grid->setLeftCol(0);
@@ -242,6 +350,7 @@ void GraphicLine::scroll(int steps)
 
 void GraphicLine::showFocus(bool focused)
 {
+    this->focused = focused;
     grid->setBackground(focused ? focusedBackground : unfocusedBackground);
 }
 

@@ -1,6 +1,7 @@
 #include "graphicmessages.h"
 
 #include "clipboard.h"
+#include "columnclipboard.h"
 #include "columnline.h"
 #include "drawntext.h"
 #include "editedcontent.h"
@@ -32,12 +33,14 @@ GraphicMessages::GraphicMessages(const FormMainLayout& controls, std::uint8_t* g
         keys->spokenContent = [line] { return line->spokenColumns(); };
         QObject::connect(keys, &KeyEdit::undoPressed, keys, [line] {
             if (line->undo())
-                line->showEnd();
+                line->showCaret();
         });
         QObject::connect(keys, &KeyEdit::redoPressed, keys, [line] {
             if (line->redo())
-                line->showEnd();
+                line->showCaret();
         });
+        QObject::connect(keys, &KeyEdit::editKeyPressed, keys,
+                         [this, line](QKeySequence::StandardKey key) { editKey(*line, key); });
     }
 }
 
@@ -71,7 +74,7 @@ void GraphicMessages::drawText(GraphicLine& line, const QString& text)
     const GlyphSource fonts(*store);
     const GraphicLine::Typed typed = line.type(text, fonts);
     line.keyEdit()->clear();
-    line.showEnd();
+    line.showCaret();
     // What is not drawn is named, never dropped unsaid.
     const int message = messageOf(line);
     if (!typed.missing.isEmpty())
@@ -85,18 +88,85 @@ void GraphicMessages::keyPress(GraphicLine& line, QChar key)
 {
     if (key == u'\b') {
         line.backspace();
-        line.showEnd();
+        line.showCaret();
     }
 }
 
-void GraphicMessages::keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift)
+void GraphicMessages::keyDown(GraphicLine& line, int key)
 {
-    const Qt::KeyboardModifiers held =
-        shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         editGraphic(line);
-    else if (key == Qt::Key_V && held == Qt::ControlModifier)
-        pasteBitmap(line);
+}
+
+void GraphicMessages::editKey(GraphicLine& line, QKeySequence::StandardKey key)
+{
+    switch (key) {
+    case QKeySequence::MoveToPreviousChar:
+    case QKeySequence::SelectPreviousChar:
+        line.stepCaret(-1, key == QKeySequence::SelectPreviousChar);
+        break;
+    case QKeySequence::MoveToNextChar:
+    case QKeySequence::SelectNextChar:
+        line.stepCaret(1, key == QKeySequence::SelectNextChar);
+        break;
+    case QKeySequence::MoveToStartOfLine:
+    case QKeySequence::SelectStartOfLine:
+        line.moveCaret(0, key == QKeySequence::SelectStartOfLine);
+        break;
+    case QKeySequence::MoveToEndOfLine:
+    case QKeySequence::SelectEndOfLine:
+        line.moveCaret(line.used(), key == QKeySequence::SelectEndOfLine);
+        break;
+    case QKeySequence::Delete:
+        line.deleteForward();
+        break;
+    case QKeySequence::Cut:
+        cut(line);
+        break;
+    case QKeySequence::Copy:
+        copy(line);
+        break;
+    case QKeySequence::Paste:
+        paste(line);
+        break;
+    case QKeySequence::SelectAll:
+        line.selectAll();
+        break;
+    default:
+        return;
+    }
+    line.showCaret();
+}
+
+void GraphicMessages::cut(GraphicLine& line)
+{
+    copy(line);
+    line.cutSelected();
+    line.showCaret();
+}
+
+void GraphicMessages::copy(const GraphicLine& line)
+{
+    const QByteArray selected = line.selectedColumns();
+    if (!selected.isEmpty() && QGuiApplication::clipboard())
+        QGuiApplication::clipboard()->setMimeData(ColumnClipboard::mimeData(selected));
+}
+
+void GraphicMessages::paste(GraphicLine& line)
+{
+    const QMimeData* data = clipboardData();
+    if (!data)
+        return;
+    if (const std::optional<QByteArray> copied = ColumnClipboard::columnsOf(*data)) {
+        if (!line.pasteColumns(*copied))
+            controls.Status->showNote(line.fullNote(messageOf(line)));
+        line.showCaret();
+    } else if (data->hasImage()) {
+        placePicture(line, qvariant_cast<QImage>(data->imageData()));
+    } else if (data->hasText()) {
+        // Drawn as if typed, but not cut to the edit's maximum length.
+        drawText(line, data->text());
+    }
 }
 
 void GraphicMessages::editGraphic(GraphicLine& line)

@@ -5,7 +5,7 @@
 #include "graphicline.h"
 #include "pictureplacer.h"
 
-#include <Qt>
+#include <QKeySequence>
 
 class EditedContent;
 class QImage;
@@ -17,8 +17,9 @@ struct FormMainLayout;
 struct WindowDialogs;
 
 // Messages 5 and 6 as the window edits them, the twin handlers of both lines in one place:
-// typing drawn with the font store's font, Backspace, undo, focus, the dot editor and the bitmap
-// paste. What cannot be drawn, and a full line, are named in the status line.
+// typing drawn with the font store's font, the caret's keys, Backspace and Delete, undo, focus,
+// the dot editor, cut, copy and paste. What cannot be drawn, and a full line, are named in the
+// status line.
 class GraphicMessages
 {
     Q_DECLARE_TR_FUNCTIONS(GraphicMessages)
@@ -42,8 +43,16 @@ public:
     // draw.
     void drawText(GraphicLine& line, const QString& text);
     void keyPress(GraphicLine& line, QChar key);
-    // Enter opens the dot editor, Ctrl+V pastes the clipboard's picture.
-    void keyDown(GraphicLine& line, int key, Qt::KeyboardModifiers shift);
+    // Enter opens the dot editor.
+    void keyDown(GraphicLine& line, int key);
+    // The arrows, Home and End move the caret (Shift selects), Delete removes, and cut, copy,
+    // paste and select all do what they say.
+    void editKey(GraphicLine& line, QKeySequence::StandardKey key);
+    void cut(GraphicLine& line);
+    void copy(const GraphicLine& line);
+    // Columns copied from a graphic line, else a picture (see PicturePlacer), else text drawn
+    // as typed; what did not fit is named.
+    void paste(GraphicLine& line);
     void editGraphic(GraphicLine& line);
     void pasteBitmap(GraphicLine& line);
     void placePicture(GraphicLine& line, const QImage& picture);

@@ -2,6 +2,27 @@
 
 #include <QKeyEvent>
 
+#include <array>
+
+namespace
+{
+constexpr std::array editKeys{
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::Delete,
+    QKeySequence::Cut,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::SelectAll,
+};
+} // namespace
+
 void KeyEdit::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key(), event->modifiers());
@@ -23,6 +44,13 @@ void KeyEdit::keyPressEvent(QKeyEvent* event)
             emit undoPressed();
         event->accept();
         return;
+    }
+    for (const QKeySequence::StandardKey key : editKeys) {
+        if (event->matches(key)) {
+            emit editKeyPressed(key);
+            event->accept();
+            return;
+        }
     }
     if (event->key() == Qt::Key_Backspace)
         emit keyPress(QChar(u'\b'));

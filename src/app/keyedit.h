@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <functional>
@@ -26,6 +27,10 @@ signals:
     // undo would type its text again.
     void undoPressed();
     void redoPressed();
+    // The keys of the line's caret, selection and clipboard (the arrows, Home and End, with
+    // Shift too, Delete, cut, copy, paste and select all), kept from the edit, whose own would
+    // act on its hidden, empty text.
+    void editKeyPressed(QKeySequence::StandardKey key);
     void entered();
     void exited();
 

@@ -115,5 +115,5 @@ void LineMenu::insertIcon(const QString& name)
                                       .arg(lines.messageOf(*line))
                                       .arg(counted(line->freeColumns(), "column"), name,
                                            counted(icon->drawnWidth(), "column")));
-    line->showEnd();
+    line->showCaret();
 }

@@ -42,7 +42,7 @@ void PicturePlacer::place(GraphicLine& line, int message, const QImage& picture,
                 dialog->cutNote(path.isEmpty() ? tr("the picture") : PictureFile::nameOf(path));
             if (!note.isEmpty())
                 controls.Status->showNote(note);
-            line.showEnd();
+            line.showCaret();
         });
     dialog->open();
 }
@@ -63,7 +63,7 @@ void PicturePlacer::cut(GraphicLine& line, int message, const QImage& picture, c
         if (!warning.isEmpty())
             controls.Status->showNote(warning);
     }
-    line.showEnd();
+    line.showCaret();
 }
 
 void PicturePlacer::placeFile(GraphicLine& line, int message, const QString& path)

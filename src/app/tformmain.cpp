@@ -9,6 +9,7 @@
 #include "drawgrid.h"
 #include "dropfilter.h"
 #include "editedcontent.h"
+#include "editmenu.h"
 #include "graphicmessages.h"
 #include "imagebox.h"
 #include "keyedit.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
         [this] { return HidDevice ? Channel->descriptor() : usualBadge(UsualCodePage); }, this);
     menus = std::make_unique<WindowMenus>(
         ui, dialogs, this, [this] { FontClick(); }, [this] { previewHost->refresh(); });
+    editMenu = std::make_unique<EditMenu>(ui, *graphics, *content);
     connectControls();
     connectGraphicLines();
     FormCreate();
@@ -408,14 +410,14 @@ void TFormMain::TntEdit6KeyPress(QChar key)
     graphics->keyPress(graphics->line6(), key);
 }
 
-void TFormMain::TntEdit5KeyDown(int key, Qt::KeyboardModifiers shift)
+void TFormMain::TntEdit5KeyDown(int key, Qt::KeyboardModifiers)
 {
-    graphics->keyDown(graphics->line5(), key, shift);
+    graphics->keyDown(graphics->line5(), key);
 }
 
-void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers shift)
+void TFormMain::TntEdit6KeyDown(int key, Qt::KeyboardModifiers)
 {
-    graphics->keyDown(graphics->line6(), key, shift);
+    graphics->keyDown(graphics->line6(), key);
 }
 
 void TFormMain::TntEdit5Enter()

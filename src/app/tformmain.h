@@ -13,6 +13,7 @@
 class BadgeSession;
 class ContentControls;
 class DraftKeeper;
+class EditMenu;
 class EditedContent;
 class GraphicLine;
 class GraphicMessages;
@@ -104,6 +105,8 @@ public:
     void FontClick();
     // The context menu of the graphic lines, which acts on the line it was opened over.
     LineMenu& lineMenu() { return *popup; }
+    // Messages 5 and 6, their caret and selection.
+    GraphicMessages& graphicLines() { return *graphics; }
 
     // Message files opened and saved as Ctrl+O and Ctrl+S do it, once a path is chosen.
     MessageFileActions& messageFiles() { return *files; }
@@ -183,6 +186,7 @@ private:
     std::unique_ptr<MessageFileActions> files;
     std::unique_ptr<PreviewHost> previewHost;
     std::unique_ptr<WindowMenus> menus;
+    std::unique_ptr<EditMenu> editMenu;
     // The progress bar's range outside a readback, which shows the steps in its own.
     int barMaximum = 0;
     std::unique_ptr<UploadRun> upload;

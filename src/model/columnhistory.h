@@ -13,6 +13,8 @@ public:
     struct State {
         QByteArray columns;
         std::int32_t length = 0;
+        // Where the caret stood, put back with the columns; no change of the line of its own.
+        int caret = 0;
         bool operator==(const State& other) const
         {
             return length == other.length && columns == other.columns;
@@ -28,6 +30,8 @@ public:
     // What to go back to from `now`, which redo then gives again; false when there is nothing.
     [[nodiscard]] bool undo(const State& now, State& back);
     [[nodiscard]] bool redo(const State& now, State& forward);
+    bool canUndo() const { return !undone.empty(); }
+    bool canRedo() const { return !redone.empty(); }
     void clear();
 
 private:

@@ -40,12 +40,24 @@ int ColumnLine::type(const QString& text, const GlyphLookup& glyphOf)
     return drawn;
 }
 
-bool ColumnLine::removeLast()
+int ColumnLine::insert(int at, const QByteArray& inserted)
 {
-    if (length < 1)
-        return false;
-    columns[--length] = 0;
-    return true;
+    const int place = std::clamp(at, 0, length);
+    const int count = std::min(static_cast<int>(inserted.size()), freeColumns());
+    std::copy_backward(columns + place, columns + length, columns + length + count);
+    std::copy_n(inserted.constData(), count, columns + place);
+    length += count;
+    return count;
+}
+
+int ColumnLine::remove(int from, int count)
+{
+    const int start = std::clamp(from, 0, length);
+    const int removed = std::clamp(count, 0, length - start);
+    std::copy(columns + start + removed, columns + length, columns + start);
+    std::fill(columns + length - removed, columns + length, std::uint8_t{0});
+    length -= removed;
+    return removed;
 }
 
 void ColumnLine::clear()

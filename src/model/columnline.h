@@ -9,8 +9,8 @@ class QString;
 struct GlyphRecord;
 
 // The columns of one graphic message and how many of them are used, with the edits that typing,
-// Backspace, clearing and pasting make. Works on the caller's buffer, which must hold at least
-// `capacity` columns, and never lets the length pass the capacity.
+// Backspace, Delete, clearing and pasting make. Works on the caller's buffer, which must hold at
+// least `capacity` columns, and never lets the length pass the capacity.
 class ColumnLine
 {
 public:
@@ -32,8 +32,12 @@ public:
     // Draws `text` glyph by glyph as typing does, up to the first glyph that does not fit.
     // Returns the number of code units drawn.
     int type(const QString& text, const GlyphLookup& glyphOf);
-    // Backspace: the last used column is given up and becomes 0. False on an empty line.
-    bool removeLast();
+    // Puts `inserted` before column `at` (kept among the used ones), as much of it as the free
+    // columns hold; the columns behind it move right. Returns the number of columns inserted.
+    int insert(int at, const QByteArray& inserted);
+    // Backspace, Delete and cutting: up to `count` used columns from `from` on are given up, those
+    // behind them move left and the columns freed at the end become 0. Returns the number removed.
+    int remove(int from, int count);
     // Every column up to the capacity 0, length 0.
     void clear();
     // Appends a picture column by column, cut (never scaled) to the free columns and the top 7

@@ -258,8 +258,8 @@ void TFormMainGraphicTest::keysOpenEditorAndPaste_data()
                                  << QByteArray();
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
                                   << QByteArray();
-    QTest::newRow("Ctrl+V: picture, then text")
-        << int(Qt::Key_V) << int(Qt::ControlModifier) << false << twoBlack + glyphA + '\0';
+    QTest::newRow("Ctrl+V: the picture before the text")
+        << int(Qt::Key_V) << int(Qt::ControlModifier) << false << twoBlack;
     QTest::newRow("Ctrl+Shift+V pastes nothing")
         << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << QByteArray();
     QTest::newRow("Ctrl+Alt+V pastes nothing")

@@ -384,10 +384,14 @@ void TFormMainTest::menuBar()
         }
         menus << items.join(QLatin1Char('|'));
     }
-    QCOMPARE(menus, (QStringList{"&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
-                                 "Edits=Ctrl+Shift+O|&Discard Unsent Edits=|&Quit=Ctrl+Q",
-                                 "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
-                                 "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
+    QCOMPARE(menus, (QStringList{
+                        "&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
+                        "Edits=Ctrl+Shift+O|&Discard Unsent Edits=|&Quit=Ctrl+Q",
+                        // Redo is Ctrl+Shift+Z or Ctrl+Y first, as the desktop has it.
+                        "&Edit|&Undo=Ctrl+Z|&Redo=" + QKeySequence(QKeySequence::Redo).toString() +
+                            "|Cu&t=Ctrl+X|&Copy=Ctrl+C|&Paste=Ctrl+V|Select &All=Ctrl+A",
+                        "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
+                        "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
     QVERIFY(!form.controls().MenuBar->isNativeMenuBar());
     // Each row is numbered as the messages are spoken of.
     const QList<ImageBox*> icons{form.controls().Image1, form.controls().Image2,

@@ -77,12 +77,66 @@ void ColumnLineTest::backspaceEmptiesColumnByColumn()
     ColumnLine line(columns.data(), length, 256);
     QVERIFY(line.appendGlyph(glyph(5)));
     for (int press = 1; press <= 6; ++press) {
-        QVERIFY(line.removeLast());
+        QCOMPARE(line.remove(length - 1, 1), 1);
         QCOMPARE(length, 6 - press);
         QCOMPARE(columns[length], 0);
     }
-    QVERIFY(!line.removeLast());
+    QCOMPARE(line.remove(length - 1, 1), 0);
     QCOMPARE(length, 0);
+}
+
+void ColumnLineTest::insertAndRemoveInTheMiddle_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("at");
+    // Inserted when not empty, else `count` columns removed from `at` on.
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("insert at the start")
+        << 10 << QByteArray("abc") << 0 << QByteArray("XY") << 0 << QByteArray("XYabc");
+    QTest::newRow("insert in the middle")
+        << 10 << QByteArray("abc") << 1 << QByteArray("XY") << 0 << QByteArray("aXYbc");
+    QTest::newRow("insert at the end")
+        << 10 << QByteArray("abc") << 3 << QByteArray("XY") << 0 << QByteArray("abcXY");
+    QTest::newRow("insert cut to the free columns, the tail kept")
+        << 5 << QByteArray("abc") << 1 << QByteArray("XYZ") << 0 << QByteArray("aXYbc");
+    QTest::newRow("insert into a full line")
+        << 3 << QByteArray("abc") << 1 << QByteArray("X") << 0 << QByteArray("abc");
+    QTest::newRow("insert behind the end lands at the end")
+        << 10 << QByteArray("abc") << 9 << QByteArray("X") << 0 << QByteArray("abcX");
+    QTest::newRow("remove in the middle")
+        << 10 << QByteArray("abcde") << 1 << QByteArray() << 2 << QByteArray("ade");
+    QTest::newRow("remove past the end stops there")
+        << 10 << QByteArray("abcde") << 3 << QByteArray() << 9 << QByteArray("abc");
+    QTest::newRow("remove behind the end removes nothing")
+        << 10 << QByteArray("abc") << 3 << QByteArray() << 1 << QByteArray("abc");
+    QTest::newRow("remove before the start removes nothing")
+        << 10 << QByteArray("abc") << -1 << QByteArray() << 0 << QByteArray("abc");
+}
+
+void ColumnLineTest::insertAndRemoveInTheMiddle()
+{
+    QFETCH(int, capacity);
+    QFETCH(QByteArray, before);
+    QFETCH(int, at);
+    QFETCH(QByteArray, inserted);
+    QFETCH(int, count);
+    QFETCH(QByteArray, after);
+    Buffer columns;
+    columns.fill(0x55);
+    std::copy(before.begin(), before.end(), columns.begin());
+    std::int32_t length = static_cast<std::int32_t>(before.size());
+    ColumnLine line(columns.data(), length, capacity);
+    const int changed = inserted.isEmpty() ? line.remove(at, count) : line.insert(at, inserted);
+    QCOMPARE(used(columns, length), after);
+    QCOMPARE(changed, std::abs(after.size() - before.size()));
+    // Columns freed become 0; nothing behind the line is touched.
+    for (qsizetype column = after.size(); column < before.size(); ++column)
+        QCOMPARE(columns[column], 0);
+    QCOMPARE(columns[std::max(before.size(), after.size())], 0x55);
 }
 
 void ColumnLineTest::clearStopsAtCapacity()
