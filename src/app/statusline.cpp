@@ -42,12 +42,20 @@ void StatusLine::showProblem(const QString& path, const QString& problem)
     say(tr("%1: %2.").arg(path, problem));
 }
 
-void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
+bool StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
 {
-    if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices))
-        showProblem(diagnosis->path, diagnosis->problem);
-    else
+    const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices);
+    if (!diagnosis) {
         showNoBadge();
+        return false;
+    }
+    if (diagnosis->state != BadgeDiagnosis::State::InUse) {
+        showProblem(diagnosis->path, diagnosis->problem);
+        return false;
+    }
+    say(tr("%1 is in use by %2: close it, or choose another badge.")
+            .arg(diagnosis->path, diagnosis->holder));
+    return true;
 }
 
 void StatusLine::showNotAnswering(const QString& path)
