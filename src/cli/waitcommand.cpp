@@ -68,6 +68,8 @@ ExitCode WaitCommand::run(const QStringList& arguments, TerminationSignals& term
     QTimer inUseRetry;
     inUseRetry.setInterval(1000);
     QString toldInUse;
+    // The badge found in use at the last look; empty when none was.
+    QString inUseNow;
     const auto isFree = [&](THidDevice* device) {
         if (untilGone)
             return true;
@@ -79,10 +81,12 @@ ExitCode WaitCommand::run(const QStringList& arguments, TerminationSignals& term
             toldInUse = diagnosis.sentence();
             CommandLine::note(toldInUse + QStringLiteral("; waiting until it is free"));
         }
+        inUseNow = device->path();
         inUseRetry.start();
         return false;
     };
     const auto done = [&](const std::vector<THidDevice*>& devices) {
+        inUseNow.clear();
         const bool present = std::any_of(devices.begin(), devices.end(), [&](THidDevice* device) {
             return choice.isWanted(*device) && isFree(device);
         });
@@ -105,10 +109,12 @@ ExitCode WaitCommand::run(const QStringList& arguments, TerminationSignals& term
     const auto ended = static_cast<ExitCode>(loop.exec());
     if (ended == ExitCode::NoBadge) {
         const QString what = wanted.isEmpty() ? QStringLiteral("badge") : wanted;
-        CommandLine::fail(untilGone ? QStringLiteral("the %1 was still there after %2 s")
-                                          .arg(what, command.parser.value(own.timeout))
-                                    : QStringLiteral("no %1 came within %2 s")
-                                          .arg(what, command.parser.value(own.timeout)));
+        const QString given = command.parser.value(own.timeout);
+        CommandLine::fail(
+            untilGone ? QStringLiteral("the %1 was still there after %2 s").arg(what, given)
+            : inUseNow.isEmpty()
+                ? QStringLiteral("no %1 came within %2 s").arg(what, given)
+                : QStringLiteral("%1 was still in use after %2 s").arg(inUseNow, given));
     }
     return ended;
 }

@@ -154,6 +154,7 @@ void BadgeInUseTest::waitWaitsUntilFree()
     const CliRun waited = fixture.finish();
     QVERIFY2(waited.exitCode == exitCode, qPrintable(waited.err));
     QCOMPARE(waited.err.count(heldHere(node) + QStringLiteral("; waiting until it is free\n")), 1);
+    QCOMPARE(waited.err.contains(node + QStringLiteral(" was still in use after 3 s")), !released);
 }
 
 // A badge in use at the desk is named once and taken up once free; the other badge goes on
