@@ -156,7 +156,8 @@ void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
     QCOMPARE(program.form.controls().Status->message(), QStringLiteral("No badge is plugged in."));
 }
 
-// Once the other program lets the badge go, the window takes it up as at plug-in.
+// While the badge is in use the window looks again each second; once the other program lets it
+// go, the window takes it up as at plug-in.
 void TFormMainStatusTest::inUseBadgeTakenWhenFreed()
 {
     Program program;
@@ -164,6 +165,10 @@ void TFormMainStatusTest::inUseBadgeTakenWhenFreed()
     program.backend.addDevice(badge);
     QVERIFY(program.form.controls().Status->message().contains(QStringLiteral(" is in use by ")));
     QCOMPARE(program.form.HidDevice, nullptr);
+    // Looking again says nothing new, and so leaves a note said since.
+    program.form.controls().Status->showNote(QStringLiteral("a note"));
+    QTest::qWait(1500);
+    QCOMPARE(program.form.controls().Status->message(), QStringLiteral("a note"));
     badge->releaseLock();
     QTRY_COMPARE_WITH_TIMEOUT(program.form.controls().Status->message(),
                               "Ready: " + node + ", ISO-8859-1.", 5000);
