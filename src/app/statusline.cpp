@@ -24,6 +24,7 @@ void StatusLine::showNoBadge()
 
 void StatusLine::showReading(const QString& path)
 {
+    inUseSaid.clear();
     say(tr("Reading the badge at %1 ...").arg(path));
 }
 
@@ -43,12 +44,25 @@ void StatusLine::showProblem(const QString& path, const QString& problem)
     say(tr("%1: %2.").arg(path, problem));
 }
 
-void StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
+bool StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices)
 {
-    if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices))
+    const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices);
+    const bool inUse = diagnosis && diagnosis->state == BadgeDiagnosis::State::InUse;
+    const QString said = inUse ? tr("%1 is in use by %2: close it, or choose another badge.")
+                                     .arg(diagnosis->path, diagnosis->holder)
+                               : QString();
+    // The window looks again each second while a badge is in use: the same words again would
+    // wipe out a note said since.
+    if (inUse && said == inUseSaid)
+        return true;
+    inUseSaid = said;
+    if (inUse)
+        say(said);
+    else if (diagnosis)
         showProblem(diagnosis->path, diagnosis->problem);
     else
         showNoBadge();
+    return inUse;
 }
 
 void StatusLine::showNotAnswering(const QString& path)

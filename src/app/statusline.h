@@ -32,8 +32,9 @@ public:
     // A device that cannot be used: "not a badge: ...", "no read/write access ...".
     void showProblem(const QString& path, const QString& problem);
     // Why no badge is held: the first of `devices` (with the badge's identifiers) that cannot be
-    // used, else that none is plugged in.
-    void showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices);
+    // used, else that none is plugged in. True when that badge is in use by another program; the
+    // same words of it are not said twice running.
+    bool showDeviceProblems(HidBackend& backend, const QList<HidDeviceInfo>& devices);
     void showNotAnswering(const QString& path);
     void showBlankMemory(const QString& path);
     // Why a readback failed; true when the badge is shown empty all the same: it answers but
@@ -77,4 +78,7 @@ private:
 
     QString shown;
     QString cutUpload;
+    // What showDeviceProblems last said of a badge in use, until a badge is read or another
+    // problem said.
+    QString inUseSaid;
 };

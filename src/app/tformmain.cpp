@@ -123,6 +123,12 @@ void TFormMain::connectControls()
     connect(HidController, &THidController::OnDeviceUnplug, this,
             &TFormMain::HidControllerDeviceUnplug);
     connect(Session.get(), &BadgeSession::ended, this, &TFormMain::sessionEnded);
+    inUseRetry.setSingleShot(true);
+    inUseRetry.setInterval(1000);
+    connect(&inUseRetry, &QTimer::timeout, this, [this] {
+        if (!HidDevice && !unkept->holding())
+            ReadBadge();
+    });
     connect(Session.get(), &BadgeSession::progress, this, &TFormMain::showTransferProgress);
     connect(content.get(), &EditedContent::changed, this, &TFormMain::contentChanged);
     connect(ui.TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
@@ -202,6 +208,7 @@ void TFormMain::FormDestroy()
 {
     // A readback under way ends within one wait, an upload once it is written whole; neither shows
     // anything any more.
+    inUseRetry.stop();
     Session->stop();
     upload->release();
     Session->checkIn();
@@ -222,7 +229,7 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
     if (HidDev != HidDevice) {
         // The device that went may have been the one the status line spoke of.
         if (!HidDevice && !unkept->holding())
-            ui.Status->showDeviceProblems(Backend, HidController->identities());
+            showWhyNoBadge();
         return;
     }
     releaseBadge();
@@ -255,6 +262,12 @@ void TFormMain::readNextBadge(bool draftKept)
         ui.Status->showDraftKept(unsent->draft().savedAt().time());
 }
 
+void TFormMain::showWhyNoBadge()
+{
+    if (ui.Status->showDeviceProblems(Backend, HidController->identities()))
+        inUseRetry.start();
+}
+
 void TFormMain::ResetMessages()
 {
     content->fill([this] { contentControls->reset(); });
@@ -268,7 +281,7 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 void TFormMain::ReadBadge()
 {
     if (!Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); })) {
-        ui.Status->showDeviceProblems(Backend, HidController->identities());
+        showWhyNoBadge();
         return;
     }
     HidDevice = Session->device();

@@ -34,6 +34,10 @@ inline bool operator==(const HidDeviceInfo& a, const HidDeviceInfo& b)
 struct HidOpenFailure {
     // The system's error number; 0 when it gave none.
     int error = 0;
+    // Another program (or another open of this one) holds the device's lock.
+    bool inUse = false;
+    // Who holds it, where that can be found: "the Glowtag window (process 4242)"; else empty.
+    QString holder;
 
     // The user may not open the device node.
     bool accessDenied() const { return error == EACCES || error == EPERM; }
@@ -56,8 +60,9 @@ public:
     // The HID devices present now.
     virtual QList<HidDeviceInfo> enumerate() = 0;
 
-    // Opens the device for reading and writing reports; nullptr when it cannot be opened, and
-    // then `failure` says why.
+    // Opens the device for reading and writing reports, holding its lock for as long as the
+    // connection lives; nullptr when it cannot be opened, or another holds the lock, and then
+    // `failure` says why.
     virtual std::unique_ptr<HidConnection> open(const QString& path, HidOpenFailure& failure) = 0;
 
     // The device's serial-number string as its exact UTF-16 units, cut at the first zero unit;

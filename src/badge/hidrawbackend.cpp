@@ -1,6 +1,7 @@
 #include "hidrawbackend.h"
 
 #include "hidrawconnection.h"
+#include "nodelock.h"
 #include "reportdescriptor.h"
 #include "usbserialdecoder.h"
 
@@ -12,6 +13,7 @@
 #include <libudev.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace
 {
@@ -93,6 +95,13 @@ QList<HidDeviceInfo> HidrawBackend::enumerate()
 
 std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path, HidOpenFailure& failure)
 {
+    // Taken before the device opens, so that a badge in use is not even opened for reports.
+    NodeLock lock;
+    if (!lock.take(path, failure.holder)) {
+        failure.inUse = true;
+        failure.error = EWOULDBLOCK;
+        return nullptr;
+    }
     errno = 0;
     hid_device* device = hid_open_path(QFile::encodeName(path).constData());
     if (device == nullptr) {
@@ -101,7 +110,7 @@ std::unique_ptr<HidConnection> HidrawBackend::open(const QString& path, HidOpenF
         return nullptr;
     }
     hid_set_nonblocking(device, 0);
-    return std::make_unique<HidrawConnection>(device, usesNumberedReports(path));
+    return std::make_unique<HidrawConnection>(device, usesNumberedReports(path), std::move(lock));
 }
 
 QString HidrawBackend::serialNumber(const QString& path)

@@ -3,9 +3,10 @@
 #include <hidapi/hidapi.h>
 
 #include <cerrno>
+#include <utility>
 
-HidrawConnection::HidrawConnection(hid_device_* device, bool numberedReports)
-    : device(device), numberedReports(numberedReports)
+HidrawConnection::HidrawConnection(hid_device_* device, bool numberedReports, NodeLock lock)
+    : device(device), numberedReports(numberedReports), lock(std::move(lock))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidconnection.h"
+#include "nodelock.h"
 
 struct hid_device_;
 
@@ -9,7 +10,7 @@ struct hid_device_;
 class HidrawConnection : public HidConnection
 {
 public:
-    HidrawConnection(hid_device_* device, bool numberedReports);
+    HidrawConnection(hid_device_* device, bool numberedReports, NodeLock lock);
     ~HidrawConnection() override;
     HidrawConnection(const HidrawConnection&) = delete;
     HidrawConnection& operator=(const HidrawConnection&) = delete;
@@ -21,6 +22,8 @@ public:
 private:
     hid_device_* device;
     bool numberedReports;
+    // Released after the device is closed.
+    NodeLock lock;
     // After the first failure the connection makes no more hidapi calls on a device that may be
     // gone; its owner opens a fresh one instead.
     bool broken = false;

@@ -26,15 +26,18 @@ bool BadgeChoice::isUsable(THidDevice& device) const
                .isCodePageUsable();
 }
 
-bool BadgeChoice::isReady(HidBackend& backend, THidDevice& device, QString& why) const
+bool BadgeChoice::isReady(HidBackend& backend, THidDevice& device, QString& why, bool& inUse) const
 {
+    inUse = false;
     if (!isAsked(device) || !device.pluggedIn() ||
         !BadgeDescriptor::hasBadgeUsbIds(device.identity()))
         return false;
     const DeviceProbe probe = DeviceProbe::of(backend, device.identity());
     const BadgeDiagnosis diagnosis = BadgeDiagnosis::of(probe);
-    // Said after "is not usable", which the diagnosis would say again.
-    why = diagnosis.state == BadgeDiagnosis::State::NotUsable
+    inUse = diagnosis.state == BadgeDiagnosis::State::InUse;
+    // Said after "is not usable", which the diagnosis would say again; in use, the whole sentence.
+    why = inUse ? diagnosis.sentence()
+          : diagnosis.state == BadgeDiagnosis::State::NotUsable
               ? BadgeLimits::of(probe.descriptor).codePageProblem()
               : diagnosis.problem;
     return diagnosis.state == BadgeDiagnosis::State::Ready;

@@ -24,8 +24,9 @@ public:
     // Asked for, and ready as `list` says: a badge whose node opens and whose code page the tool
     // can use. Otherwise `why` says what is wrong with a badge asked for ("it names code page 16,
     // …", "no read/write access to …"), and stays empty for any other device. Opens the node and
-    // closes it again.
-    bool isReady(HidBackend& backend, THidDevice& device, QString& why) const;
+    // closes it again. `inUse` tells whether another program holds the badge, which then may be
+    // ready once it lets it go; `why` is then the whole sentence ("/dev/hidraw3 is in use by …").
+    bool isReady(HidBackend& backend, THidDevice& device, QString& why, bool& inUse) const;
     // The first usable badge present; nullptr for none.
     THidDevice* firstUsable(THidController& controller) const;
 

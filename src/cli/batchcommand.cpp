@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QMap>
+#include <QTimer>
 
 #include <cstdio>
 #include <deque>
@@ -55,6 +56,9 @@ bool firstBadge(CliBadge& badge, UsableBadges& usable, bool dryRun, CaughtSignal
         told = true;
         QEventLoop loop;
         QObject::connect(&badge.controller(), &THidController::OnArrival, &loop, &QEventLoop::quit);
+        // A badge in use by another program may be let go at any time, with no notice.
+        if (usable.anyInUse())
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         waiting = &loop;
         loop.exec();
         waiting = nullptr;

@@ -36,6 +36,9 @@ BatchRun::BatchRun(const BatchRows& rows, BatchLog& log, HidBackend& backend,
                      });
     QObject::connect(&controller, &THidController::OnArrival, &notices,
                      [this](THidDevice*) { offerLater(); });
+    inUseRetry.setSingleShot(true);
+    inUseRetry.setInterval(1000);
+    QObject::connect(&inUseRetry, &QTimer::timeout, &notices, [this] { offerLater(); });
 }
 
 BatchRun::~BatchRun() = default;
@@ -107,6 +110,8 @@ void BatchRun::offer()
         takeBadges();
     } while (offerAgain);
     offering = false;
+    if (usable.anyInUse() && !pending.empty() && !stopping())
+        inUseRetry.start();
     if (inHand.empty() && (pending.empty() || stopping())) {
         if (waiting)
             waiting->quit();

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -122,6 +123,9 @@ private:
     QSet<QString> waitingToGo;
     // The receiver of the queued notices of the run itself.
     QObject notices;
+    // Offers again in a while when a badge is in use by another program, since its lock goes
+    // with no notice.
+    QTimer inUseRetry;
     QEventLoop* waiting = nullptr;
     DeskStatus statusLines;
     bool logFailed = false;

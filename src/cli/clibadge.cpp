@@ -47,7 +47,7 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
                 candidates.append(candidate);
         }
         if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, candidates)) {
-            error = diagnosis->path + QStringLiteral(": ") + diagnosis->problem;
+            error = diagnosis->sentence();
             return exitCodeFor(diagnosis->state);
         }
         error = devicePath.isEmpty() ? QStringLiteral("no badge is plugged in")
@@ -72,6 +72,7 @@ ExitCode CliBadge::exitCodeFor(BadgeDiagnosis::State state)
     case BadgeDiagnosis::State::NotABadge:
     case BadgeDiagnosis::State::NotUsable:
     case BadgeDiagnosis::State::CannotOpen:
+    case BadgeDiagnosis::State::InUse:
         break;
     }
     return ExitCode::NoBadge;

@@ -5,7 +5,7 @@ enum class ExitCode {
     Done = 0,
     BadgeFailed = 1, // a read or write failed, or verify found a difference
     BadInput = 2,    // bad usage or bad input; nothing was written
-    NoBadge = 3,     // no usable badge, or `wait` timed out
+    NoBadge = 3,     // no usable badge (in use by another program too), or `wait` timed out
     NoAccess = 4,    // the badge is there but its device node cannot be opened
     WriteFailed = 5, // the result could not be written (a file, a device, standard output)
 };
@@ -28,7 +28,8 @@ inline int signalBehind(ExitCode code)
 // The exit codes as every --help lists them.
 inline constexpr char ExitCodeHelp[] = "Exit codes: 0 done; 1 the badge failed (a read or write "
                                        "failed, or verify found a difference); 2 bad usage or bad "
-                                       "input, nothing written; 3 no usable badge (or wait timed "
-                                       "out); 4 no access to the device; 5 "
+                                       "input, nothing written; 3 no usable badge (one in use by "
+                                       "another program among them, or wait timed out); 4 no "
+                                       "access to the device; 5 "
                                        "the result could not be written; 129, 130, 143 send or "
                                        "batch was ended by SIGHUP, SIGINT, SIGTERM.";

@@ -27,6 +27,8 @@ QString stateName(BadgeDiagnosis::State state)
         return QStringLiteral("not usable");
     case BadgeDiagnosis::State::NoAccess:
         return QStringLiteral("no access");
+    case BadgeDiagnosis::State::InUse:
+        return QStringLiteral("in use");
     case BadgeDiagnosis::State::CannotOpen:
         break;
     }
@@ -51,11 +53,12 @@ QJsonObject deviceObject(const DeviceProbe& probe, const BadgeDiagnosis& diagnos
 
 ListCommand::Options::Options()
     : json(QStringLiteral("json"),
-           QStringLiteral("Write a JSON array instead, one object per device: \"node\", \"state\" "
-                          "(\"ready\", \"not a badge\", \"not usable\", \"no access\", \"cannot "
-                          "be opened\"), \"problem\" unless ready, and from its descriptor "
-                          "\"codePage\", \"maxSpeed\", \"maxBrightness\", \"textLength\" and "
-                          "\"graphicColumns\"."))
+           QStringLiteral(
+               "Write a JSON array instead, one object per device: \"node\", \"state\" "
+               "(\"ready\", \"not a badge\", \"not usable\", \"no access\", \"cannot "
+               "be opened\", \"in use\"), \"problem\" unless ready, and from its descriptor "
+               "\"codePage\", \"maxSpeed\", \"maxBrightness\", \"textLength\" and "
+               "\"graphicColumns\"."))
 {
 }
 

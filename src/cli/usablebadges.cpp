@@ -28,17 +28,29 @@ std::vector<THidDevice*> UsableBadges::present()
         auto seen = std::find_if(judged.begin(), judged.end(), [device](const Judged& known) {
             return known.device == device->identity();
         });
-        if (seen == judged.end()) {
+        if (seen == judged.end() || seen->inUse) {
             QString why;
-            const bool ready = choice.isReady(backend, *device, why);
-            if (!ready && !why.isEmpty())
+            bool inUse = false;
+            const bool ready = choice.isReady(backend, *device, why, inUse);
+            const QString told = seen == judged.end() ? QString() : seen->why;
+            if (inUse && why != told)
+                CommandLine::fail(why);
+            else if (!ready && !inUse && !why.isEmpty())
                 CommandLine::fail(
                     QStringLiteral("%1 is not usable: %2; unplug it").arg(device->path(), why));
-            judged.append({device->identity(), ready});
-            seen = judged.end() - 1;
+            if (seen == judged.end()) {
+                judged.append(Judged{});
+                seen = judged.end() - 1;
+            }
+            *seen = {device->identity(), ready, inUse, why};
         }
         if (seen->usable)
             usable.push_back(device);
     }
     return usable;
+}
+
+bool UsableBadges::anyInUse() const
+{
+    return std::any_of(judged.begin(), judged.end(), [](const Judged& seen) { return seen.inUse; });
 }

@@ -8,20 +8,38 @@ BadgeDiagnosis BadgeDiagnosis::of(const DeviceProbe& probe)
 {
     const QString& path = probe.device.path;
     if (!probe.descriptorProblem.isEmpty())
-        return {State::NotABadge, path, QStringLiteral("not a badge: ") + probe.descriptorProblem};
+        return {
+            State::NotABadge, path, QStringLiteral("not a badge: ") + probe.descriptorProblem, {}};
     const QString limitsProblem = notUsable(BadgeLimits::of(probe.descriptor));
     if (!limitsProblem.isEmpty())
-        return {State::NotUsable, path, limitsProblem};
+        return {State::NotUsable, path, limitsProblem, {}};
     if (probe.opens)
-        return {State::Ready, path, QStringLiteral("ready")};
+        return {State::Ready, path, QStringLiteral("ready"), {}};
+    if (probe.openFailure.inUse) {
+        const QString holder = probe.openFailure.holder.isEmpty()
+                                   ? QStringLiteral("another program")
+                                   : probe.openFailure.holder;
+        return {State::InUse, path,
+                QStringLiteral("in use by %1: close it, or choose another badge").arg(holder),
+                holder};
+    }
     if (probe.openFailure.accessDenied())
-        return {State::NoAccess, path,
+        return {State::NoAccess,
+                path,
                 QStringLiteral("no read/write access to %1; install the udev rule "
                                "70-glowtag.rules (the glowtag package does, or \"make udev-rule\" "
                                "in the source tree), then unplug the badge and plug it in again")
-                    .arg(path)};
-    return {State::CannotOpen, path,
-            QStringLiteral("cannot be opened: %1").arg(probe.openFailure.reason())};
+                    .arg(path),
+                {}};
+    return {State::CannotOpen,
+            path,
+            QStringLiteral("cannot be opened: %1").arg(probe.openFailure.reason()),
+            {}};
+}
+
+QString BadgeDiagnosis::sentence() const
+{
+    return path + (state == State::InUse ? QStringLiteral(" is ") : QStringLiteral(": ")) + problem;
 }
 
 std::optional<BadgeDiagnosis> BadgeDiagnosis::firstProblem(HidBackend& backend,

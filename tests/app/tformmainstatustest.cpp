@@ -10,6 +10,7 @@
 #include "tformmain.h"
 #include "windowprogram.h"
 
+#include <QFrame>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +23,17 @@ const QString node = QStringLiteral("/dev/hidraw3");
 
 using Program = WindowProgram;
 
-enum class Kind { None, NotABadge, NoAccess, Silent, CodePage16, Blank, Ready };
+enum class Kind {
+    None,
+    NotABadge,
+    NoAccess,
+    Silent,
+    CodePage16,
+    Blank,
+    Ready,
+    InUse,
+    InUseUnnamed
+};
 
 std::shared_ptr<SimulatedBadge> badgeOf(Kind kind)
 {
@@ -36,6 +47,10 @@ std::shared_ptr<SimulatedBadge> badgeOf(Kind kind)
     badge->setSilent(kind == Kind::Silent);
     if (kind == Kind::NoAccess)
         badge->setOpenFails(true, EACCES);
+    if (kind == Kind::InUse)
+        badge->holdLock(QStringLiteral("glowtag-cli send (process 4243)"));
+    if (kind == Kind::InUseUnnamed)
+        badge->holdLock(QString());
     return badge;
 }
 } // namespace
@@ -66,6 +81,12 @@ void TFormMainStatusTest::afterDeviceChange_data()
         << node + ": the badge's memory holds no messages (never programmed, or cut off "
                   "mid-upload); Send writes it anew.";
     QTest::newRow("ready") << Kind::Ready << "Ready: " + node + ", ISO-8859-1.";
+    QTest::newRow("in use") << Kind::InUse
+                            << node + " is in use by glowtag-cli send (process 4243): close it, "
+                                      "or choose another badge.";
+    QTest::newRow("in use, holder unknown")
+        << Kind::InUseUnnamed
+        << node + " is in use by another program: close it, or choose another badge.";
 }
 
 void TFormMainStatusTest::afterDeviceChange()
@@ -133,6 +154,26 @@ void TFormMainStatusTest::unpluggedProblemDeviceClearsIt()
         program.form.controls().Status->message().contains(QStringLiteral("no read/write access")));
     program.backend.removeDevice(denied);
     QCOMPARE(program.form.controls().Status->message(), QStringLiteral("No badge is plugged in."));
+}
+
+// While the badge is in use the window looks again each second; once the other program lets it
+// go, the window takes it up as at plug-in.
+void TFormMainStatusTest::inUseBadgeTakenWhenFreed()
+{
+    Program program;
+    const auto badge = badgeOf(Kind::InUse);
+    program.backend.addDevice(badge);
+    QVERIFY(program.form.controls().Status->message().contains(QStringLiteral(" is in use by ")));
+    QCOMPARE(program.form.HidDevice, nullptr);
+    // Looking again says nothing new, and so leaves a note said since.
+    program.form.controls().Status->showNote(QStringLiteral("a note"));
+    QTest::qWait(1500);
+    QCOMPARE(program.form.controls().Status->message(), QStringLiteral("a note"));
+    badge->releaseLock();
+    QTRY_COMPARE_WITH_TIMEOUT(program.form.controls().Status->message(),
+                              "Ready: " + node + ", ISO-8859-1.", 5000);
+    QVERIFY(program.form.HidDevice != nullptr);
+    QVERIFY(program.form.controls().PanelData->isEnabled());
 }
 
 void TFormMainStatusTest::wordsGoOnToASecondLine()

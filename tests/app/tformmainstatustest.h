@@ -13,4 +13,5 @@ private slots:
     void readingThenReady();
     void sentThenFailed();
     void unpluggedProblemDeviceClearsIt();
+    void inUseBadgeTakenWhenFreed();
 };

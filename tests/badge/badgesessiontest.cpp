@@ -269,3 +269,29 @@ void BadgeSessionTest::sessionsSideBySide()
                      written.bytes);
     }
 }
+
+// A second session, as a second program would, finds the badge in use until the first checks it
+// in, and then takes it.
+void BadgeSessionTest::secondSessionWaitsForTheFirst()
+{
+    const auto held = badge(QStringLiteral("/dev/hidraw0"));
+    Session fixture(held);
+    BadgeSession second{fixture.backend};
+    QCoreApplication::processEvents();
+    const auto any = [](THidDevice*) { return true; };
+    QVERIFY(!second.checkOut(any));
+    QCOMPARE(second.device(), nullptr);
+    HidOpenFailure failure;
+    QCOMPARE(fixture.backend.open(held->info().path, failure), nullptr);
+    QVERIFY(failure.inUse);
+
+    fixture.session.checkIn();
+    QVERIFY(second.checkOut(any));
+    QVERIFY(second.reading());
+    BadgeContent content;
+    QVERIFY(second.start(readBack(content)));
+    QSignalSpy ended(&second, &BadgeSession::ended);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, WaitLimitMs);
+    QCOMPARE(ended.front().front().toBool(), true);
+    QVERIFY(!fixture.session.checkOut(any));
+}

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The one transfer at a time on the session's worker: its notices, its stop, and device changes
-// held while it runs; and sessions of several badges at once, each on its own worker.
+// held while it runs; sessions of several badges at once, each on its own worker; and one badge
+// held by one session at a time.
 class BadgeSessionTest : public QObject
 {
     Q_OBJECT
@@ -16,4 +17,5 @@ private slots:
     void stoppedUploadEndsWhole_data();
     void stoppedUploadEndsWhole();
     void sessionsSideBySide();
+    void secondSessionWaitsForTheFirst();
 };

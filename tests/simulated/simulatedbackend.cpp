@@ -52,8 +52,12 @@ std::unique_ptr<HidConnection> SimulatedBackend::open(const QString& path, HidOp
     std::lock_guard<std::mutex> lock(guard);
     SimulatedDevice* device = find(path);
     std::unique_ptr<HidConnection> opened = device != nullptr ? device->open() : nullptr;
-    if (!opened)
+    if (!opened) {
         failure.error = device != nullptr ? errno : ENOENT;
+        failure.inUse = failure.error == EWOULDBLOCK;
+        if (failure.inUse)
+            failure.holder = device->lockHolder();
+    }
     return opened;
 }
 

@@ -30,6 +30,26 @@ void SimulatedDevice::setOpenFails(bool fails, int error)
     openError = error;
 }
 
+void SimulatedDevice::holdLock(const QString& name)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    lockedElsewhere = true;
+    holder = name;
+}
+
+void SimulatedDevice::releaseLock()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    lockedElsewhere = false;
+    holder.clear();
+}
+
+QString SimulatedDevice::lockHolder() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return holder;
+}
+
 int SimulatedDevice::openCount() const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -118,6 +138,10 @@ std::unique_ptr<HidConnection> SimulatedDevice::open()
     std::lock_guard<std::mutex> lock(mutex);
     if (!present || openFails) {
         errno = present ? openError : ENODEV;
+        return nullptr;
+    }
+    if (lockedElsewhere || opens > closes) {
+        errno = EWOULDBLOCK;
         return nullptr;
     }
     ++opens;

@@ -13,9 +13,11 @@
 #include <memory>
 #include <mutex>
 
-// A HID device for tests: counts its opens and closes, logs every output report and hands
-// out the input reports queued for it through its connection's read(), on the thread that
-// waits for them, as a real device would. Shared by the backend, its connections and the test.
+// A HID device for tests: holds its lock while a connection is open, as the node's lock is held
+// (a second open is refused as in use until the first is closed), counts its opens and closes, logs
+// every output report and hands out the input reports queued for it through its connection's
+// read(), on the thread that waits for them, as a real device would. Shared by the backend, its
+// connections and the test.
 class SimulatedDevice : public std::enable_shared_from_this<SimulatedDevice>
 {
 public:
@@ -32,6 +34,12 @@ public:
     // Makes the next opens fail, with `error` in errno as the system would leave it (EACCES for
     // a node the user may not open).
     void setOpenFails(bool fails, int error = EIO);
+    // Holds the device's lock as another program would: opens are refused as in use, the
+    // holder named by `holder` ("glowtag-cli send (process 4243)"; empty names none).
+    void holdLock(const QString& holder);
+    void releaseLock();
+    // Who holds the lock, as the refusal names it.
+    QString lockHolder() const;
     int openCount() const;
     int closeCount() const;
     bool isOpen() const;
@@ -99,6 +107,9 @@ private:
     std::condition_variable changed;
     QString serial;
     bool openFails = false;
+    // Held by a program other than the one under test.
+    bool lockedElsewhere = false;
+    QString holder;
     int openError = EIO;
     bool present = false;
     int opens = 0;

@@ -11,7 +11,9 @@
 #include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -69,8 +71,13 @@ using IoctlFunction = int (*)(int, unsigned long, ...);
 
 int openOrPass(const char* name, const char* path, int flags, mode_t mode)
 {
-    if (path != nullptr && std::strcmp(path, NodePath) == 0)
+    if (path != nullptr && std::strcmp(path, NodePath) == 0) {
+        // The lock's descriptor, opened for reading alone, gets a file of its own to lock, and
+        // leaves the pair of the device's own open alone.
+        if ((flags & O_ACCMODE) == O_RDONLY)
+            return ::memfd_create("glowtag-socket-node-lock", MFD_CLOEXEC);
         return openNode();
+    }
     static const auto realOpen = next<OpenFunction>("open");
     static const auto realOpen64 = next<OpenFunction>("open64");
     return (std::strcmp(name, "open") == 0 ? realOpen : realOpen64)(path, flags, mode);
