@@ -1,13 +1,11 @@
 #include "previewwindow.h"
 
-#include "ledcolumn.h"
 #include "ledlook.h"
 #include "ledpicture.h"
+#include "ledstrip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -15,40 +13,43 @@
 
 namespace
 {
-constexpr int margin = 8;
-
-// Column `column` of `columns`; a dark one beyond their end.
-std::uint8_t columnAt(const QByteArray& columns, int column)
-{
-    return column < columns.size() ? static_cast<std::uint8_t>(columns[column]) : 0;
-}
+constexpr int margin = LedStrip::Margin;
+constexpr int leastWidth = 320;
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Badge preview"));
+    strip = new LedStrip(this);
+    strip->setColumnCount(DefaultWidth);
     widthBox = new QSpinBox(this);
     widthBox->setObjectName(QStringLiteral("DisplayWidth"));
     widthBox->setRange(1, MaxWidth);
     widthBox->setValue(DefaultWidth);
     widthBox->setToolTip(QStringLiteral("The badge's display, in LED columns; the badge does not "
                                         "tell it"));
-    note = new QLabel(QStringLiteral("Texts approximate: the badge draws them with its own font."),
-                      this);
     auto* settings = new QHBoxLayout;
     settings->addWidget(new QLabel(QStringLiteral("Display width:"), this));
     settings->addWidget(widthBox);
     settings->addStretch();
-    settings->addWidget(note);
+    settings->addWidget(new QLabel(
+        QStringLiteral("Texts approximate: the badge draws them with its own font."), this));
+    auto* below = new QVBoxLayout;
+    below->setContentsMargins(margin, 0, margin, margin);
+    below->addLayout(settings);
+    // The strip takes the window's whole width and its spare height, and centres the LEDs there.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(margin, LedColumn::Rows * Cell + 2 * margin, margin, margin);
-    layout->addLayout(settings);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip, 1);
+    layout->addLayout(below);
     connect(widthBox, &QSpinBox::valueChanged, this, [this](int columns) {
-        setMinimumWidth(std::max(columns * Cell + 2 * margin, 320));
+        strip->setColumnCount(columns);
+        setMinimumWidth(std::max(strip->minimumSizeHint().width(), leastWidth));
         emit displayWidthChanged(columns);
     });
-    setMinimumWidth(std::max(DefaultWidth * Cell + 2 * margin, 320));
+    setMinimumWidth(std::max(strip->minimumSizeHint().width(), leastWidth));
     next.setSingleShot(true);
     connect(&next, &QTimer::timeout, this, [this] { showFrame(frameIndex + 1); });
 }
@@ -63,12 +64,21 @@ void PreviewWindow::setDisplayWidth(int columns)
     widthBox->setValue(columns);
 }
 
+const QByteArray& PreviewWindow::shown() const
+{
+    return strip->columns();
+}
+
+QRect PreviewWindow::matrixRect() const
+{
+    return strip->matrixRect().translated(strip->pos());
+}
+
 void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightness,
                          int maxBrightness)
 {
     frames = std::move(played);
-    lit = LedPicture::colourOf(LedLook::lit(brightness, maxBrightness));
-    update(matrixRect());
+    strip->setLitColour(LedPicture::colourOf(LedLook::lit(brightness, maxBrightness)));
     showFrame(0);
 }
 
@@ -76,43 +86,12 @@ void PreviewWindow::showFrame(std::size_t index)
 {
     next.stop();
     if (frames.empty()) {
-        current = QByteArray(displayWidth(), '\0');
-        update(matrixRect());
+        strip->setColumns(QByteArray(displayWidth(), '\0'));
         return;
     }
     frameIndex = index % frames.size();
-    const QByteArray& columns = frames[frameIndex].columns;
-    // Only the columns that change are painted again.
-    for (int column = 0; column < std::max(columns.size(), current.size()); ++column) {
-        if (columnAt(columns, column) != columnAt(current, column))
-            update(QRect(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell));
-    }
-    current = columns;
-    next.start(std::max(frames[frameIndex].durationMs, 1));
-}
-
-QRect PreviewWindow::matrixRect() const
-{
-    return QRect(margin, margin, displayWidth() * Cell, LedColumn::Rows * Cell);
-}
-
-void PreviewWindow::paintEvent(QPaintEvent* event)
-{
-    const qreal ratio = devicePixelRatioF();
-    if (litLed.isNull() || litLed.devicePixelRatio() != ratio || ledsLit != lit) {
-        litLed = LedPicture::led(lit, Cell, ratio);
-        darkLed = LedPicture::led(LedPicture::colourOf(LedLook::Dark), Cell, ratio);
-        ledsLit = lit;
-    }
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
-    for (int column = 0; column < displayWidth(); ++column) {
-        const QRect strip(margin + column * Cell, margin, Cell, LedColumn::Rows * Cell);
-        if (!strip.intersects(event->rect()))
-            continue;
-        const std::uint8_t bits = columnAt(current, column);
-        for (int row = 0; row < LedColumn::Rows; ++row)
-            painter.drawPixmap(strip.x(), margin + row * Cell,
-                               LedColumn::lights(bits, row) ? litLed : darkLed);
-    }
+    const BadgeAnimation::Frame& frame = frames[frameIndex];
+    strip->setColumns(frame.columns);
+    // One tick per frame, which lasts until the display changes.
+    next.start(std::max(frame.durationMs, 1));
 }

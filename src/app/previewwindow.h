@@ -3,14 +3,12 @@
 #include "badgeanimation.h"
 #include "badgepreview.h"
 
-#include <QColor>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
-class QLabel;
+class LedStrip;
 class QSpinBox;
 
 // The badge's display, played as the badge plays the messages: an LED matrix 7 rows high drawn
@@ -23,8 +21,6 @@ class PreviewWindow : public QWidget
 public:
     static constexpr int DefaultWidth = BadgePreview::DefaultWidth;
     static constexpr int MaxWidth = 256;
-    // Pixels of one LED and the gap after it.
-    static constexpr int Cell = 9;
 
     explicit PreviewWindow(QWidget* parent = nullptr);
 
@@ -33,30 +29,20 @@ public:
     int displayWidth() const;
     void setDisplayWidth(int columns);
     // The frame on the display now.
-    const QByteArray& shown() const { return current; }
+    const QByteArray& shown() const;
+    // Where the LEDs are, in the window.
+    QRect matrixRect() const;
 
 signals:
     // The display's width was changed by the user: the frames must be made anew.
     void displayWidthChanged(int columns);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void showFrame(std::size_t index);
-    QRect matrixRect() const;
 
+    LedStrip* strip = nullptr;
     QSpinBox* widthBox = nullptr;
-    QLabel* note = nullptr;
     QTimer next;
     std::vector<BadgeAnimation::Frame> frames;
     std::size_t frameIndex = 0;
-    QByteArray current;
-    // The lit LEDs' colour, for the brightness.
-    QColor lit = Qt::red;
-    // A lit and a dark LED, drawn once for the colour and the screen's pixel ratio, which a
-    // repaint copies.
-    QPixmap litLed;
-    QPixmap darkLed;
-    QColor ledsLit;
 };

@@ -6,6 +6,7 @@
 #include "imagebox.h"
 #include "keyedit.h"
 #include "ledicons.h"
+#include "ledstrip.h"
 #include "linemenu.h"
 #include "picturefile.h"
 #include "previewwindow.h"
@@ -542,6 +543,37 @@ void TFormMainGraphicTest::previewFollowsTheFontEditor()
     form.controls().Font->trigger();
     QVERIFY(shown);
     QCOMPARE(form.preview()->shown().back(), '\x40');
+}
+
+void TFormMainGraphicTest::previewCentresTheStrip_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("few columns in the least window") << 5 << QSize(320, 160);
+    QTest::newRow("the usual width, wide and tall") << 44 << QSize(1001, 403);
+}
+
+// The LEDs stand in the middle of the room above the controls, however wide and tall.
+void TFormMainGraphicTest::previewCentresTheStrip()
+{
+    QFETCH(int, columns);
+    QFETCH(QSize, size);
+    PreviewWindow preview;
+    preview.setDisplayWidth(columns);
+    preview.resize(size);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCOMPARE(preview.size(), size);
+    const QRect matrix = preview.matrixRect();
+    QCOMPARE(matrix.size(), QSize(columns * LedStrip::Cell, 7 * LedStrip::Cell));
+    QVERIFY2(std::abs(matrix.left() - (size.width() - 1 - matrix.right())) <= 1,
+             "not centred across");
+    // The room above the controls: the window's top and whole width, and its spare height.
+    const QRect room = preview.findChild<LedStrip*>()->geometry();
+    QCOMPARE(room.topLeft(), QPoint(0, 0));
+    QCOMPARE(room.width(), size.width());
+    QVERIFY(room.height() >= size.height() - 120);
+    QVERIFY2(std::abs(matrix.top() - (room.bottom() - matrix.bottom())) <= 1, "not centred down");
 }
 
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()

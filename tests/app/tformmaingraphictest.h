@@ -29,6 +29,8 @@ private slots:
     void fontEditorFromTheMenu();
     void previewPlaysTheMessages();
     void previewFollowsTheFontEditor();
+    void previewCentresTheStrip_data();
+    void previewCentresTheStrip();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
