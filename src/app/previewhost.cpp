@@ -3,6 +3,7 @@
 #include "badgepreview.h"
 #include "editedcontent.h"
 #include "glyphsource.h"
+#include "messagetitles.h"
 #include "previewsettings.h"
 #include "previewwindow.h"
 #include "windowdialogs.h"
@@ -69,6 +70,6 @@ void PreviewHost::refresh(int onlySlot)
     const BadgeDescriptor badge = descriptor();
     // The chosen LED font as the font editor has it, glyphs not yet saved included.
     const GlyphSource fonts = dialogs.glyphs();
-    preview->play(BadgePreview::frames(messages, badge, fonts, preview->displayWidth()),
-                  messages.brightness, badge.MaxBrightness);
+    preview->play(BadgePreview::played(messages, badge, fonts, preview->displayWidth()),
+                  MessageTitles::of(messages), messages.brightness, badge.MaxBrightness);
 }

@@ -4,6 +4,7 @@
 #include "ledpicture.h"
 #include "ledstrip.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -23,6 +24,12 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Badge preview"));
     strip = new LedStrip(this);
     strip->setColumnCount(DefaultWidth);
+    playing = new QLabel(this);
+    playing->setObjectName(QStringLiteral("PlayingMessage"));
+    // A long text is cut by the label rather than widening the window.
+    playing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Its line is kept while it is empty, so that the LEDs never move.
+    playing->setMinimumHeight(playing->fontMetrics().height());
     widthBox = new QSpinBox(this);
     widthBox->setObjectName(QStringLiteral("DisplayWidth"));
     widthBox->setRange(1, MaxWidth);
@@ -37,6 +44,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         QStringLiteral("Texts approximate: the badge draws them with its own font."), this));
     auto* below = new QVBoxLayout;
     below->setContentsMargins(margin, 0, margin, margin);
+    below->addWidget(playing);
     below->addLayout(settings);
     // The strip takes the window's whole width and its spare height, and centres the LEDs there.
     auto* layout = new QVBoxLayout(this);
@@ -74,10 +82,11 @@ QRect PreviewWindow::matrixRect() const
     return strip->matrixRect().translated(strip->pos());
 }
 
-void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightness,
+void PreviewWindow::play(BadgePreview::Played frames, QStringList names, int brightness,
                          int maxBrightness)
 {
-    frames = std::move(played);
+    played = std::move(frames);
+    titles = std::move(names);
     strip->setLitColour(LedPicture::colourOf(LedLook::lit(brightness, maxBrightness)));
     showFrame(0);
 }
@@ -85,13 +94,26 @@ void PreviewWindow::play(std::vector<BadgeAnimation::Frame> played, int brightne
 void PreviewWindow::showFrame(std::size_t index)
 {
     next.stop();
-    if (frames.empty()) {
+    if (played.frames.empty()) {
         strip->setColumns(QByteArray(displayWidth(), '\0'));
+        name(tr("Nothing to play: every message is empty"));
         return;
     }
-    frameIndex = index % frames.size();
-    const BadgeAnimation::Frame& frame = frames[frameIndex];
+    frameIndex = index % played.frames.size();
+    const BadgeAnimation::Frame& frame = played.frames[frameIndex];
     strip->setColumns(frame.columns);
+    name(titles.value(played.slotOfFrame[frameIndex]));
     // One tick per frame, which lasts until the display changes.
     next.start(std::max(frame.durationMs, 1));
+}
+
+void PreviewWindow::name(const QString& title)
+{
+    if (title == playing->text())
+        return;
+    playing->setText(title);
+    playing->setAccessibleName(title);
+    // A screen reader hears the new message as it begins.
+    QAccessibleEvent told(playing, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
 }

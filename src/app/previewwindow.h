@@ -3,18 +3,20 @@
 #include "badgeanimation.h"
 #include "badgepreview.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 class LedStrip;
+class QLabel;
 class QSpinBox;
 
 // The badge's display, played as the badge plays the messages: an LED matrix 7 rows high drawn
 // as round LEDs, as wide as the display (a setting, since the badge does not tell it), lit as
-// bright as the brightness. A window of its own beside the main window, which hands it the
-// frames whenever they change.
+// bright as the brightness, with the name of the message playing. A window of its own beside
+// the main window, which hands it the frames whenever they change.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -24,8 +26,9 @@ public:
 
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    // Plays `frames` from their start; `brightness` of `maxBrightness` sets the LEDs' intensity.
-    void play(std::vector<BadgeAnimation::Frame> frames, int brightness, int maxBrightness);
+    // Plays `played` from its start, naming each frame's message by `titles` (six, one per
+    // message); `brightness` of `maxBrightness` sets the LEDs' intensity.
+    void play(BadgePreview::Played played, QStringList titles, int brightness, int maxBrightness);
     int displayWidth() const;
     void setDisplayWidth(int columns);
     // The frame on the display now.
@@ -39,10 +42,13 @@ signals:
 
 private:
     void showFrame(std::size_t index);
+    void name(const QString& title);
 
     LedStrip* strip = nullptr;
+    QLabel* playing = nullptr;
     QSpinBox* widthBox = nullptr;
     QTimer next;
-    std::vector<BadgeAnimation::Frame> frames;
+    BadgePreview::Played played;
+    QStringList titles;
     std::size_t frameIndex = 0;
 };

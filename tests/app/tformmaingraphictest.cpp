@@ -19,6 +19,7 @@
 #include "tformmain.h"
 #include "windowprogram.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -574,6 +576,35 @@ void TFormMainGraphicTest::previewCentresTheStrip()
     QCOMPARE(room.width(), size.width());
     QVERIFY(room.height() >= size.height() - 120);
     QVERIFY2(std::abs(matrix.top() - (room.bottom() - matrix.bottom())) <= 1, "not centred down");
+}
+
+// The name under the LEDs, which a screen reader reads too, is the message playing.
+void TFormMainGraphicTest::previewNamesThePlayingMessage()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.controls().TntEdit1->setText(QStringLiteral("Ada Lovelace"));
+    form.setPreviewShown(true);
+    auto* name = form.preview()->findChild<QLabel*>(QStringLiteral("PlayingMessage"));
+    QCOMPARE(name->text(), QStringLiteral("Message 1: Ada Lovelace"));
+    QCOMPARE(name->accessibleName(), name->text());
+
+    // Two frames of message 1 and one of message 5, played at once by hand.
+    BadgePreview::Played played;
+    played.frames = {
+        {QByteArray(1, '\x01'), 1}, {QByteArray(1, '\x02'), 1}, {QByteArray(1, '\x03'), 60000}};
+    played.slotOfFrame = {0, 0, 4};
+    QStringList titles{"one", "two", "three", "four", "five", "six"};
+    form.preview()->play(played, titles, 1, 1);
+    QCOMPARE(name->text(), QStringLiteral("one"));
+    QTRY_COMPARE(name->text(), QStringLiteral("five"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
+             QStringLiteral("five"));
+
+    // A picture is named by its size.
+    form.controls().TntEdit1->clear();
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("1"));
+    QCOMPARE(name->text(), QStringLiteral("Message 5: picture, 3 columns"));
 }
 
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()

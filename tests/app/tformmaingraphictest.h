@@ -31,6 +31,7 @@ private slots:
     void previewFollowsTheFontEditor();
     void previewCentresTheStrip_data();
     void previewCentresTheStrip();
+    void previewNamesThePlayingMessage();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
