@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -30,6 +32,13 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     playing->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Its line is kept while it is empty, so that the LEDs never move.
     playing->setMinimumHeight(playing->fontMetrics().height());
+    // First in the focus chain, so that the window, once reached, takes Space at once.
+    pause = new QPushButton(tr("&Pause"), this);
+    pause->setObjectName(QStringLiteral("PausePreview"));
+    pause->setAccessibleName(tr("Pause the preview"));
+    pause->setCheckable(true);
+    connect(pause, &QPushButton::toggled, this, &PreviewWindow::setPaused);
+    new QShortcut(QKeySequence(Qt::Key_Space), this, pause, &QPushButton::toggle);
     widthBox = new QSpinBox(this);
     widthBox->setObjectName(QStringLiteral("DisplayWidth"));
     widthBox->setRange(1, MaxWidth);
@@ -39,6 +48,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* settings = new QHBoxLayout;
     settings->addWidget(new QLabel(QStringLiteral("Display width:"), this));
     settings->addWidget(widthBox);
+    settings->addWidget(pause);
     settings->addStretch();
     settings->addWidget(new QLabel(
         QStringLiteral("Texts approximate: the badge draws them with its own font."), this));
@@ -91,6 +101,36 @@ void PreviewWindow::play(BadgePreview::Played frames, QStringList names, int bri
     showFrame(0);
 }
 
+bool PreviewWindow::isPaused() const
+{
+    return pause->isChecked();
+}
+
+void PreviewWindow::setPaused(bool paused)
+{
+    pause->setChecked(paused);
+    if (paused)
+        hold();
+    else
+        resume();
+}
+
+void PreviewWindow::hold()
+{
+    if (!next.isActive())
+        return;
+    heldLeftMs = std::max(next.remainingTime(), 1);
+    next.stop();
+}
+
+void PreviewWindow::resume()
+{
+    if (played.frames.empty() || next.isActive())
+        return;
+    next.start(heldLeftMs > 0 ? heldLeftMs : std::max(played.frames[frameIndex].durationMs, 1));
+    heldLeftMs = 0;
+}
+
 void PreviewWindow::showFrame(std::size_t index)
 {
     next.stop();
@@ -103,8 +143,10 @@ void PreviewWindow::showFrame(std::size_t index)
     const BadgeAnimation::Frame& frame = played.frames[frameIndex];
     strip->setColumns(frame.columns);
     name(titles.value(played.slotOfFrame[frameIndex]));
-    // One tick per frame, which lasts until the display changes.
-    next.start(std::max(frame.durationMs, 1));
+    // One tick per frame, which lasts until the display changes; none while paused.
+    heldLeftMs = 0;
+    if (!isPaused())
+        next.start(std::max(frame.durationMs, 1));
 }
 
 void PreviewWindow::name(const QString& title)

@@ -11,6 +11,7 @@
 
 class LedStrip;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 // The badge's display, played as the badge plays the messages: an LED matrix 7 rows high drawn
@@ -27,7 +28,8 @@ public:
     explicit PreviewWindow(QWidget* parent = nullptr);
 
     // Plays `played` from its start, naming each frame's message by `titles` (six, one per
-    // message); `brightness` of `maxBrightness` sets the LEDs' intensity.
+    // message); `brightness` of `maxBrightness` sets the LEDs' intensity. Paused, it shows the
+    // first frame and stays paused.
     void play(BadgePreview::Played played, QStringList titles, int brightness, int maxBrightness);
     int displayWidth() const;
     void setDisplayWidth(int columns);
@@ -35,6 +37,10 @@ public:
     const QByteArray& shown() const;
     // Where the LEDs are, in the window.
     QRect matrixRect() const;
+    bool isPaused() const;
+    void setPaused(bool paused);
+    // Whether a frame is waiting for its turn: never while paused or with nothing to play.
+    bool isTicking() const { return next.isActive(); }
 
 signals:
     // The display's width was changed by the user: the frames must be made anew.
@@ -42,13 +48,19 @@ signals:
 
 private:
     void showFrame(std::size_t index);
+    // Stops the frame's time, and takes it up again where it stopped.
+    void hold();
+    void resume();
     void name(const QString& title);
 
     LedStrip* strip = nullptr;
     QLabel* playing = nullptr;
+    QPushButton* pause = nullptr;
     QSpinBox* widthBox = nullptr;
     QTimer next;
     BadgePreview::Played played;
     QStringList titles;
     std::size_t frameIndex = 0;
+    // What was left of the frame's time when held; none, all of it.
+    int heldLeftMs = 0;
 };

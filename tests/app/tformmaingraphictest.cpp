@@ -607,6 +607,36 @@ void TFormMainGraphicTest::previewNamesThePlayingMessage()
     QCOMPARE(name->text(), QStringLiteral("Message 5: picture, 3 columns"));
 }
 
+// Space pauses the preview, which then holds its frame with no timer running, and resumes it.
+void TFormMainGraphicTest::previewPausesAndResumes()
+{
+    PreviewWindow preview;
+    BadgePreview::Played played;
+    for (char column = 1; column <= 8; ++column) {
+        played.frames.push_back({QByteArray(1, column), 20});
+        played.slotOfFrame.push_back(0);
+    }
+    preview.play(played, QStringList(6, QString()), 1, 1);
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QVERIFY(preview.isTicking());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(preview.isPaused());
+    QVERIFY(!preview.isTicking());
+    const QByteArray held = preview.shown();
+    QTest::qWait(100);
+    QCOMPARE(preview.shown(), held);
+    // An edit while paused shows the start of the new frames and stays paused.
+    preview.play(played, QStringList(6, QString()), 1, 1);
+    QCOMPARE(preview.shown(), played.frames.front().columns);
+    QVERIFY(!preview.isTicking());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!preview.isPaused());
+    QVERIFY(preview.isTicking());
+    QTRY_VERIFY(preview.shown() != played.frames.front().columns);
+}
+
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()
 {
     QTest::addColumn<int>("lengthBefore");

@@ -32,6 +32,7 @@ private slots:
     void previewCentresTheStrip_data();
     void previewCentresTheStrip();
     void previewNamesThePlayingMessage();
+    void previewPausesAndResumes();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
