@@ -9,6 +9,7 @@
 #include "windowdialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 
 #include <utility>
@@ -48,7 +49,10 @@ void PreviewHost::setShown(bool shown)
     showAction->setChecked(shown);
     if (!preview)
         return;
-    preview->setVisible(shown);
+    if (shown && !preview->isVisible())
+        preview->showBeside(QApplication::activeWindow());
+    else if (!shown)
+        preview->hide();
     if (shown)
         refresh();
 }

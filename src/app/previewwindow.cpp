@@ -5,6 +5,7 @@
 #include "ledstrip.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,12 +19,16 @@ namespace
 {
 constexpr int margin = LedStrip::Margin;
 constexpr int leastWidth = 320;
+// An activation this soon after showing is the platform's, not the user's.
+constexpr int platformActivationMs = 500;
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Badge preview"));
+    // F6 shows it beside the main window, whose focus stays where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     strip = new LedStrip(this);
     strip->setColumnCount(DefaultWidth);
     playing = new QLabel(this);
@@ -70,6 +75,23 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setMinimumWidth(std::max(strip->minimumSizeHint().width(), leastWidth));
     next.setSingleShot(true);
     connect(&next, &QTimer::timeout, this, [this] { showFrame(frameIndex + 1); });
+}
+
+void PreviewWindow::showBeside(QWidget* active)
+{
+    handBackTo = active;
+    shownAt.start();
+    show();
+}
+
+bool PreviewWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && handBackTo &&
+        !shownAt.hasExpired(platformActivationMs)) {
+        handBackTo->activateWindow();
+        handBackTo = nullptr;
+    }
+    return QWidget::event(event);
 }
 
 int PreviewWindow::displayWidth() const

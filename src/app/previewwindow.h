@@ -3,6 +3,8 @@
 #include "badgeanimation.h"
 #include "badgepreview.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +19,8 @@ class QSpinBox;
 // The badge's display, played as the badge plays the messages: an LED matrix 7 rows high drawn
 // as round LEDs, as wide as the display (a setting, since the badge does not tell it), lit as
 // bright as the brightness, with the name of the message playing. A window of its own beside
-// the main window, which hands it the frames whenever they change.
+// the main window, which hands it the frames whenever they change; it never takes the focus
+// from there when shown.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ public:
     static constexpr int MaxWidth = 256;
 
     explicit PreviewWindow(QWidget* parent = nullptr);
+
+    // Shows the window without taking the activation from `active`, the window the user is in;
+    // a platform that activates a window as it appears gives it back.
+    void showBeside(QWidget* active);
 
     // Plays `played` from its start, naming each frame's message by `titles` (six, one per
     // message); `brightness` of `maxBrightness` sets the LEDs' intensity. Paused, it shows the
@@ -41,6 +48,9 @@ public:
     void setPaused(bool paused);
     // Whether a frame is waiting for its turn: never while paused or with nothing to play.
     bool isTicking() const { return next.isActive(); }
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     // The display's width was changed by the user: the frames must be made anew.
@@ -63,4 +73,6 @@ private:
     std::size_t frameIndex = 0;
     // What was left of the frame's time when held; none, all of it.
     int heldLeftMs = 0;
+    QPointer<QWidget> handBackTo;
+    QElapsedTimer shownAt;
 };

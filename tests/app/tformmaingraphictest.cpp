@@ -578,6 +578,26 @@ void TFormMainGraphicTest::previewCentresTheStrip()
     QVERIFY2(std::abs(matrix.top() - (room.bottom() - matrix.bottom())) <= 1, "not centred down");
 }
 
+// F6 shows the preview beside the window, whose focus stays where it was; the preview is then
+// reached by a click.
+void TFormMainGraphicTest::previewLeavesTheFocusInTheWindow()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.controls().TntEdit2->setFocus();
+    QTest::keyClick(&form, Qt::Key_F6);
+    QVERIFY(form.preview() && form.preview()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(form.preview()));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.controls().TntEdit2);
+    QTest::mouseClick(form.preview()->findChild<QPushButton*>(QStringLiteral("PausePreview")),
+                      Qt::LeftButton);
+    QVERIFY(form.preview()->isPaused());
+}
+
 // The name under the LEDs, which a screen reader reads too, is the message playing.
 void TFormMainGraphicTest::previewNamesThePlayingMessage()
 {

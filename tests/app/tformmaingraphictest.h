@@ -31,6 +31,7 @@ private slots:
     void previewFollowsTheFontEditor();
     void previewCentresTheStrip_data();
     void previewCentresTheStrip();
+    void previewLeavesTheFocusInTheWindow();
     void previewNamesThePlayingMessage();
     void previewPausesAndResumes();
     void menuKeysOpenTheLinesMenu_data();
