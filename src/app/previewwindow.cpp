@@ -133,8 +133,22 @@ void PreviewWindow::setPaused(bool paused)
     pause->setChecked(paused);
     if (paused)
         hold();
-    else
+    else if (isVisible())
         resume();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!isPaused())
+        resume();
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event)
+{
+    // Closed or minimised, nothing is seen to change.
+    hold();
+    QWidget::hideEvent(event);
 }
 
 void PreviewWindow::hold()
@@ -165,9 +179,9 @@ void PreviewWindow::showFrame(std::size_t index)
     const BadgeAnimation::Frame& frame = played.frames[frameIndex];
     strip->setColumns(frame.columns);
     name(titles.value(played.slotOfFrame[frameIndex]));
-    // One tick per frame, which lasts until the display changes; none while paused.
+    // One tick per frame, which lasts until the display changes; none while it is not seen.
     heldLeftMs = 0;
-    if (!isPaused())
+    if (!isPaused() && isVisible())
         next.start(std::max(frame.durationMs, 1));
 }
 

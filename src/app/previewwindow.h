@@ -46,11 +46,14 @@ public:
     QRect matrixRect() const;
     bool isPaused() const;
     void setPaused(bool paused);
-    // Whether a frame is waiting for its turn: never while paused or with nothing to play.
+    // Whether a frame is waiting for its turn: never while paused, hidden or with nothing to
+    // play.
     bool isTicking() const { return next.isActive(); }
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 signals:
     // The display's width was changed by the user: the frames must be made anew.

@@ -506,6 +506,8 @@ void TFormMainGraphicTest::previewPlaysTheMessages()
     QCOMPARE(form.preview()->shown(), first);
     QTest::keyClick(&form, Qt::Key_F6);
     QVERIFY(!form.preview()->isVisible());
+    // Unseen, it has nothing to tick for.
+    QVERIFY(!form.preview()->isTicking());
 }
 
 // The preview draws the texts with the font editor's font as it is being painted, before the
