@@ -1,7 +1,8 @@
 // The badge preview's cost while it plays: process CPU time of the main window over 10 s with
 // the preview open, less the same window with it closed, the six messages full and in "move"
 // at the highest speed, the animation that changes the most often. In turns, so that a busy
-// phase of the machine hits both alike.
+// phase of the machine hits both alike. `make bench` measures it offscreen; under xvfb-run with
+// QT_QPA_PLATFORM=xcb it measures what an X server costs, flushing every frame to it.
 
 #include "badgeheader.h"
 #include "previewwindow.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,8 +108,8 @@ int main(int argc, char* argv[])
     for (int round = 0; round < Rounds; ++round)
         share.push_back((open[round] - closed[round]) / PlayMs * 100);
     std::printf("the badge preview playing six full messages in \"move\" at the highest speed, "
-                "%d rounds of %d s open and %d s closed:\n",
-                Rounds, PlayMs / 1000, PlayMs / 1000);
+                "%d rounds of %d s open and %d s closed, on the %s platform:\n",
+                Rounds, PlayMs / 1000, PlayMs / 1000, qPrintable(QGuiApplication::platformName()));
     TimingSummary::of(open).print("window, preview open", 1.0 / (PlayMs / 1000), "ms CPU per s");
     TimingSummary::of(closed).print("window, preview closed", 1.0 / (PlayMs / 1000),
                                     "ms CPU per s");

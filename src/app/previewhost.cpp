@@ -3,11 +3,13 @@
 #include "badgepreview.h"
 #include "editedcontent.h"
 #include "glyphsource.h"
+#include "messagetitles.h"
 #include "previewsettings.h"
 #include "previewwindow.h"
 #include "windowdialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 
 #include <utility>
@@ -47,7 +49,10 @@ void PreviewHost::setShown(bool shown)
     showAction->setChecked(shown);
     if (!preview)
         return;
-    preview->setVisible(shown);
+    if (shown && !preview->isVisible())
+        preview->showBeside(QApplication::activeWindow());
+    else if (!shown)
+        preview->hide();
     if (shown)
         refresh();
 }
@@ -69,6 +74,6 @@ void PreviewHost::refresh(int onlySlot)
     const BadgeDescriptor badge = descriptor();
     // The chosen LED font as the font editor has it, glyphs not yet saved included.
     const GlyphSource fonts = dialogs.glyphs();
-    preview->play(BadgePreview::frames(messages, badge, fonts, preview->displayWidth()),
-                  messages.brightness, badge.MaxBrightness);
+    preview->play(BadgePreview::played(messages, badge, fonts, preview->displayWidth()),
+                  MessageTitles::of(messages), messages.brightness, badge.MaxBrightness);
 }

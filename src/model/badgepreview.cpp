@@ -30,16 +30,26 @@ std::vector<BadgeAnimation::Frame> BadgePreview::frames(const EditedMessages& me
                                                         const BadgeDescriptor& descriptor,
                                                         const GlyphSource& fonts, int width)
 {
+    return played(messages, descriptor, fonts, width).frames;
+}
+
+BadgePreview::Played BadgePreview::played(const EditedMessages& messages,
+                                          const BadgeDescriptor& descriptor,
+                                          const GlyphSource& fonts, int width)
+{
     const int maxSpeed = BadgeLimits::of(descriptor).maxSpeed;
-    std::vector<BadgeAnimation::Frame> all;
+    Played all;
     for (int slot = 0; slot < BadgeDescriptor::SlotCount; ++slot) {
         const BadgeContent::Message& message = messages.messages[static_cast<std::size_t>(slot)];
         for (const BadgeAnimation::Frame& frame : BadgeAnimation::frames(
                  columnsOf(messages, slot, fonts), message.mode, message.speed, maxSpeed, width)) {
-            if (!all.empty() && all.back().columns == frame.columns)
-                all.back().durationMs += frame.durationMs;
-            else
-                all.push_back(frame);
+            // A frame that shows what the last one showed lengthens it, for the message it began.
+            if (!all.frames.empty() && all.frames.back().columns == frame.columns) {
+                all.frames.back().durationMs += frame.durationMs;
+            } else {
+                all.frames.push_back(frame);
+                all.slotOfFrame.push_back(slot);
+            }
         }
     }
     return all;

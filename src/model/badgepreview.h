@@ -17,7 +17,15 @@ public:
     // The display's width in LED columns to begin with: the badge does not tell it.
     static constexpr int DefaultWidth = 44;
 
+    // The frames, and for each the message (0 to 5) it belongs to, so that a player can name it.
+    struct Played {
+        std::vector<BadgeAnimation::Frame> frames;
+        std::vector<int> slotOfFrame;
+    };
+
     static std::vector<BadgeAnimation::Frame> frames(const EditedMessages& messages,
                                                      const BadgeDescriptor& descriptor,
                                                      const GlyphSource& fonts, int width);
+    static Played played(const EditedMessages& messages, const BadgeDescriptor& descriptor,
+                         const GlyphSource& fonts, int width);
 };

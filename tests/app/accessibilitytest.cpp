@@ -180,6 +180,10 @@ void AccessibilityTest::dialogControls_data()
                             << "Button2" << QAccessible::Button << "Cancel";
     QTest::newRow("display width") << "preview"
                                    << "DisplayWidth" << QAccessible::SpinBox << "Display width";
+    QTest::newRow("LED display") << "preview"
+                                 << "LedStrip" << QAccessible::Client << "LED display";
+    QTest::newRow("pause") << "preview"
+                           << "PausePreview" << QAccessible::Button << "Pause the preview";
 }
 
 void AccessibilityTest::dialogControls()

@@ -6,6 +6,7 @@
 #include "imagebox.h"
 #include "keyedit.h"
 #include "ledicons.h"
+#include "ledstrip.h"
 #include "linemenu.h"
 #include "picturefile.h"
 #include "previewwindow.h"
@@ -18,6 +19,7 @@
 #include "tformmain.h"
 #include "windowprogram.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -503,6 +506,8 @@ void TFormMainGraphicTest::previewPlaysTheMessages()
     QCOMPARE(form.preview()->shown(), first);
     QTest::keyClick(&form, Qt::Key_F6);
     QVERIFY(!form.preview()->isVisible());
+    // Unseen, it has nothing to tick for.
+    QVERIFY(!form.preview()->isTicking());
 }
 
 // The preview draws the texts with the font editor's font as it is being painted, before the
@@ -542,6 +547,116 @@ void TFormMainGraphicTest::previewFollowsTheFontEditor()
     form.controls().Font->trigger();
     QVERIFY(shown);
     QCOMPARE(form.preview()->shown().back(), '\x40');
+}
+
+void TFormMainGraphicTest::previewCentresTheStrip_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("few columns in the least window") << 5 << QSize(320, 160);
+    QTest::newRow("the usual width, wide and tall") << 44 << QSize(1001, 403);
+}
+
+// The LEDs stand in the middle of the room above the controls, however wide and tall.
+void TFormMainGraphicTest::previewCentresTheStrip()
+{
+    QFETCH(int, columns);
+    QFETCH(QSize, size);
+    PreviewWindow preview;
+    preview.setDisplayWidth(columns);
+    preview.resize(size);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCOMPARE(preview.size(), size);
+    const QRect matrix = preview.matrixRect();
+    QCOMPARE(matrix.size(), QSize(columns * LedStrip::Cell, 7 * LedStrip::Cell));
+    QVERIFY2(std::abs(matrix.left() - (size.width() - 1 - matrix.right())) <= 1,
+             "not centred across");
+    // The room above the controls: the window's top and whole width, and its spare height.
+    const QRect room = preview.findChild<LedStrip*>()->geometry();
+    QCOMPARE(room.topLeft(), QPoint(0, 0));
+    QCOMPARE(room.width(), size.width());
+    QVERIFY(room.height() >= size.height() - 120);
+    QVERIFY2(std::abs(matrix.top() - (room.bottom() - matrix.bottom())) <= 1, "not centred down");
+}
+
+// F6 shows the preview beside the window, whose focus stays where it was; the preview is then
+// reached by a click.
+void TFormMainGraphicTest::previewLeavesTheFocusInTheWindow()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.controls().TntEdit2->setFocus();
+    QTest::keyClick(&form, Qt::Key_F6);
+    QVERIFY(form.preview() && form.preview()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(form.preview()));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.controls().TntEdit2);
+    QTest::mouseClick(form.preview()->findChild<QPushButton*>(QStringLiteral("PausePreview")),
+                      Qt::LeftButton);
+    QVERIFY(form.preview()->isPaused());
+}
+
+// The name under the LEDs, which a screen reader reads too, is the message playing.
+void TFormMainGraphicTest::previewNamesThePlayingMessage()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.controls().TntEdit1->setText(QStringLiteral("Ada Lovelace"));
+    form.setPreviewShown(true);
+    auto* name = form.preview()->findChild<QLabel*>(QStringLiteral("PlayingMessage"));
+    QCOMPARE(name->text(), QStringLiteral("Message 1: Ada Lovelace"));
+    QCOMPARE(name->accessibleName(), name->text());
+
+    // Two frames of message 1 and one of message 5, played at once by hand.
+    BadgePreview::Played played;
+    played.frames = {
+        {QByteArray(1, '\x01'), 1}, {QByteArray(1, '\x02'), 1}, {QByteArray(1, '\x03'), 60000}};
+    played.slotOfFrame = {0, 0, 4};
+    QStringList titles{"one", "two", "three", "four", "five", "six"};
+    form.preview()->play(played, titles, 1, 1);
+    QCOMPARE(name->text(), QStringLiteral("one"));
+    QTRY_COMPARE(name->text(), QStringLiteral("five"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
+             QStringLiteral("five"));
+
+    // A picture is named by its size.
+    form.controls().TntEdit1->clear();
+    QTest::keyClicks(form.controls().TntEdit5, QStringLiteral("1"));
+    QCOMPARE(name->text(), QStringLiteral("Message 5: picture, 3 columns"));
+}
+
+// Space pauses the preview, which then holds its frame with no timer running, and resumes it.
+void TFormMainGraphicTest::previewPausesAndResumes()
+{
+    PreviewWindow preview;
+    BadgePreview::Played played;
+    for (char column = 1; column <= 8; ++column) {
+        played.frames.push_back({QByteArray(1, column), 20});
+        played.slotOfFrame.push_back(0);
+    }
+    preview.play(played, QStringList(6, QString()), 1, 1);
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QVERIFY(preview.isTicking());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(preview.isPaused());
+    QVERIFY(!preview.isTicking());
+    const QByteArray held = preview.shown();
+    QTest::qWait(100);
+    QCOMPARE(preview.shown(), held);
+    // An edit while paused shows the start of the new frames and stays paused.
+    preview.play(played, QStringList(6, QString()), 1, 1);
+    QCOMPARE(preview.shown(), played.frames.front().columns);
+    QVERIFY(!preview.isTicking());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!preview.isPaused());
+    QVERIFY(preview.isTicking());
+    QTRY_VERIFY(preview.shown() != played.frames.front().columns);
 }
 
 void TFormMainGraphicTest::iconInsertedFromTheMenu_data()

@@ -29,6 +29,11 @@ private slots:
     void fontEditorFromTheMenu();
     void previewPlaysTheMessages();
     void previewFollowsTheFontEditor();
+    void previewCentresTheStrip_data();
+    void previewCentresTheStrip();
+    void previewLeavesTheFocusInTheWindow();
+    void previewNamesThePlayingMessage();
+    void previewPausesAndResumes();
     void menuKeysOpenTheLinesMenu_data();
     void menuKeysOpenTheLinesMenu();
     void pastedPicture_data();
