@@ -183,7 +183,7 @@ void AccessibilityTest::dialogControls_data()
     QTest::newRow("LED display") << "preview"
                                  << "LedStrip" << QAccessible::Client << "LED display";
     QTest::newRow("pause") << "preview"
-                           << "PausePreview" << QAccessible::Button << "Pause the preview";
+                           << "PausePreview" << QAccessible::CheckBox << "Pause the preview";
 }
 
 void AccessibilityTest::dialogControls()
