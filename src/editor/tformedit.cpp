@@ -32,9 +32,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     auto* push = new QPushButton(caption, parent);
     push->setObjectName(name);
     push->setGeometry(geometry);
-    // Neither button is the default one: Enter does not end the dialog.
-    push->setAutoDefault(false);
-    push->setDefault(false);
     return push;
 }
 } // namespace
@@ -68,6 +65,8 @@ TFormEdit::TFormEdit(QWidget* parent)
         button(this, QStringLiteral("Button1"), QStringLiteral("OK"), QRect(136, 168, 75, 25));
     Button2 =
         button(this, QStringLiteral("Button2"), QStringLiteral("Cancel"), QRect(336, 168, 75, 25));
+    // Enter accepts, from the grid too; Space there paints instead.
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -88,10 +87,27 @@ void TFormEdit::showEvent(QShowEvent* event)
 void TFormEdit::FormShow()
 {
     HeldButton = StrokeButton::None;
+    handedIn = Columns;
+    handedInLen = ColumnsLen;
     DrawGrid->setLeftCol(0);
     CursorCol = 0;
     CursorRow = 0;
     DrawGrid->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormEdit::edited() const
+{
+    return ColumnsLen != handedInLen || Columns != handedIn;
+}
+
+void TFormEdit::keyPressEvent(QKeyEvent* event)
+{
+    // A stray Escape must not throw away dots painted here; Cancel still does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && edited()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TFormEdit::eventFilter(QObject* watched, QEvent* event)

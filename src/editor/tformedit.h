@@ -47,12 +47,19 @@ public:
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
+    // Escape cancels only while no dot has changed: it must not lose the user's dots unasked.
+    void keyPressEvent(QKeyEvent* event) override;
     // The grid's keys come here before it scrolls with them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a dot differs from what was handed in when the dialog was shown.
+    bool edited() const;
     // Columns the grid offers that the buffer holds.
     int editableColumns() const;
     // Lights or clears the dot at (col, row) and keeps the length right.
     void setDot(int col, int row, bool lit);
+
+    std::array<std::uint8_t, ColumnsSize> handedIn{};
+    std::int32_t handedInLen = 0;
 };
