@@ -103,6 +103,7 @@ struct FormMainLayout {
     QMenuBar* MenuBar = nullptr;
     QAction* OpenFile = nullptr;
     QAction* SaveFile = nullptr;
+    // Enabled while a draft of unsent edits is kept.
     QAction* RestoreEdits = nullptr;
     // Lets go of unsent edits that could not be kept when the badge went.
     QAction* DiscardEdits = nullptr;

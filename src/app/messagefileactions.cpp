@@ -207,7 +207,7 @@ void MessageFileActions::restoreDraftNow()
     }
     if (!openFrom(draft.path()))
         return;
-    draft.remove();
+    unsent.removeDraft();
     controls.Status->showDraftRestored(saved.time());
 }
 

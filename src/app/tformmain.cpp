@@ -65,6 +65,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
+    unsent->followDraft([this](bool kept) { ui.RestoreEdits->setEnabled(kept); });
     upload = std::make_unique<UploadRun>(ui, *Session, *unsent);
     drafts = std::make_unique<DraftKeeper>(
         *content, *unsent, ui.Status,
@@ -113,6 +114,7 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
     dialogs.fonts = formFonts;
     menus->fillFontsMenu();
     previewHost->restore();
+    unsent->recheckDraft();
 }
 
 void TFormMain::connectControls()

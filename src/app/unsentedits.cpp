@@ -34,6 +34,33 @@ UnsentDraft UnsentEdits::draft() const
     return UnsentDraft(dataFolder());
 }
 
+bool UnsentEdits::saveDraft(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                            QString& error) const
+{
+    // A failed write leaves the draft that was there, if any.
+    const bool saved = draft().save(content, descriptor, error);
+    recheckDraft();
+    return saved;
+}
+
+void UnsentEdits::removeDraft() const
+{
+    draft().remove();
+    recheckDraft();
+}
+
+void UnsentEdits::followDraft(std::function<void(bool kept)> kept)
+{
+    draftKept = std::move(kept);
+    recheckDraft();
+}
+
+void UnsentEdits::recheckDraft() const
+{
+    if (draftKept)
+        draftKept(draft().savedAt().isValid());
+}
+
 void UnsentEdits::offerDraft(const QString& path) const
 {
     const QDateTime saved = draft().savedAt();

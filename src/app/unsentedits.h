@@ -9,6 +9,8 @@
 class QWidget;
 class StatusLine;
 class UnsentDraft;
+struct BadgeContent;
+struct BadgeDescriptor;
 
 // Whether the window differs from what the badge last held, read or sent; the draft that keeps
 // such edits when the badge goes or the program ends; and the question asked before they go.
@@ -30,6 +32,14 @@ public:
     bool differ(const EditedMessages& shown) const { return known && (cut || shown != held); }
 
     UnsentDraft draft() const;
+    // The draft written or removed, and `draftKept` told whether one is kept now.
+    [[nodiscard]] bool saveDraft(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                                 QString& error) const;
+    void removeDraft() const;
+    // `kept` hears whether a draft is kept: at once, whenever it is written or removed here, and
+    // whenever `recheckDraft` asks the folder again (it may have changed from outside).
+    void followDraft(std::function<void(bool kept)> kept);
+    void recheckDraft() const;
     // A badge at `path` was read: a draft waiting to be restored is offered.
     void offerDraft(const QString& path) const;
 
@@ -54,6 +64,7 @@ private:
 
     StatusLine* status;
     std::function<QString()> dataFolder;
+    std::function<void(bool)> draftKept;
     EditedMessages held;
     bool known = false;
     bool cut = false;
