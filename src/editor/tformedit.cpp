@@ -2,6 +2,7 @@
 
 #include "columnline.h"
 #include "drawgrid.h"
+#include "gridcursor.h"
 #include "ledcolumn.h"
 #include "windowfont.h"
 
@@ -24,7 +25,6 @@ constexpr int cellSize = 16;
 constexpr int gridLine = 1;
 constexpr QColor litColour(255, 0, 0);
 constexpr QColor darkColour(0, 0, 0);
-constexpr QColor cursorColour(255, 255, 0);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QRect& geometry)
@@ -70,7 +70,13 @@ TFormEdit::TFormEdit(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    DrawGrid->installEventFilter(this);
+    // End goes to the first free column, where the next dot would lengthen the line.
+    Cursor = new GridCursor(
+        DrawGrid, [this] { return editableColumns() - 1; }, [this] { return ColumnsLen; });
+    connect(Cursor, &GridCursor::toggled, this, [this](int col, int row) {
+        if (col < editableColumns())
+            setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
+    });
     setTabOrder(DrawGrid, Button1);
     setTabOrder(Button1, Button2);
 }
@@ -90,8 +96,7 @@ void TFormEdit::FormShow()
     handedIn = Columns;
     handedInLen = ColumnsLen;
     DrawGrid->setLeftCol(0);
-    CursorCol = 0;
-    CursorRow = 0;
+    Cursor->reset();
     DrawGrid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -110,73 +115,11 @@ void TFormEdit::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool TFormEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DrawGrid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
-        DrawGridKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    if (watched == DrawGrid &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        DrawGrid->repaintCell(CursorCol, CursorRow);
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TFormEdit::DrawGridKeyDown(int key)
-{
-    const int last = std::max(editableColumns() - 1, 0);
-    int col = CursorCol;
-    int row = CursorRow;
-    switch (key) {
-    case Qt::Key_Left:
-        col = std::max(col - 1, 0);
-        break;
-    case Qt::Key_Right:
-        col = std::min(col + 1, last);
-        break;
-    case Qt::Key_Up:
-        row = std::max(row - 1, 0);
-        break;
-    case Qt::Key_Down:
-        row = std::min(row + 1, gridRows - 1);
-        break;
-    case Qt::Key_Home:
-        col = 0;
-        break;
-    case Qt::Key_End:
-        // The first free column, where the next dot would lengthen the line.
-        col = std::min(ColumnsLen, last);
-        break;
-    case Qt::Key_Space:
-        if (col < editableColumns())
-            setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
-        return true;
-    default:
-        return false;
-    }
-    const int oldCol = CursorCol;
-    const int oldRow = CursorRow;
-    CursorCol = col;
-    CursorRow = row;
-    // The cursor stays in view.
-    const int visible = std::max(DrawGrid->visibleColCount(), 1);
-    if (col < DrawGrid->leftCol())
-        DrawGrid->setLeftCol(col);
-    else if (col >= DrawGrid->leftCol() + visible)
-        DrawGrid->setLeftCol(col - visible + 1);
-    DrawGrid->repaintCell(oldCol, oldRow);
-    DrawGrid->repaintCell(col, row);
-    return true;
-}
-
 void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRect& rect)
 {
     const bool lit = col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     painter.fillRect(rect, lit ? litColour : darkColour);
-    if (col == CursorCol && row == CursorRow && DrawGrid->hasFocus()) {
-        painter.setPen(cursorColour);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    Cursor->paint(painter, col, row, rect);
 }
 
 void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)

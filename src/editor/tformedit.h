@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DrawGrid;
+class GridCursor;
 class QPainter;
 class QPushButton;
 
@@ -30,9 +31,6 @@ public:
     void DrawGridMouseMove(const QPoint& point);
     void DrawGridMouseUp(Qt::MouseButton button, const QPoint& point);
     void UpdateLength();
-    // The keyboard's way: arrows move the cursor, Space turns its dot on or off, Home and End
-    // go to the line's ends. True when the key was one of these.
-    bool DrawGridKeyDown(int key);
 
     ::DrawGrid* DrawGrid = nullptr;
     QPushButton* Button1 = nullptr;
@@ -41,16 +39,13 @@ public:
     std::int32_t ColumnsLen = 0;
     StrokeButton HeldButton = StrokeButton::None;
     // The dot the keyboard works on.
-    int CursorCol = 0;
-    int CursorRow = 0;
+    GridCursor* Cursor = nullptr;
 
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
     // Escape cancels only while no dot has changed: it must not lose the user's dots unasked.
     void keyPressEvent(QKeyEvent* event) override;
-    // The grid's keys come here before it scrolls with them.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Whether a dot differs from what was handed in when the dialog was shown.

@@ -1,6 +1,7 @@
 #include "tformedittest.h"
 
 #include "drawgrid.h"
+#include "gridcursor.h"
 #include "ledcolumn.h"
 #include "tformedit.h"
 
@@ -563,13 +564,13 @@ void TFormEditTest::keyboardPaints()
     QCOMPARE(form.Columns[2], std::uint8_t{0});
     // End goes where the next dot lengthens the line; lighting it does.
     press(Qt::Key_End);
-    QCOMPARE(form.CursorCol, 5);
+    QCOMPARE(form.Cursor->col(), 5);
     press(Qt::Key_Space);
     QCOMPARE(form.ColumnsLen, 7);
     press(Qt::Key_Home);
     press(Qt::Key_Up);
     press(Qt::Key_Up);
-    QCOMPARE(std::pair(form.CursorCol, form.CursorRow), std::pair(0, 0));
+    QCOMPARE(std::pair(form.Cursor->col(), form.Cursor->row()), std::pair(0, 0));
     // The arrows move the cursor, not the view.
     QCOMPARE(form.DrawGrid->leftCol(), 0);
 }
