@@ -114,7 +114,7 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
     dialogs.fonts = formFonts;
     menus->fillFontsMenu();
     previewHost->restore();
-    unsent->recheckDraft();
+    unsent->followDraftFolder();
 }
 
 void TFormMain::connectControls()

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 
+class QFileSystemWatcher;
 class QWidget;
 class StatusLine;
 class UnsentDraft;
@@ -20,6 +22,7 @@ class UnsentEdits
 
 public:
     UnsentEdits(StatusLine* status, std::function<QString()> dataFolder);
+    ~UnsentEdits();
 
     // What the badge holds now is `shown`.
     void remember(const EditedMessages& shown);
@@ -37,9 +40,10 @@ public:
                                  QString& error) const;
     void removeDraft() const;
     // `kept` hears whether a draft is kept: at once, whenever it is written or removed here, and
-    // whenever `recheckDraft` asks the folder again (it may have changed from outside).
+    // when the data folder changes from outside.
     void followDraft(std::function<void(bool kept)> kept);
-    void recheckDraft() const;
+    // The data folder may be another now: it is followed instead.
+    void followDraftFolder();
     // A badge at `path` was read: a draft waiting to be restored is offered.
     void offerDraft(const QString& path) const;
 
@@ -60,11 +64,14 @@ public:
     static void closeQuestion(QWidget* window);
 
 private:
+    void tellDraft() const;
     static void ask(QWidget* window, const QString& text, const Answers& answers);
 
     StatusLine* status;
     std::function<QString()> dataFolder;
     std::function<void(bool)> draftKept;
+    // Made only once someone follows the draft.
+    std::unique_ptr<QFileSystemWatcher> folderWatch;
     EditedMessages held;
     bool known = false;
     bool cut = false;

@@ -234,6 +234,9 @@ void TFormMainFileTest::openingOverUnsentEditsAsks()
         way == QLatin1String("restore") ? QStringLiteral("unsent.json") : QStringLiteral("o.json"),
         json);
     QVERIFY(!path.isEmpty());
+    // A draft written from outside is seen too.
+    if (way == QLatin1String("restore"))
+        QTRY_VERIFY(form.controls().RestoreEdits->isEnabled());
     form.controls().TntEdit1->end(false);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
     QVERIFY(form.hasUnsentEdits());
