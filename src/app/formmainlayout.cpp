@@ -385,8 +385,14 @@ void FormMainLayout::createMenuBar(QWidget& window)
     QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
     OpenFile =
         menuItem(file, QStringLiteral("OpenFile"), QStringLiteral("&Open..."), QKeySequence::Open);
-    SaveFile = menuItem(file, QStringLiteral("SaveFile"), QStringLiteral("Save &As..."),
-                        QKeySequence::Save);
+    SaveLastFile =
+        menuItem(file, QStringLiteral("SaveLastFile"),
+                 QCoreApplication::translate("FormMainLayout", "&Save"), QKeySequence::Save);
+    SaveFile = menuItem(file, QStringLiteral("SaveFile"), QStringLiteral("Save &As..."));
+    // Qt's generic platform binds no Save As key; the desktops' is Ctrl+Shift+S.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    SaveFile->setShortcuts(saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+                                            : saveAs);
     RestoreEdits =
         menuItem(file, QStringLiteral("RestoreEdits"), QStringLiteral("&Restore Unsent Edits"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));

@@ -142,6 +142,8 @@ void TFormMain::connectControls()
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message)
         connect(ui.icons()[message], &ImageBox::mousePressed, this, clicks[message]);
     connect(ui.OpenFile, &QAction::triggered, this, [this] { files->open(); });
+    connect(ui.SaveLastFile, &QAction::triggered, this,
+            [this] { files->saveAgain([this] { unkept->letGo(); }); });
     connect(ui.SaveFile, &QAction::triggered, this,
             [this] { files->save([this] { unkept->letGo(); }); });
     connect(ui.DiscardEdits, &QAction::triggered, this, [this] { unkept->letGo(); });

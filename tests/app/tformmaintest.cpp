@@ -384,8 +384,9 @@ void TFormMainTest::menuBar()
         }
         menus << items.join(QLatin1Char('|'));
     }
-    QCOMPARE(menus, (QStringList{"&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
-                                 "Edits=Ctrl+Shift+O|&Discard Unsent Edits=|&Quit=Ctrl+Q",
+    QCOMPARE(menus, (QStringList{"&File|&Open...=Ctrl+O|&Save=Ctrl+S|Save &As...=Ctrl+Shift+S|"
+                                 "&Restore Unsent Edits=Ctrl+Shift+O|&Discard Unsent "
+                                 "Edits=|&Quit=Ctrl+Q",
                                  "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
                                  "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
     QVERIFY(!form.controls().MenuBar->isNativeMenuBar());
