@@ -29,7 +29,7 @@ bool DraftKeeper::keepNow()
     // Restoring the draft removes it, though the window may still show what it held.
     if (written == content && unsent.draft().savedAt().isValid())
         return true;
-    if (!unsent.draft().save(content, window.descriptor(), lastError)) {
+    if (!unsent.saveDraft(content, window.descriptor(), lastError)) {
         status->showDraftNotWritten(lastError);
         return false;
     }
@@ -47,6 +47,6 @@ void DraftKeeper::discard()
 {
     quiet.stop();
     if (written)
-        unsent.draft().remove();
+        unsent.removeDraft();
     written.reset();
 }

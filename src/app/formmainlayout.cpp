@@ -378,9 +378,9 @@ void FormMainLayout::createComponents(QWidget& window)
 
 void FormMainLayout::createEditMenu()
 {
-    EditingMenu = MenuBar->addMenu(QCoreApplication::translate("FormMainLayout", "&Edit"));
+    EditingMenu = MenuBar->addMenu(tr("&Edit"));
     EditingMenu->setObjectName(QStringLiteral("EditMenu"));
-    EditingMenu->setAccessibleName(QCoreApplication::translate("FormMainLayout", "Edit"));
+    EditingMenu->setAccessibleName(tr("Edit"));
     // Every binding of each key, as the lines take them (Ctrl+Y redoes too).
     const auto item = [this](const QString& name, const QString& caption,
                              QKeySequence::StandardKey key) {
@@ -388,21 +388,15 @@ void FormMainLayout::createEditMenu()
         action->setShortcuts(key);
         return action;
     };
-    UndoEdit = item(QStringLiteral("UndoEdit"),
-                    QCoreApplication::translate("FormMainLayout", "&Undo"), QKeySequence::Undo);
-    RedoEdit = item(QStringLiteral("RedoEdit"),
-                    QCoreApplication::translate("FormMainLayout", "&Redo"), QKeySequence::Redo);
+    UndoEdit = item(QStringLiteral("UndoEdit"), tr("&Undo"), QKeySequence::Undo);
+    RedoEdit = item(QStringLiteral("RedoEdit"), tr("&Redo"), QKeySequence::Redo);
     EditingMenu->addSeparator();
-    CutEdit = item(QStringLiteral("CutEdit"), QCoreApplication::translate("FormMainLayout", "Cu&t"),
-                   QKeySequence::Cut);
-    CopyEdit = item(QStringLiteral("CopyEdit"),
-                    QCoreApplication::translate("FormMainLayout", "&Copy"), QKeySequence::Copy);
-    PasteEdit = item(QStringLiteral("PasteEdit"),
-                     QCoreApplication::translate("FormMainLayout", "&Paste"), QKeySequence::Paste);
+    CutEdit = item(QStringLiteral("CutEdit"), tr("Cu&t"), QKeySequence::Cut);
+    CopyEdit = item(QStringLiteral("CopyEdit"), tr("&Copy"), QKeySequence::Copy);
+    PasteEdit = item(QStringLiteral("PasteEdit"), tr("&Paste"), QKeySequence::Paste);
     EditingMenu->addSeparator();
     SelectAllEdit =
-        item(QStringLiteral("SelectAllEdit"),
-             QCoreApplication::translate("FormMainLayout", "Select &All"), QKeySequence::SelectAll);
+        item(QStringLiteral("SelectAllEdit"), tr("Select &All"), QKeySequence::SelectAll);
 }
 
 void FormMainLayout::createMenuBar(QWidget& window)
@@ -415,7 +409,12 @@ void FormMainLayout::createMenuBar(QWidget& window)
 
     QMenu* file = MenuBar->addMenu(tr("&File"));
     OpenFile = menuItem(file, QStringLiteral("OpenFile"), tr("&Open..."), QKeySequence::Open);
-    SaveFile = menuItem(file, QStringLiteral("SaveFile"), tr("Save &As..."), QKeySequence::Save);
+    SaveLastFile = menuItem(file, QStringLiteral("SaveLastFile"), tr("&Save"), QKeySequence::Save);
+    SaveFile = menuItem(file, QStringLiteral("SaveFile"), tr("Save &As..."));
+    // Qt's generic platform binds no Save As key; the desktops' is Ctrl+Shift+S.
+    const QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    SaveFile->setShortcuts(saveAs.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+                                            : saveAs);
     RestoreEdits = menuItem(file, QStringLiteral("RestoreEdits"), tr("&Restore Unsent Edits"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     DiscardEdits = menuItem(file, QStringLiteral("DiscardEdits"), tr("&Discard Unsent Edits"));

@@ -106,7 +106,10 @@ public:
     // The menu bar above the client area, which holds the controls at their places.
     QMenuBar* MenuBar = nullptr;
     QAction* OpenFile = nullptr;
+    // Save: to the file opened or saved last; Save As the first time.
+    QAction* SaveLastFile = nullptr;
     QAction* SaveFile = nullptr;
+    // Enabled while a draft of unsent edits is kept.
     QAction* RestoreEdits = nullptr;
     // Lets go of unsent edits that could not be kept when the badge went.
     QAction* DiscardEdits = nullptr;

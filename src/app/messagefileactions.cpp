@@ -7,6 +7,7 @@
 #include "graphicmessages.h"
 #include "keyedit.h"
 #include "messagefile.h"
+#include "messagefilename.h"
 #include "openedmessagefile.h"
 #include "picturefile.h"
 #include "statusline.h"
@@ -16,6 +17,7 @@
 
 #include <QFileDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -24,7 +26,8 @@
 MessageFileActions::MessageFileActions(const FormMainLayout& controls, GraphicMessages& lines,
                                        const UnsentEdits& unsent, const WindowDialogs& dialogs,
                                        Window window)
-    : controls(controls), lines(lines), unsent(unsent), dialogs(dialogs), window(std::move(window))
+    : controls(controls), lines(lines), unsent(unsent), dialogs(dialogs), window(std::move(window)),
+      dialogFolder([&dialogs] { return dialogs.dataFolder(); })
 {
 }
 
@@ -32,10 +35,13 @@ QFileDialog* MessageFileActions::fileDialog(const QString& caption)
 {
     // Shown window-modal and answered through a signal, so that no nested event loop runs while
     // the user chooses.
-    auto* dialog = new QFileDialog(window.widget, caption, QString(),
+    auto* dialog = new QFileDialog(window.widget, caption, dialogFolder.folder(),
                                    tr("Message files (*.json);;All files (*)"));
     dialog->setObjectName(QStringLiteral("FileDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Connected first, so that the folder is kept whatever the choice then does.
+    QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
+                     [this](const QString& path) { dialogFolder.remember(path); });
     return dialog;
 }
 
@@ -70,12 +76,26 @@ void MessageFileActions::save(const std::function<void()>& saved)
     QFileDialog* dialog = fileDialog(tr("Save messages"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("json"));
+    QStringList texts;
+    for (const QLineEdit* edit : controls.textEdits())
+        texts << edit->text();
+    const QString name = MessageFileName::suggested(lastFile, texts);
+    // The last file in its own folder; a new name in the folder chosen last.
+    dialog->selectFile(lastFile.isEmpty() ? name : lastFile);
     QObject::connect(dialog, &QFileDialog::fileSelected, window.widget,
                      [this, saved](const QString& path) {
                          if (saveTo(path) && saved)
                              saved();
                      });
     dialog->open();
+}
+
+void MessageFileActions::saveAgain(const std::function<void()>& saved)
+{
+    if (lastFile.isEmpty())
+        save(saved);
+    else if (saveTo(lastFile) && saved)
+        saved();
 }
 
 bool MessageFileActions::openFrom(const QString& path)
@@ -138,7 +158,10 @@ void MessageFileActions::openOverEdits(const QString& path, const QString& openi
 
 void MessageFileActions::openFromAsking(const QString& path)
 {
-    openOverEdits(path, tr("Opening %1").arg(path), [this, path] { openFrom(path); });
+    openOverEdits(path, tr("Opening %1").arg(path), [this, path] {
+        if (openFrom(path))
+            lastFile = path;
+    });
 }
 
 bool MessageFileActions::saveTo(const QString& path)
@@ -150,6 +173,7 @@ bool MessageFileActions::saveTo(const QString& path)
         controls.Status->showFileProblem(tr("cannot write %1: %2").arg(path, error));
         return false;
     }
+    lastFile = path;
     if (leftOut.isEmpty())
         controls.Status->showSaved(path);
     else
@@ -207,7 +231,7 @@ void MessageFileActions::restoreDraftNow()
     }
     if (!openFrom(draft.path()))
         return;
-    draft.remove();
+    unsent.removeDraft();
     controls.Status->showDraftRestored(saved.time());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filedialogfolder.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,10 +19,12 @@ struct WindowDialogs;
 
 // Message files, as glowtag-cli dumps and sends them: Ctrl+O and drops fill every control from one
 // under the same rules as `send` (nothing is sent until Send; a refused file changes nothing),
-// Ctrl+S saves what Send would write, Ctrl+Shift+O opens the unsent edits kept as a draft. A file
+// Ctrl+S saves what Send would write to the file opened or saved last (Ctrl+Shift+S, and Ctrl+S
+// the first time, ask where), Ctrl+Shift+O opens the unsent edits kept as a draft. A file
 // opened without a badge is checked and applied once one has been read. Pictures, told from
 // message files by their content, go on message 5 or 6. Opening over unsent edits asks first
-// whether to save them or discard them.
+// whether to save them or discard them. The dialogs open in the folder chosen last, also in an
+// earlier run, and Save suggests a name.
 class MessageFileActions
 {
     Q_DECLARE_TR_FUNCTIONS(MessageFileActions)
@@ -42,6 +46,8 @@ public:
     void open();
     // Asks where to save; `saved` runs once the file is written.
     void save(const std::function<void()>& saved = {});
+    // Saves to the file opened or saved last without asking; asks where when there is none.
+    void saveAgain(const std::function<void()>& saved = {});
     bool openFrom(const QString& path);
     bool saveTo(const QString& path);
     // A message file dropped anywhere opens; a picture belongs on message 5 or 6.
@@ -68,4 +74,7 @@ private:
     const WindowDialogs& dialogs;
     Window window;
     QString pendingFile;
+    FileDialogFolder dialogFolder;
+    // The message file opened or saved last, where Ctrl+S saves.
+    QString lastFile;
 };

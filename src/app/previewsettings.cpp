@@ -1,7 +1,6 @@
 #include "previewsettings.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 namespace
@@ -19,9 +18,7 @@ PreviewSettings::PreviewSettings(const QString& folder)
 
 bool PreviewSettings::usable() const
 {
-    // Follows a link, as QSettings does.
-    const QFileInfo info(path);
-    return !info.exists() || (info.isFile() && info.size() <= MaxBytes);
+    return SettingsFile::usable(path);
 }
 
 bool PreviewSettings::isOpen() const

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "settingsfile.h"
+
 #include <QString>
 
-// Preview.ini: whether the preview was open and its display's width. The file is read and
-// written only while it is a regular file of a settings file's size: a FIFO there would block
-// the start, and a huge file would cost its size in memory. Otherwise the values last only as
-// long as the window.
+// Preview.ini: whether the preview was open and its display's width, kept under SettingsFile's
+// rule.
 class PreviewSettings
 {
 public:
-    static constexpr qint64 MaxBytes = 64 * 1024;
+    static constexpr qint64 MaxBytes = SettingsFile::MaxBytes;
 
     explicit PreviewSettings(const QString& folder);
 

@@ -66,6 +66,7 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     content = std::make_unique<EditedContent>([this] { return contentControls->read(); });
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
+    unsent->followDraft([this](bool kept) { ui.RestoreEdits->setEnabled(kept); });
     upload = std::make_unique<UploadRun>(ui, *Session, *unsent);
     drafts = std::make_unique<DraftKeeper>(
         *content, *unsent, ui.Status,
@@ -115,6 +116,7 @@ void TFormMain::setDialogs(TFormEdit* formEdit, TFormFonts* formFonts)
     dialogs.fonts = formFonts;
     menus->dialogsMade();
     previewHost->restore();
+    unsent->followDraftFolder();
 }
 
 void TFormMain::connectControls()
@@ -148,6 +150,8 @@ void TFormMain::connectControls()
     for (int message = 0; message < BadgeDescriptor::SlotCount; ++message)
         connect(ui.icons()[message], &ImageBox::mousePressed, this, clicks[message]);
     connect(ui.OpenFile, &QAction::triggered, this, [this] { files->open(); });
+    connect(ui.SaveLastFile, &QAction::triggered, this,
+            [this] { files->saveAgain([this] { unkept->letGo(); }); });
     connect(ui.SaveFile, &QAction::triggered, this,
             [this] { files->save([this] { unkept->letGo(); }); });
     connect(ui.DiscardEdits, &QAction::triggered, this, [this] { unkept->letGo(); });

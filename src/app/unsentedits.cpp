@@ -3,6 +3,8 @@
 #include "statusline.h"
 #include "unsentdraft.h"
 
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +24,8 @@ UnsentEdits::UnsentEdits(StatusLine* status, std::function<QString()> dataFolder
 {
 }
 
+UnsentEdits::~UnsentEdits() = default;
+
 void UnsentEdits::remember(const EditedMessages& shown)
 {
     held = shown;
@@ -32,6 +36,48 @@ void UnsentEdits::remember(const EditedMessages& shown)
 UnsentDraft UnsentEdits::draft() const
 {
     return UnsentDraft(dataFolder());
+}
+
+bool UnsentEdits::saveDraft(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                            QString& error) const
+{
+    // A failed write leaves the draft that was there, if any.
+    const bool saved = draft().save(content, descriptor, error);
+    tellDraft();
+    return saved;
+}
+
+void UnsentEdits::removeDraft() const
+{
+    draft().remove();
+    tellDraft();
+}
+
+void UnsentEdits::followDraft(std::function<void(bool kept)> kept)
+{
+    draftKept = std::move(kept);
+    folderWatch = std::make_unique<QFileSystemWatcher>();
+    QObject::connect(folderWatch.get(), &QFileSystemWatcher::directoryChanged, folderWatch.get(),
+                     [this] { tellDraft(); });
+    followDraftFolder();
+}
+
+void UnsentEdits::followDraftFolder()
+{
+    if (folderWatch) {
+        // A folder not there yet is not watched; the window's own drafts are told all the same.
+        if (const QStringList watched = folderWatch->directories(); !watched.isEmpty())
+            folderWatch->removePaths(watched);
+        if (const QString folder = dataFolder(); QFileInfo(folder).isDir())
+            folderWatch->addPath(folder);
+    }
+    tellDraft();
+}
+
+void UnsentEdits::tellDraft() const
+{
+    if (draftKept)
+        draftKept(draft().savedAt().isValid());
 }
 
 void UnsentEdits::offerDraft(const QString& path) const

@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 
+class QFileSystemWatcher;
 class QWidget;
 class StatusLine;
 class UnsentDraft;
+struct BadgeContent;
+struct BadgeDescriptor;
 
 // Whether the window differs from what the badge last held, read or sent; the draft that keeps
 // such edits when the badge goes or the program ends; and the question asked before they go.
@@ -18,6 +22,7 @@ class UnsentEdits
 
 public:
     UnsentEdits(StatusLine* status, std::function<QString()> dataFolder);
+    ~UnsentEdits();
 
     // What the badge holds now is `shown`.
     void remember(const EditedMessages& shown);
@@ -30,6 +35,15 @@ public:
     bool differ(const EditedMessages& shown) const { return known && (cut || shown != held); }
 
     UnsentDraft draft() const;
+    // The draft written or removed, and `draftKept` told whether one is kept now.
+    [[nodiscard]] bool saveDraft(const BadgeContent& content, const BadgeDescriptor& descriptor,
+                                 QString& error) const;
+    void removeDraft() const;
+    // `kept` hears whether a draft is kept: at once, whenever it is written or removed here, and
+    // when the data folder changes from outside.
+    void followDraft(std::function<void(bool kept)> kept);
+    // The data folder may be another now: it is followed instead.
+    void followDraftFolder();
     // A badge at `path` was read: a draft waiting to be restored is offered.
     void offerDraft(const QString& path) const;
 
@@ -50,10 +64,14 @@ public:
     static void closeQuestion(QWidget* window);
 
 private:
+    void tellDraft() const;
     static void ask(QWidget* window, const QString& text, const Answers& answers);
 
     StatusLine* status;
     std::function<QString()> dataFolder;
+    std::function<void(bool)> draftKept;
+    // Made only once someone follows the draft.
+    std::unique_ptr<QFileSystemWatcher> folderWatch;
     EditedMessages held;
     bool known = false;
     bool cut = false;

@@ -2,6 +2,7 @@
 
 #include "columnline.h"
 #include "drawgrid.h"
+#include "gridcursor.h"
 #include "ledcolumn.h"
 #include "windowfont.h"
 
@@ -25,7 +26,6 @@ constexpr int cellSize = 16;
 constexpr int gridLine = 1;
 constexpr QColor litColour(255, 0, 0);
 constexpr QColor darkColour(0, 0, 0);
-constexpr QColor cursorColour(255, 255, 0);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QRect& geometry)
@@ -33,9 +33,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     auto* push = new QPushButton(caption, parent);
     push->setObjectName(name);
     push->setGeometry(geometry);
-    // Neither button is the default one: Enter does not end the dialog.
-    push->setAutoDefault(false);
-    push->setDefault(false);
     return push;
 }
 } // namespace
@@ -67,11 +64,22 @@ TFormEdit::TFormEdit(QWidget* parent)
 
     Button1 = button(this, QStringLiteral("Button1"), tr("OK"), QRect(136, 168, 75, 25));
     Button2 = button(this, QStringLiteral("Button2"), tr("Cancel"), QRect(336, 168, 75, 25));
+    // Enter accepts, from the grid too; Space there paints instead.
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
+    // End goes to the first free column, where the next dot would lengthen the line.
+    Cursor = new GridCursor(
+        DrawGrid, [this] { return editableColumns() - 1; }, [this] { return ColumnsLen; });
+    connect(Cursor, &GridCursor::toggled, this, [this](int col, int row) {
+        if (col < editableColumns())
+            setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
+        announceCursor();
+    });
+    connect(Cursor, &GridCursor::moved, this, &TFormEdit::announceCursor);
+
     DrawGrid->setAccessibleName(tr("Dots of the picture"));
-    DrawGrid->installEventFilter(this);
     setTabOrder(DrawGrid, Button1);
     setTabOrder(Button1, Button2);
 }
@@ -88,83 +96,38 @@ void TFormEdit::showEvent(QShowEvent* event)
 void TFormEdit::FormShow()
 {
     HeldButton = StrokeButton::None;
+    handedIn = Columns;
+    handedInLen = ColumnsLen;
     DrawGrid->setLeftCol(0);
-    CursorCol = 0;
-    CursorRow = 0;
+    Cursor->reset();
     DrawGrid->setFocus(Qt::OtherFocusReason);
     announceCursor();
 }
 
-bool TFormEdit::eventFilter(QObject* watched, QEvent* event)
+bool TFormEdit::edited() const
 {
-    if (watched == DrawGrid && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
-        DrawGridKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    if (watched == DrawGrid &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        DrawGrid->repaintCell(CursorCol, CursorRow);
-    return QDialog::eventFilter(watched, event);
+    return ColumnsLen != handedInLen || Columns != handedIn;
 }
 
-bool TFormEdit::DrawGridKeyDown(int key)
+void TFormEdit::keyPressEvent(QKeyEvent* event)
 {
-    const int last = std::max(editableColumns() - 1, 0);
-    int col = CursorCol;
-    int row = CursorRow;
-    switch (key) {
-    case Qt::Key_Left:
-        col = std::max(col - 1, 0);
-        break;
-    case Qt::Key_Right:
-        col = std::min(col + 1, last);
-        break;
-    case Qt::Key_Up:
-        row = std::max(row - 1, 0);
-        break;
-    case Qt::Key_Down:
-        row = std::min(row + 1, gridRows - 1);
-        break;
-    case Qt::Key_Home:
-        col = 0;
-        break;
-    case Qt::Key_End:
-        // The first free column, where the next dot would lengthen the line.
-        col = std::min(ColumnsLen, last);
-        break;
-    case Qt::Key_Space:
-        if (col < editableColumns()) {
-            setDot(col, row, !(col < ColumnsLen && LedColumn::lights(Columns[col], row)));
-            announceCursor();
-        }
-        return true;
-    default:
-        return false;
+    // A stray Escape must not throw away dots painted here; Cancel still does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && edited()) {
+        event->accept();
+        return;
     }
-    const int oldCol = CursorCol;
-    const int oldRow = CursorRow;
-    CursorCol = col;
-    CursorRow = row;
-    // The cursor stays in view.
-    const int visible = std::max(DrawGrid->visibleColCount(), 1);
-    if (col < DrawGrid->leftCol())
-        DrawGrid->setLeftCol(col);
-    else if (col >= DrawGrid->leftCol() + visible)
-        DrawGrid->setLeftCol(col - visible + 1);
-    DrawGrid->repaintCell(oldCol, oldRow);
-    DrawGrid->repaintCell(col, row);
-    announceCursor();
-    return true;
+    QDialog::keyPressEvent(event);
 }
 
 QString TFormEdit::spokenCursor() const
 {
-    const bool lit = CursorCol < ColumnsLen && CursorCol < ColumnsSize &&
-                     LedColumn::lights(Columns[CursorCol], CursorRow);
+    const int col = Cursor->col();
+    const int row = Cursor->row();
+    const bool lit = col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     const QString place = tr("Row %1 of %2, column %3 of %4")
-                              .arg(CursorRow + 1)
+                              .arg(row + 1)
                               .arg(gridRows)
-                              .arg(CursorCol + 1)
+                              .arg(col + 1)
                               .arg(editableColumns());
     return lit ? tr("%1, lit").arg(place) : tr("%1, dark").arg(place);
 }
@@ -179,10 +142,7 @@ void TFormEdit::DrawGridDrawCell(QPainter& painter, int col, int row, const QRec
 {
     const bool lit = col < ColumnsLen && col < ColumnsSize && LedColumn::lights(Columns[col], row);
     painter.fillRect(rect, lit ? litColour : darkColour);
-    if (col == CursorCol && row == CursorRow && DrawGrid->hasFocus()) {
-        painter.setPen(cursorColour);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    Cursor->paint(painter, col, row, rect);
 }
 
 void TFormEdit::DrawGridMouseDown(Qt::MouseButton button, const QPoint& point)

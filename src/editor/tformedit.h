@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DrawGrid;
+class GridCursor;
 class QPainter;
 class QPushButton;
 
@@ -30,9 +31,6 @@ public:
     void DrawGridMouseMove(const QPoint& point);
     void DrawGridMouseUp(Qt::MouseButton button, const QPoint& point);
     void UpdateLength();
-    // The keyboard's way: arrows move the cursor, Space turns its dot on or off, Home and End
-    // go to the line's ends. True when the key was one of these.
-    bool DrawGridKeyDown(int key);
     // The cursor's dot in words, as a screen reader gives it: its row, its column, lit or not.
     QString spokenCursor() const;
 
@@ -43,20 +41,24 @@ public:
     std::int32_t ColumnsLen = 0;
     StrokeButton HeldButton = StrokeButton::None;
     // The dot the keyboard works on.
-    int CursorCol = 0;
-    int CursorRow = 0;
+    GridCursor* Cursor = nullptr;
 
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
-    // The grid's keys come here before it scrolls with them.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape cancels only while no dot has changed: it must not lose the user's dots unasked.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether a dot differs from what was handed in when the dialog was shown.
+    bool edited() const;
     // Columns the grid offers that the buffer holds.
     int editableColumns() const;
     // Lights or clears the dot at (col, row) and keeps the length right.
     void setDot(int col, int row, bool lit);
     // Tells a screen reader that the cursor's dot in words changed.
     void announceCursor() const;
+
+    std::array<std::uint8_t, ColumnsSize> handedIn{};
+    std::int32_t handedInLen = 0;
 };

@@ -1,6 +1,8 @@
 #include "clickpanel.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 ClickPanel::ClickPanel(QWidget* parent) : QFrame(parent) {}
 
@@ -15,4 +17,15 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event)
     // A release away from the panel is a click abandoned, as with a button.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

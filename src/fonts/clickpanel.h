@@ -3,7 +3,8 @@
 #include <QFrame>
 
 // A panel that reports a click with the left button, also one on a child that ignores the mouse
-// (labels pass their presses on to their parent).
+// (labels pass their presses on to their parent). One that takes the focus shows it as focused
+// controls do.
 class ClickPanel : public QFrame
 {
     Q_OBJECT
@@ -16,4 +17,5 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

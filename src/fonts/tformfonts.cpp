@@ -2,6 +2,7 @@
 
 #include "clickpanel.h"
 #include "drawgrid.h"
+#include "gridcursor.h"
 #include "ledcolumn.h"
 #include "spinedit.h"
 #include "stringgrid.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -50,6 +52,8 @@ constexpr char16_t startChar = u'A';
 constexpr char16_t deleteChar = 0x7F;
 // The chooser scrolls so that the chosen row is at most this many rows above the bottom.
 constexpr int rowsKeptBelowChosen = 2;
+// Page Up and Page Down go between the ASCII rows and the code page's.
+constexpr int chooserPageRows = firstCodePageRow - 1;
 
 int cellCode(int col, int row, int rowOffset)
 {
@@ -100,6 +104,13 @@ void TFormFonts::createControls()
     PanelChar->setObjectName(QStringLiteral("PanelChar"));
     PanelChar->setGeometry(16, 17, 89, 22);
     PanelChar->setFrameStyle(QFrame::NoFrame);
+    // Tab reaches the chooser too; its keys are taken in eventFilter.
+    PanelChar->setFocusPolicy(Qt::StrongFocus);
+    PanelChar->setAccessibleName(tr("Character"));
+    PanelChar->setAccessibleDescription(
+        tr("The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End "
+           "choose another, Space opens the table of characters"));
+    PanelChar->installEventFilter(this);
     connect(PanelChar, &ClickPanel::clicked, this, &TFormFonts::PanelCharClick);
 
     // The three controls inside the panel leave their clicks to it.
@@ -149,6 +160,12 @@ void TFormFonts::createControls()
     DrawGridFont->setCellPainter([this](QPainter& painter, int col, int row, const QRect& rect) {
         DrawGridFontDrawCell(painter, col, row, rect);
     });
+    DrawGridFont->setAccessibleName(tr("Glyph"));
+    // End goes to the glyph's last column, as far as the keyboard goes.
+    Cursor = new GridCursor(
+        DrawGridFont, [this] { return SpinEditWidth->value() - 1; },
+        [this] { return SpinEditWidth->value() - 1; });
+    connect(Cursor, &GridCursor::toggled, this, &TFormFonts::DrawGridFontToggle);
     connect(DrawGridFont, &DrawGrid::mousePressed, this, &TFormFonts::DrawGridFontMouseDown);
     connect(DrawGridFont, &DrawGrid::mouseMoved, this, &TFormFonts::DrawGridFontMouseMove);
     connect(DrawGridFont, &DrawGrid::mouseReleased, this, &TFormFonts::DrawGridFontMouseUp);
@@ -181,6 +198,30 @@ void TFormFonts::createControls()
     // Heard after the value, which Qt takes as a combo box's name on Linux.
     ComboBoxFont->setAccessibleDescription(tr("Font"));
     DrawGridFont->setAccessibleName(tr("Dots of the character"));
+
+    // In the free space between the buttons: said while a font that cannot be painted is shown.
+    LabelPaintable = new QLabel(tr("Only \"Custom\" can be painted."), this);
+    LabelPaintable->setObjectName(QStringLiteral("LabelPaintable"));
+    LabelPaintable->setAccessibleName(tr("Only \"Custom\" can be painted."));
+    LabelPaintable->setGeometry(296, 100, 105, 32);
+    LabelPaintable->setWordWrap(true);
+    LabelPaintable->setAlignment(Qt::AlignCenter);
+
+    ButtonClose = new QPushButton(tr("Close"), this);
+    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+    ButtonClose->setAccessibleName(tr("Close"));
+    ButtonClose->setGeometry(304, 166, 75, 25);
+    // Not the default button, as Copy and Paste: Enter in the width must not close the window.
+    ButtonClose->setAutoDefault(false);
+    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    // In the order they are read, left to right and down.
+    setTabOrder(PanelChar, SpinEditWidth);
+    setTabOrder(SpinEditWidth, ComboBoxFont);
+    setTabOrder(ComboBoxFont, DrawGridFont);
+    setTabOrder(DrawGridFont, ButtonCopy);
+    setTabOrder(ButtonCopy, ButtonPaste);
+    setTabOrder(ButtonPaste, ButtonClose);
 }
 
 StringGrid* TFormFonts::chooserGrid()
@@ -201,6 +242,7 @@ StringGrid* TFormFonts::chooserGrid()
             TntStringGrid->setCellText(row, col, chooserText(row, col));
     }
     TntStringGrid->setCurrentCell(ChooserRow, ChooserCol);
+    TntStringGrid->installEventFilter(this);
     connect(TntStringGrid, &StringGrid::mousePressed, this, &TFormFonts::TntStringGridMouseDown);
     connect(TntStringGrid, &StringGrid::cellSelected, this, &TFormFonts::TntStringGridSelectCell);
     return TntStringGrid;
@@ -217,6 +259,7 @@ void TFormFonts::FormCreate(std::unique_ptr<TFontController> store)
 
     ComboBoxFont->addItems(FontController->FontNames);
     ComboBoxFont->setCurrentIndex(0);
+    showPaintable();
     setWidthSpin(EditGlyph.Width);
 
     // The store starts on this page, and a switch to the page already set always succeeds.
@@ -227,6 +270,7 @@ void TFormFonts::FormShow()
 {
     if (TntStringGrid)
         TntStringGrid->hide();
+    Cursor->reset();
 }
 
 void TFormFonts::FormDestroy()
@@ -309,8 +353,7 @@ void TFormFonts::TntStringGridSelectCell(int col, int row)
         return;
     PanelIndex->setText(chooserText(row, 0) + chooserText(0, col));
     TntLabelChar->setText(chooserText(row, col));
-    if (TntStringGrid)
-        TntStringGrid->hide();
+    hideChooser();
     FontController->GetGlyph(chosenChar(), EditGlyph);
     setWidthSpin(EditGlyph.Width);
     DrawGridFont->viewport()->update();
@@ -319,7 +362,70 @@ void TFormFonts::TntStringGridSelectCell(int col, int row)
 void TFormFonts::TntStringGridMouseDown(Qt::MouseButton button, const QPoint&)
 {
     if (button == Qt::RightButton)
-        TntStringGrid->hide();
+        hideChooser();
+}
+
+void TFormFonts::hideChooser()
+{
+    if (!TntStringGrid)
+        return;
+    // The keyboard goes on from where the chooser was opened.
+    const bool focused = TntStringGrid->hasFocus();
+    TntStringGrid->hide();
+    if (focused)
+        PanelChar->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormFonts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Escape in the chooser closes the chooser, not the editor.
+    if (watched == TntStringGrid && key->key() == Qt::Key_Escape) {
+        hideChooser();
+        return true;
+    }
+    if (watched == PanelChar && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        return PanelCharKeyDown(key->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormFonts::PanelCharKeyDown(int key)
+{
+    const int row = chooserRow();
+    const int col = chooserCol();
+    switch (key) {
+    case Qt::Key_Left:
+        DrawGridFontMouseWheelUp();
+        return true;
+    case Qt::Key_Right:
+        DrawGridFontMouseWheelDown();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int rows = key == Qt::Key_Up || key == Qt::Key_Down ? 1 : chooserPageRows;
+        const int down = key == Qt::Key_Down || key == Qt::Key_PageDown ? rows : -rows;
+        chooseCell(col, std::clamp(row + down, 1, lastChooserRow));
+        return true;
+    }
+    case Qt::Key_Home:
+        chooseCell(1, 1);
+        return true;
+    case Qt::Key_End:
+        chooseCell(lastChooserCol, lastChooserRow);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+        PanelCharClick();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFormFonts::DrawGridFontDrawCell(QPainter& painter, int col, int row, const QRect& rect)
@@ -330,6 +436,7 @@ void TFormFonts::DrawGridFontDrawCell(QPainter& painter, int col, int row, const
         colour = lit ? litColour : darkColour;
     }
     painter.fillRect(rect, colour);
+    Cursor->paint(painter, col, row, rect);
 }
 
 void TFormFonts::DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& point)
@@ -340,10 +447,22 @@ void TFormFonts::DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& poi
         return;
     int col = 0;
     int row = 0;
-    if (!DrawGridFont->cellAt(point, col, row) || col >= SpinEditWidth->value())
+    if (DrawGridFont->cellAt(point, col, row))
+        paintDot(col, row, button == Qt::LeftButton);
+}
+
+void TFormFonts::DrawGridFontToggle(int col, int row)
+{
+    if (customSelected() && col < SpinEditWidth->value())
+        paintDot(col, row, !LedColumn::lights(EditGlyph.Columns[col], row));
+}
+
+void TFormFonts::paintDot(int col, int row, bool lit)
+{
+    if (col >= SpinEditWidth->value())
         return;
     const std::uint8_t bit = LedColumn::rowBit(row);
-    if (button == Qt::LeftButton)
+    if (lit)
         EditGlyph.Columns[col] |= bit;
     else
         EditGlyph.Columns[col] &= static_cast<std::uint8_t>(~bit);
@@ -414,6 +533,12 @@ void TFormFonts::ComboBoxFontChange()
     const bool custom = customSelected();
     SpinEditWidth->setEnabled(custom);
     ButtonPaste->setEnabled(custom && HasCopy);
+    showPaintable();
+}
+
+void TFormFonts::showPaintable()
+{
+    LabelPaintable->setVisible(!customSelected());
 }
 
 void TFormFonts::ButtonCopyClick()

@@ -9,6 +9,7 @@
 
 class ClickPanel;
 class DrawGrid;
+class GridCursor;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -41,6 +42,11 @@ public:
     void DrawGridFontMouseDown(Qt::MouseButton button, const QPoint& point);
     void DrawGridFontMouseMove(const QPoint& point);
     void DrawGridFontMouseUp(Qt::MouseButton button, const QPoint& point);
+    // Space on the glyph grid: the dot under the cursor turns on or off, in "Custom" only.
+    void DrawGridFontToggle(int col, int row);
+    // The chooser by keyboard: the arrows, Page Up and Page Down, Home and End choose, Space,
+    // Enter and F4 open it. True when the key was one of these.
+    bool PanelCharKeyDown(int key);
     void DrawGridFontMouseWheelDown();
     void DrawGridFontMouseWheelUp();
     void ButtonCopyClick();
@@ -59,6 +65,11 @@ public:
     DrawGrid* DrawGridFont;
     QPushButton* ButtonCopy;
     QPushButton* ButtonPaste;
+    // Says that only "Custom" can be painted, while another font is shown.
+    QLabel* LabelPaintable;
+    QPushButton* ButtonClose;
+    // The dot the keyboard works on.
+    GridCursor* Cursor;
     // The character chooser, made the first time it is needed: most sessions never open it.
     StringGrid* TntStringGrid = nullptr;
     StringGrid* chooserGrid();
@@ -76,6 +87,8 @@ public:
 protected:
     // Qt offers no shown signal; this is where showing the window is handled.
     void showEvent(QShowEvent* event) override;
+    // The chooser's keys, on the panel and in the table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -90,6 +103,11 @@ private:
     void setWidthSpin(int width);
     void fillCodePageRows();
     void chooseCell(int col, int row);
+    // Hides the chooser; the focus, when it had it, goes back to the panel.
+    void hideChooser();
+    // Lights or clears a dot of the glyph of "Custom" shown; nothing beyond its width.
+    void paintDot(int col, int row, bool lit);
+    void showPaintable();
     // Says, without waiting for an answer, that "Custom" is not saved and why.
     void showSaveFailure(const QString& error);
 

@@ -22,6 +22,7 @@ public:
     void setColCount(int count);
     int colCount() const { return cols; }
     void setRowCount(int count);
+    int rowCount() const { return rows; }
     void setCellSize(int width, int height);
     void setGridLineWidth(int width);
     void setBackground(const QColor& colour); // an invalid colour leaves the palette's

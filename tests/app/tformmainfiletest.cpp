@@ -2,8 +2,10 @@
 
 #include "badgesession.h"
 #include "drawgrid.h"
+#include "filedialogfolder.h"
 #include "keyedit.h"
 #include "messagefileactions.h"
+#include "messagefilename.h"
 #include "simulatedbackend.h"
 #include "simulatedbadge.h"
 #include "statusline.h"
@@ -33,12 +35,13 @@
 #include <memory>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace
 {
 // A badge read back: brightness 2, message 1 "Hi" at speed 3.
 struct Program : WindowProgram {
-    Program()
+    explicit Program(const QString& dataFolder = {}) : WindowProgram(dataFolder)
     {
         badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
                                                  SimulatedBadge::descriptor(1, 8, 8, 256, 512));
@@ -114,6 +117,19 @@ QPushButton* fitDialogButton(const TFormMain& form, const char* name)
             return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
     }
     return nullptr;
+}
+
+// The file dialog the window shows, if any.
+QFileDialog* shownFileDialog(const TFormMain& form)
+{
+    auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("FileDialog"));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::unique_ptr<QMimeData> filesData(const QString& path)
@@ -234,6 +250,9 @@ void TFormMainFileTest::openingOverUnsentEditsAsks()
         way == QLatin1String("restore") ? QStringLiteral("unsent.json") : QStringLiteral("o.json"),
         json);
     QVERIFY(!path.isEmpty());
+    // A draft written from outside is seen too.
+    if (way == QLatin1String("restore"))
+        QTRY_VERIFY(form.controls().RestoreEdits->isEnabled());
     form.controls().TntEdit1->end(false);
     QTest::keyClicks(form.controls().TntEdit1, QStringLiteral("!"));
     QVERIFY(form.hasUnsentEdits());
@@ -445,4 +464,145 @@ void TFormMainFileTest::openedWithoutABadgeWaitsForOne()
     QCOMPARE(form.controls().TntEdit3->text(), QStringLiteral("later"));
     QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("Hi"));
     QVERIFY(form.hasUnsentEdits());
+}
+
+// Ctrl+S asks where only the first time, then writes to the file saved or opened last without a
+// dialog; Ctrl+Shift+S asks each time, suggesting the last file.
+void TFormMainFileTest::saveAgainWritesTheSameFile()
+{
+    Program program;
+    TFormMain& form = program.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto keys = [&form](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(&form, Qt::Key_S, modifiers);
+    };
+    const QString first = program.file(QStringLiteral("first.json"));
+    keys(Qt::ControlModifier);
+    QVERIFY(answerFileDialog(form, first));
+    QVERIFY(fileContent(first).contains("\"Hi\""));
+
+    form.controls().TntEdit1->setText(QStringLiteral("again"));
+    keys(Qt::ControlModifier);
+    QVERIFY(!shownFileDialog(form));
+    QVERIFY(fileContent(first).contains("\"again\""));
+    QCOMPARE(form.controls().Status->message(), "Saved " + first + ".");
+
+    keys(Qt::ControlModifier | Qt::ShiftModifier);
+    QFileDialog* dialog = shownFileDialog(form);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->selectedFiles(), QStringList{first});
+    const QString second = program.file(QStringLiteral("second.json"));
+    QVERIFY(answerFileDialog(form, second));
+    form.controls().TntEdit1->setText(QStringLiteral("second"));
+    keys(Qt::ControlModifier);
+    QVERIFY(!shownFileDialog(form));
+    QVERIFY(fileContent(second).contains("\"second\""));
+    QVERIFY(fileContent(first).contains("\"again\""));
+
+    // A file opened is the one Ctrl+S saves to next.
+    const QString opened = program.writeFile(QStringLiteral("opened.json"),
+                                             R"({"messages": [{"message": 1, "text": "opened"}]})");
+    QVERIFY(!opened.isEmpty());
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(answerFileDialog(form, opened));
+    QVERIFY(!answerQuestion(form, QMessageBox::Discard).isEmpty());
+    QCOMPARE(form.controls().TntEdit1->text(), QStringLiteral("opened"));
+    form.controls().SpinEditLum->setValue(5);
+    keys(Qt::ControlModifier);
+    QVERIFY(!shownFileDialog(form));
+    QVERIFY(fileContent(opened).contains("\"brightness\": 5"));
+}
+
+// The next run's dialogs open in the folder chosen last, and a new file is named after the first
+// text message.
+void TFormMainFileTest::dialogsRememberTheirFolder()
+{
+    QTemporaryDir dataFolder;
+    QTemporaryDir chosen;
+    const QString path = QDir(chosen.path()).filePath(QStringLiteral("kept.json"));
+    {
+        Program earlier(dataFolder.path());
+        earlier.form.controls().SaveFile->trigger();
+        QFileDialog* dialog = shownFileDialog(earlier.form);
+        QVERIFY(dialog);
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("Hi.json"));
+        QVERIFY(answerFileDialog(earlier.form, path));
+    }
+    Program program(dataFolder.path());
+    program.form.controls().TntEdit1->clear();
+    program.form.controls().TntEdit3->setText(QStringLiteral("Ada: Lovelace/1815"));
+    for (QAction* action : {program.form.controls().OpenFile, program.form.controls().SaveFile}) {
+        action->trigger();
+        QFileDialog* dialog = shownFileDialog(program.form);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(), QFileInfo(chosen.path()).absoluteFilePath());
+        if (action == program.form.controls().SaveFile)
+            QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                     QStringLiteral("Ada Lovelace 1815.json"));
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void TFormMainFileTest::oddDialogFolderIsNotOffered_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: a FIFO in its place
+    QTest::newRow("a folder that is gone") << QByteArray("[General]\nfolder=/no/such/folder\n");
+    QTest::newRow("a relative folder") << QByteArray("[General]\nfolder=tmp\n");
+    QTest::newRow("a list") << QByteArray("[General]\nfolder=/tmp, /\n");
+    QTest::newRow("longer than a path")
+        << "[General]\nfolder=/" + QByteArray(FileDialogFolder::MaxPathLength, 'x') + "\n";
+    QTest::newRow("a FIFO") << QByteArray();
+}
+
+// What FileDialogs.ini holds is not trusted: no usable folder is offered, and a FIFO blocks
+// nothing; a folder chosen is still offered for the run.
+void TFormMainFileTest::oddDialogFolderIsNotOffered()
+{
+    QFETCH(QByteArray, settings);
+    QTemporaryDir dataFolder;
+    const QString path = QDir(dataFolder.path()).filePath(QStringLiteral("FileDialogs.ini"));
+    if (settings.isEmpty()) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    }
+    FileDialogFolder folder([&dataFolder] { return dataFolder.path(); });
+    QCOMPARE(folder.folder(), QString());
+    QTemporaryDir chosen;
+    folder.remember(QDir(chosen.path()).filePath(QStringLiteral("m.json")));
+    QCOMPARE(folder.folder(), chosen.path());
+}
+
+void TFormMainFileTest::suggestedNames_data()
+{
+    QTest::addColumn<QString>("lastFile");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the last file's") << "/home/ada/event.json" << QStringList{"Hi"} << "event.json";
+    QTest::newRow("from message 1") << QString() << QStringList{"Hi", "there"} << "Hi.json";
+    QTest::newRow("the first text there is")
+        << QString() << QStringList{"", " ", "Ada Lovelace"} << "Ada Lovelace.json";
+    QTest::newRow("no folders, no hidden file")
+        << QString() << QStringList{"../.etc/passwd"} << "etc passwd.json";
+    QTest::newRow("no option") << QString() << QStringList{"--rf *"} << "rf.json";
+    QTest::newRow("letters of the code page")
+        << QString() << QStringList{QStringLiteral("Łukasz Żółć")}
+        << QStringLiteral("Łukasz Żółć.json");
+    QTest::newRow("cut") << QString() << QStringList{QString(100, u'x')}
+                         << QString(MessageFileName::MaxStemLength, u'x') + ".json";
+    QTest::newRow("nothing to name it by")
+        << QString() << QStringList{"", "?!", "", ""} << "badge.json";
+}
+
+void TFormMainFileTest::suggestedNames()
+{
+    QFETCH(QString, lastFile);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, name);
+    QCOMPARE(MessageFileName::suggested(lastFile, texts), name);
 }

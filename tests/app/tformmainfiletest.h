@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-// Message files and pictures reach the window by Ctrl+O, Ctrl+S and drag and drop.
+// Message files and pictures reach the window by Ctrl+O, Ctrl+S, Ctrl+Shift+S and drag and drop;
+// the dialogs open where the last one chose and suggest a name.
 class TFormMainFileTest : public QObject
 {
     Q_OBJECT
@@ -20,4 +21,10 @@ private slots:
     void textLeftOutIsNamed_data();
     void textLeftOutIsNamed();
     void openedWithoutABadgeWaitsForOne();
+    void saveAgainWritesTheSameFile();
+    void dialogsRememberTheirFolder();
+    void oddDialogFolderIsNotOffered_data();
+    void oddDialogFolderIsNotOffered();
+    void suggestedNames_data();
+    void suggestedNames();
 };

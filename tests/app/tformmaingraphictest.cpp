@@ -47,6 +47,7 @@ const QByteArray a1("\x3F\x44\x44\x44\x3F\x00\x21\x7F\x01", 9);
 const QByteArray glyphA("\x3F\x44\x44\x44\x3F", 5);
 // Stands for the Escape key where a dialog result is expected.
 constexpr int escapeKey = -1;
+constexpr int enterKey = -2;
 
 // The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
 // each graphic line holds 508 columns.
@@ -898,8 +899,10 @@ void TFormMainGraphicTest::bitmapEditorResult_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("length");
     QTest::newRow("OK takes the editor's columns") << int(QDialog::Accepted) << 3;
+    QTest::newRow("Enter takes them too") << enterKey << 3;
     QTest::newRow("Cancel leaves the line") << int(QDialog::Rejected) << 2;
-    QTest::newRow("Escape leaves the line") << escapeKey << 2;
+    // Escape would lose the change unasked: the editor stays until Cancel.
+    QTest::newRow("Escape after a change, then Cancel") << escapeKey << 2;
 }
 
 void TFormMainGraphicTest::bitmapEditorResult()
@@ -913,6 +916,7 @@ void TFormMainGraphicTest::bitmapEditorResult()
     form.Graphic1[1] = 0x02;
     form.Graphic1Len = 2;
     bool shown = false;
+    bool shownAfterEscape = false;
     QTimer::singleShot(0, &program.edit, [&] {
         shown = program.edit.isVisible();
         QCOMPARE(program.edit.DrawGrid->colCount(), 40);
@@ -921,15 +925,21 @@ void TFormMainGraphicTest::bitmapEditorResult()
         QCOMPARE(program.edit.Columns[0], 0x01);
         program.edit.Columns[2] = 0x85;
         program.edit.ColumnsLen = 3;
-        if (result == escapeKey)
+        if (result == escapeKey) {
             QTest::keyClick(program.edit.DrawGrid, Qt::Key_Escape);
-        else
+            shownAfterEscape = program.edit.isVisible();
+            program.edit.Button2->click();
+        } else if (result == enterKey) {
+            QTest::keyClick(program.edit.DrawGrid, Qt::Key_Return);
+        } else {
             program.edit.done(result);
+        }
     });
     form.EditGraphic1();
     QVERIFY(shown);
+    QCOMPARE(shownAfterEscape, result == escapeKey);
     QCOMPARE(form.Graphic1Len, length);
     QCOMPARE(form.Graphic1[0], 0x01);
-    QCOMPARE(form.Graphic1[2], result == QDialog::Accepted ? 0x05 : 0x00);
+    QCOMPARE(form.Graphic1[2], length == 3 ? 0x05 : 0x00);
     QVERIFY(!program.edit.isVisible());
 }

@@ -385,8 +385,8 @@ void TFormMainTest::menuBar()
         menus << items.join(QLatin1Char('|'));
     }
     QCOMPARE(menus, (QStringList{
-                        "&File|&Open...=Ctrl+O|Save &As...=Ctrl+S|&Restore Unsent "
-                        "Edits=Ctrl+Shift+O|&Discard Unsent Edits=|&Quit=Ctrl+Q",
+                        "&File|&Open...=Ctrl+O|&Save=Ctrl+S|Save &As...=Ctrl+Shift+S|"
+                        "&Restore Unsent Edits=Ctrl+Shift+O|&Discard Unsent Edits=|&Quit=Ctrl+Q",
                         // Redo is Ctrl+Shift+Z or Ctrl+Y first, as the desktop has it.
                         "&Edit|&Undo=Ctrl+Z|&Redo=" + QKeySequence(QKeySequence::Redo).toString() +
                             "|Cu&t=Ctrl+X|&Copy=Ctrl+C|&Paste=Ctrl+V|Select &All=Ctrl+A",

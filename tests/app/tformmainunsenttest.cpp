@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,32 @@ void TFormMainUnsentTest::restoringWithoutABadgeKeepsTheDraft()
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(form.controls().TntEdit2->text(), QStringLiteral("kept"));
     QVERIFY(!QFile::exists(program.draft()));
+}
+
+// File > Restore Unsent Edits (and its key) is there only while a draft is kept, from the start
+// on and as drafts are written and removed.
+void TFormMainUnsentTest::restoreOfferedOnlyWithADraft()
+{
+    QTemporaryDir shared;
+    const QString draft = QDir(shared.path()).filePath(QStringLiteral("unsent.json"));
+    {
+        Program earlier(shared.path());
+        QAction* restore = earlier.form.controls().RestoreEdits;
+        QVERIFY(!restore->isEnabled());
+        earlier.edit();
+        earlier.backend.removeDevice(earlier.badge);
+        QVERIFY(QFile::exists(draft));
+        QVERIFY(restore->isEnabled());
+    }
+    Program program(shared.path());
+    QAction* restore = program.form.controls().RestoreEdits;
+    QVERIFY(restore->isEnabled());
+    program.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.form));
+    QTest::keyClick(&program.form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(program.form.controls().TntEdit1->text(), QStringLiteral("Hi!"));
+    QVERIFY(!QFile::exists(draft));
+    QVERIFY(!restore->isEnabled());
 }
 
 void TFormMainUnsentTest::closingAsks_data()

@@ -12,6 +12,7 @@ class TFormMainUnsentTest : public QObject
 private slots:
     void unplugKeepsADraftToRestore();
     void restoringWithoutABadgeKeepsTheDraft();
+    void restoreOfferedOnlyWithADraft();
     void closingAsks_data();
     void closingAsks();
     void undoInAGraphicLine();

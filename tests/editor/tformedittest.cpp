@@ -1,6 +1,7 @@
 #include "tformedittest.h"
 
 #include "drawgrid.h"
+#include "gridcursor.h"
 #include "ledcolumn.h"
 #include "tformedit.h"
 
@@ -49,8 +50,7 @@ void TFormEditTest::controls()
     QCOMPARE(widget->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
+        QCOMPARE(button->isDefault(), name == QLatin1String("Button1"));
     }
 }
 
@@ -89,30 +89,47 @@ void TFormEditTest::keyboardOrder()
 void TFormEditTest::endings_data()
 {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("painted");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "Button1" << true << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "Button2" << true << int(QDialog::Rejected);
-    QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
-    QTest::newRow("Enter") << "Enter" << false << 0;
-    QTest::newRow("Escape") << "Escape" << true << int(QDialog::Rejected);
+    QTest::newRow("OK") << "Button1" << false << true << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "Button2" << false << true << int(QDialog::Rejected);
+    QTest::newRow("close box") << "close" << false << true << int(QDialog::Rejected);
+    QTest::newRow("Enter on OK") << "Enter" << false << true << int(QDialog::Accepted);
+    QTest::newRow("Enter on the grid") << "Enter on grid" << true << true << int(QDialog::Accepted);
+    QTest::newRow("Enter on Cancel") << "Enter on Cancel" << true << true << int(QDialog::Rejected);
+    QTest::newRow("Escape, nothing painted") << "Escape" << false << true << int(QDialog::Rejected);
+    // The dots painted would be lost without a word.
+    QTest::newRow("Escape after painting") << "Escape" << true << false << 0;
 }
 
-// The two buttons, the close box and Escape end the dialog; neither button is its default, so
-// Enter does not.
+// The two buttons, the close box and Enter end the dialog, OK being its default button; Escape
+// ends it only while no dot was painted.
 void TFormEditTest::endings()
 {
     QFETCH(QString, action);
+    QFETCH(bool, painted);
     QFETCH(bool, closed);
     QFETCH(int, result);
     TFormEdit form;
     form.open();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Button1->setFocus();
+    QVERIFY(form.DrawGrid->hasFocus());
+    if (painted)
+        QTest::keyClick(form.DrawGrid, Qt::Key_Space);
+    // The focus is where the key is pressed: a focused button becomes the default one.
+    if (action == QLatin1String("Enter on Cancel"))
+        form.Button2->setFocus();
+    else if (action != QLatin1String("Enter on grid"))
+        form.Button1->setFocus();
     if (action == QLatin1String("close"))
         form.close();
     else if (action == QLatin1String("Enter"))
         QTest::keyClick(form.Button1, Qt::Key_Return);
+    else if (action == QLatin1String("Enter on grid"))
+        QTest::keyClick(form.DrawGrid, Qt::Key_Return);
+    else if (action == QLatin1String("Enter on Cancel"))
+        QTest::keyClick(form.Button2, Qt::Key_Return);
     else if (action == QLatin1String("Escape"))
         QTest::keyClick(form.Button1, Qt::Key_Escape);
     else
@@ -120,6 +137,8 @@ void TFormEditTest::endings()
     QCOMPARE(form.isVisible(), !closed);
     if (closed)
         QCOMPARE(form.result(), result);
+    // Whatever ends the dialog, the dots stay for the caller to take back.
+    QCOMPARE(form.Columns[0], painted ? LedColumn::rowBit(0) : std::uint8_t{0});
 }
 
 namespace
@@ -545,13 +564,13 @@ void TFormEditTest::keyboardPaints()
     QCOMPARE(form.Columns[2], std::uint8_t{0});
     // End goes where the next dot lengthens the line; lighting it does.
     press(Qt::Key_End);
-    QCOMPARE(form.CursorCol, 5);
+    QCOMPARE(form.Cursor->col(), 5);
     press(Qt::Key_Space);
     QCOMPARE(form.ColumnsLen, 7);
     press(Qt::Key_Home);
     press(Qt::Key_Up);
     press(Qt::Key_Up);
-    QCOMPARE(std::pair(form.CursorCol, form.CursorRow), std::pair(0, 0));
+    QCOMPARE(std::pair(form.Cursor->col(), form.Cursor->row()), std::pair(0, 0));
     // The arrows move the cursor, not the view.
     QCOMPARE(form.DrawGrid->leftCol(), 0);
 }

@@ -2,6 +2,8 @@
 
 #include "clickpanel.h"
 #include "drawgrid.h"
+#include "gridcursor.h"
+#include "ledcolumn.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "tformfonts.h"
@@ -98,6 +100,18 @@ void typeWidth(TFormFonts& form, const QString& text)
         QTest::keyClicks(form.SpinEditWidth, text);
 }
 
+// The window active, so that keys reach the control with the focus.
+bool activate(TFormFonts& form)
+{
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
 QStringList chooserTexts(TFormFonts& form)
 {
     QStringList texts;
@@ -144,6 +158,9 @@ void FontEditorTest::layout_data()
     QTest::newRow("ButtonCopy") << "ButtonCopy" << QRect(304, 72, 75, 25) << "Copy";
     QTest::newRow("ButtonPaste") << "ButtonPaste" << QRect(304, 136, 75, 25) << "Paste";
     QTest::newRow("TntStringGrid") << "TntStringGrid" << QRect(16, 14, 377, 172) << QString();
+    QTest::newRow("LabelPaintable")
+        << "LabelPaintable" << QRect(296, 100, 105, 32) << "Only \"Custom\" can be painted.";
+    QTest::newRow("ButtonClose") << "ButtonClose" << QRect(304, 166, 75, 25) << "Close";
 }
 
 void FontEditorTest::layout()
@@ -722,4 +739,139 @@ void FontEditorTest::closingSavesCustom()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->close();
     QVERIFY(savedA());
+}
+
+void FontEditorTest::chooserKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("chosen"); // from "A"
+
+    QTest::newRow("Right") << Qt::Key_Right << "B";
+    QTest::newRow("Left") << Qt::Key_Left << "@";
+    QTest::newRow("Down") << Qt::Key_Down << "Q";
+    QTest::newRow("Up") << Qt::Key_Up << "1";
+    // Six rows down, from the ASCII half into the code page's.
+    QTest::newRow("Page Down") << Qt::Key_PageDown << QString(QChar(0xC1));
+    QTest::newRow("Page Up stops at the top") << Qt::Key_PageUp << "!";
+    QTest::newRow("Home") << Qt::Key_Home << " ";
+    QTest::newRow("End") << Qt::Key_End << QString(QChar(0xFF));
+}
+
+// The character chooser, reached by Tab, chooses by keys alone.
+void FontEditorTest::chooserKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, chosen);
+    QVERIFY(activate(*form));
+    form->ButtonClose->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->PanelChar);
+    press(key);
+    QCOMPARE(::chosen(*form), chosen);
+    QVERIFY(sameDrawing(form->EditGlyph, storedGlyph(*form, chosen.front().unicode())));
+    QVERIFY(form->PanelChar->hasFocus());
+}
+
+void FontEditorTest::chooserTableByKeys()
+{
+    QVERIFY(activate(*form));
+    form->PanelChar->setFocus();
+    // Space opens the table; an arrow there chooses and closes it, as before.
+    press(Qt::Key_Space);
+    QVERIFY(form->chooserGrid()->isVisible());
+    QVERIFY(form->chooserGrid()->hasFocus());
+    press(Qt::Key_Down);
+    QVERIFY(form->chooserGrid()->isHidden());
+    QCOMPARE(chosen(*form), QStringLiteral("Q"));
+    QVERIFY(form->PanelChar->hasFocus());
+    // Escape there closes the table, not the editor.
+    press(Qt::Key_Return);
+    QVERIFY(form->chooserGrid()->isVisible());
+    press(Qt::Key_Escape);
+    QVERIFY(form->chooserGrid()->isHidden());
+    QVERIFY(form->isVisible());
+    QCOMPARE(chosen(*form), QStringLiteral("Q"));
+    QVERIFY(form->PanelChar->hasFocus());
+    // Escape elsewhere closes the editor.
+    press(Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+}
+
+// Tab, the arrows and Space alone choose a character and the font, paint a dot and close the
+// window; Custom.fnt holds the dot.
+void FontEditorTest::paintedByKeysAlone()
+{
+    QVERIFY(activate(*form));
+    form->ButtonClose->setFocus();
+    // In Default the width and Paste are not for use, so Tab passes them by.
+    const QList<QWidget*> order{form->PanelChar, form->ComboBoxFont, form->DrawGridFont,
+                                form->ButtonCopy, form->ButtonClose};
+    for (QWidget* next : order) {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    press(Qt::Key_Tab);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    QCOMPARE(chosen(*form), QStringLiteral("R"));
+    GlyphRecord expected = storedGlyph(*form, u'R');
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->ComboBoxFont);
+    while (!form->ComboBoxFont->currentText().startsWith(QStringLiteral("Custom")) &&
+           form->ComboBoxFont->currentIndex() + 1 < form->ComboBoxFont->count())
+        press(Qt::Key_Down);
+    QCOMPARE(form->FontController->currentName(), QStringLiteral("Custom"));
+    QVERIFY(!form->LabelPaintable->isVisible());
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->DrawGridFont);
+    // Column 1, row 2; then the last column of the glyph, row 0, lit and cleared again.
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    expected.Columns[1] ^= LedColumn::rowBit(2);
+    press(Qt::Key_End);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    const int last = expected.Width - 1;
+    expected.Columns[last] ^= LedColumn::rowBit(0);
+    QVERIFY(sameDrawing(form->EditGlyph, expected));
+    QCOMPARE(form->Cursor->col(), last);
+
+    form->ButtonClose->setFocus();
+    press(Qt::Key_Space);
+    QVERIFY(!form->isVisible());
+    QFile file(dataFolder->path() + QStringLiteral("/Custom.fnt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray font = file.readAll();
+    QCOMPARE(font.size(), 4716);
+    const QByteArray glyph = font.mid('R' * GlyphRecord::Size, GlyphRecord::Size);
+    QCOMPARE(int(glyph[GlyphRecord::WidthOffset]), int(expected.Width));
+    QCOMPARE(
+        glyph.mid(GlyphRecord::ColumnsOffset, GlyphRecord::MaxWidth),
+        QByteArray(reinterpret_cast<const char*>(expected.Columns.data()), GlyphRecord::MaxWidth));
+}
+
+void FontEditorTest::defaultRefusesKeys()
+{
+    QVERIFY(activate(*form));
+    QCOMPARE(form->FontController->currentName(), QStringLiteral("Default"));
+    QVERIFY(form->LabelPaintable->isVisible());
+    const GlyphRecord before = form->EditGlyph;
+    form->DrawGridFont->setFocus();
+    press(Qt::Key_Space);
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    QVERIFY(sameDrawing(form->EditGlyph, before));
+    QVERIFY(sameDrawing(storedGlyph(*form, u'A'), before));
+    chooseFont(*form, QStringLiteral("Custom"));
+    QVERIFY(!form->LabelPaintable->isVisible());
+    chooseFont(*form, QStringLiteral("Default"));
+    QVERIFY(form->LabelPaintable->isVisible());
 }

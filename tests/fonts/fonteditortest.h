@@ -42,6 +42,11 @@ private slots:
     void refusedSwitchShowsFontInUse();
     void closingSavesCustom_data();
     void closingSavesCustom();
+    void chooserKeys_data();
+    void chooserKeys();
+    void chooserTableByKeys();
+    void paintedByKeysAlone();
+    void defaultRefusesKeys();
 
 private:
     std::unique_ptr<QTemporaryDir> dataFolder;
