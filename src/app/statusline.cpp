@@ -156,11 +156,15 @@ void StatusLine::say(const QString& text)
         shown = cutUpload + text;
     else
         shown = cutUpload + QLatin1Char(' ') + text;
+    const QString before = QLabel::text();
     fit();
     // Heard as the status bar's new name; also when the same words are said again, as when a
-    // second refusal follows the first.
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // second refusal follows the first. QLabel tells a new text itself: told twice, it was heard
+    // twice.
+    if (QLabel::text() == before) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void StatusLine::forgetCutUpload()
