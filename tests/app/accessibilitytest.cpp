@@ -33,7 +33,7 @@ void catchEvent(QAccessibleEvent* event)
 }
 
 // Qt passes events on only while a platform bridge is active, which the offscreen platform
-// has none of; run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 to check them.
+// has none of; atspisession.sh runs the test where one is.
 bool eventsPassedOn()
 {
     return QAccessible::isActive();
@@ -79,6 +79,10 @@ void AccessibilityTest::initTestCase()
     AccessibleFactory::install();
     QAccessible::installUpdateHandler(&catchEvent);
     QAccessible::setActive(true);
+    // The bridge comes up once the bus answers; where it was promised, a bridge that never
+    // comes is a failure, not a skip.
+    if (qEnvironmentVariableIsSet("GLOWTAG_ATSPI_SESSION"))
+        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
 }
 
 void AccessibilityTest::cleanupTestCase()
