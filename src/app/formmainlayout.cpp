@@ -401,8 +401,12 @@ void FormMainLayout::createMenuBar(QWidget& window)
                            QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* badge = MenuBar->addMenu(QStringLiteral("&Badge"));
-    // Alt+S is the Send button's own key; the item only names it.
-    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), QStringLiteral("&Send\tAlt+S"));
+    // Alt+S is the Send button's own key: the item takes it only while the menu has the focus.
+    // Named as a shortcut, not after a tab in the text, it is kept out of the name a screen
+    // reader says.
+    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), QStringLiteral("&Send"),
+                            QKeySequence(Qt::ALT | Qt::Key_S));
+    SendMessages->setShortcutContext(Qt::WidgetShortcut);
     ReadAgain = menuItem(badge, QStringLiteral("ReadAgain"), QStringLiteral("&Read Again"),
                          QKeySequence(Qt::Key_F5));
 

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <vector>
@@ -304,4 +305,18 @@ void AccessibilityTest::fontsMenuKeepsItsItems()
         names.append(tree->child(index)->text(QAccessible::Name));
     QVERIFY2(names.contains(QStringLiteral("Default")), qPrintable(names.join(u',')));
     QVERIFY2(names.contains(QStringLiteral("Custom")), qPrintable(names.join(u',')));
+}
+
+void AccessibilityTest::menuItemsAreHeardByTheirNames()
+{
+    Program program;
+    // A shortcut written into an item's text after a tab was read out as part of its name.
+    for (QAction* menu : program.form.controls().MenuBar->actions()) {
+        QAccessibleInterface* items = accessible(menu->menu());
+        for (int index = 0; index < items->childCount(); ++index)
+            QVERIFY2(!items->child(index)->text(QAccessible::Name).contains(u'\t'),
+                     qPrintable(items->child(index)->text(QAccessible::Name)));
+    }
+    QCOMPARE(accessible(program.form.controls().SendMessages)->text(QAccessible::Name),
+             QStringLiteral("Send"));
 }
