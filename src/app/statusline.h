@@ -77,4 +77,6 @@ private:
 
     QString shown;
     QString cutUpload;
+    // A change is said and not yet told to a screen reader.
+    bool announcementDue = false;
 };

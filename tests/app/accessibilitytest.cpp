@@ -283,12 +283,21 @@ void AccessibilityTest::statusLineAnnouncesWhatItSays()
     QCOMPARE(status->text(QAccessible::Name), QString(300, u'x'));
     if (!eventsPassedOn())
         QSKIP("no accessibility bridge to pass events on");
+    QCoreApplication::processEvents();
     caught().clear();
     line.showSending();
+    QCoreApplication::processEvents();
     QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 1);
     // The same words again, as a second refusal after the first, are heard again.
     line.showSending();
+    QCoreApplication::processEvents();
     QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 2);
+    // Two things said at once, as a change and the columns left, are heard once, as the last.
+    line.showNote(QStringLiteral("changed"));
+    line.showNote(QStringLiteral("message 5: 6 of 508 columns"));
+    QCoreApplication::processEvents();
+    QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 3);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("message 5: 6 of 508 columns"));
 }
 
 void AccessibilityTest::fontsMenuKeepsItsItems()
