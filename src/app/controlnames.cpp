@@ -7,6 +7,7 @@
 #include "statusline.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,6 +44,9 @@ void ControlNames::name(const FormMainLayout& controls)
     controls.ProgressBar->setAccessibleName(tr("Sending progress"));
     controls.ProgressBar->setAccessibleDescription(tr("Follows the badge being read or written"));
     controls.Status->setAccessibleDescription(tr("What holds now"));
+    // Heard as the focus enters each panel.
+    controls.PanelData->setAccessibleName(tr("Messages"));
+    controls.PanelSend->setAccessibleName(tr("Sending"));
     nameRanges(controls);
 }
 
