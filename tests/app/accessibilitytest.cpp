@@ -107,7 +107,7 @@ void AccessibilityTest::mainWindowControls_data()
             << QStringLiteral("Message %1 picture").arg(row);
         QTest::newRow(qPrintable(QStringLiteral("DrawGrid%1").arg(row - 4)))
             << QStringLiteral("DrawGrid%1").arg(row - 4) << QAccessible::Client
-            << QStringLiteral("Message %1 picture").arg(row);
+            << QStringLiteral("Dots of message %1").arg(row);
     }
     for (int row = 1; row <= 6; ++row) {
         QTest::newRow(qPrintable(QStringLiteral("SpinEdit%1").arg(row)))
