@@ -9,6 +9,7 @@
 #include "tformedit.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 void AccessibleFactory::install()
 {
@@ -17,6 +18,10 @@ void AccessibleFactory::install()
 
 QAccessibleInterface* AccessibleFactory::create(const QString& className, QObject* object)
 {
+    // Plain widgets made windows, which Qt leaves unnamed fillers: a screen reader names the
+    // window it enters by its title only when it is heard as one.
+    if (className == QLatin1String("TFormMain") || className == QLatin1String("PreviewWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("KeyEdit"))
         return new GraphicLineAccessible(static_cast<KeyEdit*>(object));
     if (className == QLatin1String("StatusLine"))

@@ -91,6 +91,18 @@ void AccessibilityTest::cleanupTestCase()
     QAccessible::installUpdateHandler(nullptr);
 }
 
+void AccessibilityTest::windowsAreHeardAsWindows()
+{
+    Program program;
+    PreviewWindow preview;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&program.form), static_cast<QWidget*>(&preview)}) {
+        QAccessibleInterface* heardAs = accessible(window);
+        QCOMPARE(heardAs->role(), QAccessible::Window);
+        QCOMPARE(heardAs->text(QAccessible::Name), window->windowTitle());
+    }
+}
+
 void AccessibilityTest::mainWindowControls_data()
 {
     QTest::addColumn<QString>("object");

@@ -11,6 +11,7 @@ class AccessibilityTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void windowsAreHeardAsWindows();
     void mainWindowControls_data();
     void mainWindowControls();
     void everyFocusableControlIsNamed();
