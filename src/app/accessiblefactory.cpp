@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 
 void AccessibleFactory::install()
 {
@@ -22,6 +23,11 @@ QAccessibleInterface* AccessibleFactory::create(const QString& className, QObjec
     // window it enters by its title only when it is heard as one.
     if (className == QLatin1String("TFormMain") || className == QLatin1String("PreviewWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    // A plain frame holding controls is a panel: heard as a frame, a screen reader took it for a
+    // window of its own.
+    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject &&
+        !static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String("KeyEdit"))
         return new GraphicLineAccessible(static_cast<KeyEdit*>(object));
     if (className == QLatin1String("StatusLine"))

@@ -132,8 +132,8 @@ void AccessibilityTest::mainWindowControls_data()
             << QStringLiteral("Image%1").arg(row) << QAccessible::Client
             << QStringLiteral("Message %1 icon").arg(row);
     }
-    QTest::newRow("PanelData") << "PanelData" << QAccessible::Border << "Messages";
-    QTest::newRow("PanelSend") << "PanelSend" << QAccessible::Border << "Sending";
+    QTest::newRow("PanelData") << "PanelData" << QAccessible::Grouping << "Messages";
+    QTest::newRow("PanelSend") << "PanelSend" << QAccessible::Grouping << "Sending";
     QTest::newRow("SpinEditLum") << "SpinEditLum" << QAccessible::SpinBox << "Brightness";
     QTest::newRow("TntButtonSend") << "TntButtonSend" << QAccessible::Button << "Send";
     QTest::newRow("ProgressBar") << "ProgressBar" << QAccessible::ProgressBar << "Sending progress";
