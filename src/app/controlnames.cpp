@@ -7,6 +7,7 @@
 #include "statusline.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,8 +24,10 @@ void ControlNames::name(const FormMainLayout& controls)
         const QString picture =
             tr("Message %1 picture").arg(BadgeDescriptor::TextSlots + index + 1);
         keyEdits[index]->setAccessibleName(picture);
-        // The mouse's way to the same line, which Tab passes by.
-        previews[index]->setAccessibleName(picture);
+        // The mouse's way to the same line, which Tab passes by: named apart, so that the picture
+        // is not heard twice.
+        previews[index]->setAccessibleName(
+            tr("Dots of message %1").arg(BadgeDescriptor::TextSlots + index + 1));
     }
     const auto modes = controls.modeControls();
     const auto icons = controls.icons();
@@ -43,6 +46,9 @@ void ControlNames::name(const FormMainLayout& controls)
     controls.ProgressBar->setAccessibleName(tr("Sending progress"));
     controls.ProgressBar->setAccessibleDescription(tr("Follows the badge being read or written"));
     controls.Status->setAccessibleDescription(tr("What holds now"));
+    // Heard as the focus enters each panel.
+    controls.PanelData->setAccessibleName(tr("Messages"));
+    controls.PanelSend->setAccessibleName(tr("Sending"));
     nameRanges(controls);
 }
 

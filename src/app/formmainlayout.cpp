@@ -426,8 +426,12 @@ void FormMainLayout::createMenuBar(QWidget& window)
     createEditMenu();
 
     QMenu* badge = MenuBar->addMenu(tr("&Badge"));
-    // Alt+S is the Send button's own key; the item only names it.
-    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), tr("&Send\tAlt+S"));
+    // Alt and the access key of the Send button, which shares this caption (Alt+S in English):
+    // the item takes it only while the menu has the focus. Named as a shortcut, not after a tab
+    // in the text, it is kept out of the name a screen reader says.
+    SendMessages = menuItem(badge, QStringLiteral("SendMessages"), tr("&Send"),
+                            QKeySequence::mnemonic(tr("&Send")));
+    SendMessages->setShortcutContext(Qt::WidgetShortcut);
     ReadAgain =
         menuItem(badge, QStringLiteral("ReadAgain"), tr("&Read Again"), QKeySequence(Qt::Key_F5));
 

@@ -14,6 +14,9 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A name of its own keeps QLabel from telling a screen reader of each new text at once:
+    // say() tells it, and StatusLineAccessible names the line by what it says.
+    setAccessibleName(tr("Status"));
     showNoBadge();
 }
 
@@ -171,10 +174,20 @@ void StatusLine::say(const QString& text)
     else
         shown = cutUpload + QLatin1Char(' ') + text;
     fit();
-    // Heard as the status bar's new name; also when the same words are said again, as when a
-    // second refusal follows the first.
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // Heard as the status bar's new name, once a turn of the event loop: what the line says last,
+    // as when the window says a change and then what it leaves. The same words said again, as a
+    // second refusal after the first, are heard again.
+    if (announcementDue)
+        return;
+    announcementDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcementDue = false;
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void StatusLine::forgetCutUpload()

@@ -81,4 +81,6 @@ private:
     // What showDeviceProblems last said of a badge in use, until a badge is read or another
     // problem said.
     QString inUseSaid;
+    // A change is said and not yet told to a screen reader.
+    bool announcementDue = false;
 };

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <vector>
@@ -33,7 +34,7 @@ void catchEvent(QAccessibleEvent* event)
 }
 
 // Qt passes events on only while a platform bridge is active, which the offscreen platform
-// has none of; run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 to check them.
+// has none of; atspisession.sh runs the test where one is.
 bool eventsPassedOn()
 {
     return QAccessible::isActive();
@@ -79,11 +80,27 @@ void AccessibilityTest::initTestCase()
     AccessibleFactory::install();
     QAccessible::installUpdateHandler(&catchEvent);
     QAccessible::setActive(true);
+    // The bridge comes up once the bus answers; where it was promised, a bridge that never
+    // comes is a failure, not a skip.
+    if (qEnvironmentVariableIsSet("GLOWTAG_ATSPI_SESSION"))
+        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
 }
 
 void AccessibilityTest::cleanupTestCase()
 {
     QAccessible::installUpdateHandler(nullptr);
+}
+
+void AccessibilityTest::windowsAreHeardAsWindows()
+{
+    Program program;
+    PreviewWindow preview;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&program.form), static_cast<QWidget*>(&preview)}) {
+        QAccessibleInterface* heardAs = accessible(window);
+        QCOMPARE(heardAs->role(), QAccessible::Window);
+        QCOMPARE(heardAs->text(QAccessible::Name), window->windowTitle());
+    }
 }
 
 void AccessibilityTest::mainWindowControls_data()
@@ -102,7 +119,7 @@ void AccessibilityTest::mainWindowControls_data()
             << QStringLiteral("Message %1 picture").arg(row);
         QTest::newRow(qPrintable(QStringLiteral("DrawGrid%1").arg(row - 4)))
             << QStringLiteral("DrawGrid%1").arg(row - 4) << QAccessible::Client
-            << QStringLiteral("Message %1 picture").arg(row);
+            << QStringLiteral("Dots of message %1").arg(row);
     }
     for (int row = 1; row <= 6; ++row) {
         QTest::newRow(qPrintable(QStringLiteral("SpinEdit%1").arg(row)))
@@ -115,6 +132,8 @@ void AccessibilityTest::mainWindowControls_data()
             << QStringLiteral("Image%1").arg(row) << QAccessible::Client
             << QStringLiteral("Message %1 icon").arg(row);
     }
+    QTest::newRow("PanelData") << "PanelData" << QAccessible::Grouping << "Messages";
+    QTest::newRow("PanelSend") << "PanelSend" << QAccessible::Grouping << "Sending";
     QTest::newRow("SpinEditLum") << "SpinEditLum" << QAccessible::SpinBox << "Brightness";
     QTest::newRow("TntButtonSend") << "TntButtonSend" << QAccessible::Button << "Send";
     QTest::newRow("ProgressBar") << "ProgressBar" << QAccessible::ProgressBar << "Sending progress";
@@ -282,12 +301,21 @@ void AccessibilityTest::statusLineAnnouncesWhatItSays()
     QCOMPARE(status->text(QAccessible::Name), QString(300, u'x'));
     if (!eventsPassedOn())
         QSKIP("no accessibility bridge to pass events on");
+    QCoreApplication::processEvents();
     caught().clear();
     line.showSending();
+    QCoreApplication::processEvents();
     QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 1);
     // The same words again, as a second refusal after the first, are heard again.
     line.showSending();
+    QCoreApplication::processEvents();
     QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 2);
+    // Two things said at once, as a change and the columns left, are heard once, as the last.
+    line.showNote(QStringLiteral("changed"));
+    line.showNote(QStringLiteral("message 5: 6 of 508 columns"));
+    QCoreApplication::processEvents();
+    QCOMPARE(eventsOf(&line, QAccessible::NameChanged), 3);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("message 5: 6 of 508 columns"));
 }
 
 void AccessibilityTest::fontsMenuKeepsItsItems()
@@ -304,4 +332,18 @@ void AccessibilityTest::fontsMenuKeepsItsItems()
         names.append(tree->child(index)->text(QAccessible::Name));
     QVERIFY2(names.contains(QStringLiteral("Default")), qPrintable(names.join(u',')));
     QVERIFY2(names.contains(QStringLiteral("Custom")), qPrintable(names.join(u',')));
+}
+
+void AccessibilityTest::menuItemsAreHeardByTheirNames()
+{
+    Program program;
+    // A shortcut written into an item's text after a tab was read out as part of its name.
+    for (QAction* menu : program.form.controls().MenuBar->actions()) {
+        QAccessibleInterface* items = accessible(menu->menu());
+        for (int index = 0; index < items->childCount(); ++index)
+            QVERIFY2(!items->child(index)->text(QAccessible::Name).contains(u'\t'),
+                     qPrintable(items->child(index)->text(QAccessible::Name)));
+    }
+    QCOMPARE(accessible(program.form.controls().SendMessages)->text(QAccessible::Name),
+             QStringLiteral("Send"));
 }

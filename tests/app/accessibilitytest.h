@@ -4,13 +4,14 @@
 
 // What a screen reader is told of the windows, read through Qt's accessibility interfaces as
 // the platform's bridge reads them: every control's role and name, the graphic lines' columns,
-// the dot editor's cursor, the status line's words and the Fonts menu's items.
+// the dot editor's cursor, the status line's words and the menus' items.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void windowsAreHeardAsWindows();
     void mainWindowControls_data();
     void mainWindowControls();
     void everyFocusableControlIsNamed();
@@ -22,4 +23,5 @@ private slots:
     void dotEditorReportsItsCursor();
     void statusLineAnnouncesWhatItSays();
     void fontsMenuKeepsItsItems();
+    void menuItemsAreHeardByTheirNames();
 };

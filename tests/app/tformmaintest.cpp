@@ -390,7 +390,7 @@ void TFormMainTest::menuBar()
                         // Redo is Ctrl+Shift+Z or Ctrl+Y first, as the desktop has it.
                         "&Edit|&Undo=Ctrl+Z|&Redo=" + QKeySequence(QKeySequence::Redo).toString() +
                             "|Cu&t=Ctrl+X|&Copy=Ctrl+C|&Paste=Ctrl+V|Select &All=Ctrl+A",
-                        "&Badge|&Send\tAlt+S=|&Read Again=F5", "&View|Badge &Preview=F6",
+                        "&Badge|&Send=Alt+S|&Read Again=F5", "&View|Badge &Preview=F6",
                         "F&onts|Font &Editor...=", "&Help|&Manual=F1|&About Glowtag="}));
     QVERIFY(!form.controls().MenuBar->isNativeMenuBar());
     // Each row is numbered as the messages are spoken of.

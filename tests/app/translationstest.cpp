@@ -323,9 +323,9 @@ void TranslationsTest::accessKeysDiffer()
         shared << sharedKeys(language + u' ' + shown(menu->title()), captionsOf(menu->actions()));
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
     // The Badge menu's Send names the button's key, which it only repeats.
-    const QString menuSend = controls.SendMessages->text();
-    const QChar buttonKey = accessKey(controls.TntButtonSend->text());
-    QCOMPARE(menuSend.section(u'\t', 1).toLower(), QStringLiteral("alt+") + buttonKey);
+    QCOMPARE(controls.SendMessages->shortcut(),
+             QKeySequence::mnemonic(controls.TntButtonSend->text()));
+    QVERIFY(!controls.SendMessages->shortcut().isEmpty());
 }
 
 void TranslationsTest::nothingCut_data()
