@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>ControlNames</name>
+    <message>
+        <source>Message %1 text</source>
+        <translation>Text zprávy %1</translation>
+    </message>
+    <message>
+        <source>Message %1 picture</source>
+        <translation>Obrázek zprávy %1</translation>
+    </message>
+    <message>
+        <source>Mode of message %1</source>
+        <translation>Režim zprávy %1</translation>
+    </message>
+    <message>
+        <source>Message %1 icon</source>
+        <translation>Ikona zprávy %1</translation>
+    </message>
+    <message>
+        <source>A click edits the message and plays it alone in the preview</source>
+        <translation>Kliknutím zprávu upravíte a v náhledu se přehraje jen ona</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jas</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Writes the brightness and all six messages to the badge</source>
+        <translation>Zapíše jas a všech šest zpráv do jmenovky</translation>
+    </message>
+    <message>
+        <source>Sending progress</source>
+        <translation>Průběh odesílání</translation>
+    </message>
+    <message>
+        <source>Follows the badge being read or written</source>
+        <translation>Ukazuje průběh čtení nebo zápisu jmenovky</translation>
+    </message>
+    <message>
+        <source>What holds now</source>
+        <translation>Aktuální stav</translation>
+    </message>
+    <message>
+        <source>Speed of message %1, 1 to %2</source>
+        <translation>Rychlost zprávy %1, 1 až %2</translation>
+    </message>
+    <message>
+        <source>1 is the slowest</source>
+        <translation>1 je nejpomalejší</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 až %1</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Do %1 znaků</translation>
+    </message>
+</context>
+<context>
     <name>FitPictureDialog</name>
     <message>
         <source>Message %1: picture</source>
@@ -181,12 +244,48 @@
         <source>&amp;About Glowtag</source>
         <translation>&amp;O aplikaci Glowtag</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Vyjmout</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Vy&amp;brat vše</translation>
+    </message>
 </context>
 <context>
     <name>GraphicLine</name>
     <message>
         <source>message %1 is full (%2 of %2 columns used): the rest was left out</source>
         <translation>zpráva %1 je plná (použito %2 z %2 sloupců): zbytek byl vynechán</translation>
+    </message>
+    <message>
+        <source>%1 of %2 columns</source>
+        <translation>%1 z %2 sloupců</translation>
     </message>
 </context>
 <context>
@@ -202,6 +301,57 @@
     <message>
         <source>; changed since the last Send</source>
         <translation>; změněno od posledního odeslání</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Glowtag Manual</source>
+        <translation>Příručka Glowtag</translation>
+    </message>
+    <message>
+        <source>Search the manual</source>
+        <translation>Hledat v příručce</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Najít &amp;předchozí</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Najít předchozí</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Najít &amp;další</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Najít další</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Výsledek hledání</translation>
+    </message>
+    <message>
+        <source>Contents of the manual</source>
+        <translation>Obsah příručky</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Příručka</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nenalezeno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n shoda</numerusform>
+            <numerusform>%n shody</numerusform>
+            <numerusform>%n shod</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +471,22 @@
     <message>
         <source>Display width:</source>
         <translation>Šířka displeje:</translation>
+    </message>
+    <message>
+        <source>Display width</source>
+        <translation>Šířka displeje</translation>
+    </message>
+    <message>
+        <source>LED columns, 1 to %1</source>
+        <translation>Sloupce LED, 1 až %1</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: dark, no message to play</source>
+        <translation>LED displej jmenovky, počet sloupců %1: tmavý, žádná zpráva k přehrání</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
+        <translation>LED displej jmenovky, počet sloupců %1: přehrává zprávy tak, jak je zobrazí jmenovka</translation>
     </message>
 </context>
 <context>
@@ -455,6 +621,10 @@
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Neodeslané úpravy nelze uložit, takže zůstávají zde, dokud je Uložit jako neuloží nebo Soubor &gt; Zahodit neodeslané úpravy nezahodí: %1</translation>
     </message>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge.</source>
+        <translation>%1 používá %2: zavřete ho, nebo zvolte jinou jmenovku.</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -480,6 +650,22 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Dots of the picture</source>
+        <translation>Body obrázku</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>Řádek %1 z %2, sloupec %3 z %4</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, svítí</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, nesvítí</translation>
     </message>
 </context>
 <context>
@@ -516,6 +702,30 @@ Its glyphs are kept while Glowtag runs, and saved again when the font editor clo
 
 Jeho znaky se uchovají, dokud Glowtag běží, a uloží se znovu, když se editor písma zavře a když Glowtag skončí.</translation>
     </message>
+    <message>
+        <source>Character</source>
+        <translation>Znak</translation>
+    </message>
+    <message>
+        <source>A click opens the chooser of the character to draw</source>
+        <translation>Kliknutím otevřete výběr znaku k nakreslení</translation>
+    </message>
+    <message>
+        <source>Width of the character</source>
+        <translation>Šířka znaku</translation>
+    </message>
+    <message>
+        <source>In columns, 0 to %1</source>
+        <translation>Ve sloupcích, 0 až %1</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Body znaku</translation>
+    </message>
+    <message>
+        <source>Characters of the code page</source>
+        <translation>Znaky kódové stránky</translation>
+    </message>
 </context>
 <context>
     <name>TextLines</name>
@@ -550,20 +760,20 @@ Jeho znaky se uchovají, dokud Glowtag běží, a uloží se znovu, když se edi
         <translation>&amp;Editor písma...</translation>
     </message>
     <message>
-        <source>No viewer for manual pages here: run &quot;man glowtag&quot; in a terminal.</source>
-        <translation>Prohlížeč manuálových stránek tu není: spusťte „man glowtag“ v terminálu.</translation>
-    </message>
-    <message>
         <source>About Glowtag</source>
         <translation>O aplikaci Glowtag</translation>
     </message>
     <message>
-        <source>Glowtag %1
-
-Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
-        <translation>Glowtag %1
-
-Programuje USB LED jmenovky (04d9:e002): čtyři texty, dvě grafiky, jejich rychlosti, režimy a jas.</translation>
+        <source>Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
+        <translation>Programuje USB LED jmenovky (04d9:e002): čtyři texty, dvě grafiky, jejich rychlosti, režimy a jas.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence: %1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Domovská stránka: %1</translation>
     </message>
 </context>
 </TS>

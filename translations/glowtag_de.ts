@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>ControlNames</name>
+    <message>
+        <source>Message %1 text</source>
+        <translation>Text von Nachricht %1</translation>
+    </message>
+    <message>
+        <source>Message %1 picture</source>
+        <translation>Bild von Nachricht %1</translation>
+    </message>
+    <message>
+        <source>Mode of message %1</source>
+        <translation>Modus von Nachricht %1</translation>
+    </message>
+    <message>
+        <source>Message %1 icon</source>
+        <translation>Symbol von Nachricht %1</translation>
+    </message>
+    <message>
+        <source>A click edits the message and plays it alone in the preview</source>
+        <translation>Ein Klick bearbeitet die Nachricht und spielt nur sie in der Vorschau ab</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Writes the brightness and all six messages to the badge</source>
+        <translation>Schreibt die Helligkeit und alle sechs Nachrichten auf das Badge</translation>
+    </message>
+    <message>
+        <source>Sending progress</source>
+        <translation>Fortschritt des Sendens</translation>
+    </message>
+    <message>
+        <source>Follows the badge being read or written</source>
+        <translation>Zeigt, wie weit das Badge gelesen oder beschrieben ist</translation>
+    </message>
+    <message>
+        <source>What holds now</source>
+        <translation>Der aktuelle Stand</translation>
+    </message>
+    <message>
+        <source>Speed of message %1, 1 to %2</source>
+        <translation>Tempo von Nachricht %1, 1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 is the slowest</source>
+        <translation>1 ist am langsamsten</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 bis %1</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Bis zu %1 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>FitPictureDialog</name>
     <message>
         <source>Message %1: picture</source>
@@ -181,12 +244,48 @@
         <source>&amp;About Glowtag</source>
         <translation>Ü&amp;ber Glowtag</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearb&amp;eiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>A&amp;lles auswählen</translation>
+    </message>
 </context>
 <context>
     <name>GraphicLine</name>
     <message>
         <source>message %1 is full (%2 of %2 columns used): the rest was left out</source>
         <translation>Nachricht %1 ist voll (%2 von %2 Spalten belegt): der Rest wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 columns</source>
+        <translation>%1 von %2 Spalten</translation>
     </message>
 </context>
 <context>
@@ -202,6 +301,56 @@
     <message>
         <source>; changed since the last Send</source>
         <translation>; seit dem letzten Senden geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Glowtag Manual</source>
+        <translation>Glowtag-Handbuch</translation>
+    </message>
+    <message>
+        <source>Search the manual</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Contents of the manual</source>
+        <translation>Inhalt des Handbuchs</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +470,22 @@
     <message>
         <source>Display width:</source>
         <translation>Anzeigebreite:</translation>
+    </message>
+    <message>
+        <source>Display width</source>
+        <translation>Anzeigebreite</translation>
+    </message>
+    <message>
+        <source>LED columns, 1 to %1</source>
+        <translation>LED-Spalten, 1 bis %1</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: dark, no message to play</source>
+        <translation>Die LED-Anzeige des Badges, %1 Spalten: dunkel, keine Nachricht abzuspielen</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
+        <translation>Die LED-Anzeige des Badges, %1 Spalten: spielt die Nachrichten so ab, wie das Badge sie zeigen wird</translation>
     </message>
 </context>
 <context>
@@ -455,6 +620,10 @@
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Die ungesendeten Änderungen konnten nicht aufbewahrt werden und bleiben hier, bis Speichern unter sie sichert oder Datei &gt; Ungesendete Änderungen verwerfen sie verwirft: %1</translation>
     </message>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge.</source>
+        <translation>%1 wird von %2 benutzt: das Programm schließen oder ein anderes Badge wählen.</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -480,6 +649,22 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dots of the picture</source>
+        <translation>Punkte des Bildes</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>Zeile %1 von %2, Spalte %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, leuchtet</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, dunkel</translation>
     </message>
 </context>
 <context>
@@ -516,6 +701,30 @@ Its glyphs are kept while Glowtag runs, and saved again when the font editor clo
 
 Ihre Zeichen bleiben erhalten, solange Glowtag läuft, und werden erneut gespeichert, wenn der Schrifteditor schließt und wenn Glowtag endet.</translation>
     </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>A click opens the chooser of the character to draw</source>
+        <translation>Ein Klick öffnet die Auswahl des zu zeichnenden Zeichens</translation>
+    </message>
+    <message>
+        <source>Width of the character</source>
+        <translation>Breite des Zeichens</translation>
+    </message>
+    <message>
+        <source>In columns, 0 to %1</source>
+        <translation>In Spalten, 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Punkte des Zeichens</translation>
+    </message>
+    <message>
+        <source>Characters of the code page</source>
+        <translation>Zeichen der Codepage</translation>
+    </message>
 </context>
 <context>
     <name>TextLines</name>
@@ -550,20 +759,20 @@ Ihre Zeichen bleiben erhalten, solange Glowtag läuft, und werden erneut gespeic
         <translation>Schrift&amp;editor...</translation>
     </message>
     <message>
-        <source>No viewer for manual pages here: run &quot;man glowtag&quot; in a terminal.</source>
-        <translation>Hier gibt es kein Programm für Handbuchseiten: „man glowtag“ in einem Terminal ausführen.</translation>
-    </message>
-    <message>
         <source>About Glowtag</source>
         <translation>Über Glowtag</translation>
     </message>
     <message>
-        <source>Glowtag %1
-
-Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
-        <translation>Glowtag %1
-
-Programmiert USB-LED-Namensschilder (04d9:e002): vier Texte, zwei Grafiken, ihre Geschwindigkeiten, Modi und die Helligkeit.</translation>
+        <source>Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
+        <translation>Programmiert USB-LED-Namensschilder (04d9:e002): vier Texte, zwei Grafiken, ihre Geschwindigkeiten, Modi und die Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Homepage: %1</translation>
     </message>
 </context>
 </TS>

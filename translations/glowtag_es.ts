@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>ControlNames</name>
+    <message>
+        <source>Message %1 text</source>
+        <translation>Texto del mensaje %1</translation>
+    </message>
+    <message>
+        <source>Message %1 picture</source>
+        <translation>Imagen del mensaje %1</translation>
+    </message>
+    <message>
+        <source>Mode of message %1</source>
+        <translation>Modo del mensaje %1</translation>
+    </message>
+    <message>
+        <source>Message %1 icon</source>
+        <translation>Icono del mensaje %1</translation>
+    </message>
+    <message>
+        <source>A click edits the message and plays it alone in the preview</source>
+        <translation>Un clic edita el mensaje y lo reproduce solo en la vista previa</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Writes the brightness and all six messages to the badge</source>
+        <translation>Escribe el brillo y los seis mensajes en la placa</translation>
+    </message>
+    <message>
+        <source>Sending progress</source>
+        <translation>Progreso del envío</translation>
+    </message>
+    <message>
+        <source>Follows the badge being read or written</source>
+        <translation>Sigue la lectura o la escritura de la placa</translation>
+    </message>
+    <message>
+        <source>What holds now</source>
+        <translation>El estado actual</translation>
+    </message>
+    <message>
+        <source>Speed of message %1, 1 to %2</source>
+        <translation>Velocidad del mensaje %1, 1 a %2</translation>
+    </message>
+    <message>
+        <source>1 is the slowest</source>
+        <translation>1 es la más lenta</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 a %1</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Hasta %1 caracteres</translation>
+    </message>
+</context>
+<context>
     <name>FitPictureDialog</name>
     <message>
         <source>Message %1: picture</source>
@@ -181,12 +244,48 @@
         <source>&amp;About Glowtag</source>
         <translation>A&amp;cerca de Glowtag</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>E&amp;dición</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
 </context>
 <context>
     <name>GraphicLine</name>
     <message>
         <source>message %1 is full (%2 of %2 columns used): the rest was left out</source>
         <translation>el mensaje %1 está lleno (%2 de %2 columnas usadas): se omitió el resto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 columns</source>
+        <translation>%1 de %2 columnas</translation>
     </message>
 </context>
 <context>
@@ -202,6 +301,56 @@
     <message>
         <source>; changed since the last Send</source>
         <translation>; cambiado desde el último envío</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Glowtag Manual</source>
+        <translation>Manual de Glowtag</translation>
+    </message>
+    <message>
+        <source>Search the manual</source>
+        <translation>Buscar en el manual</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Buscar anterior</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Contents of the manual</source>
+        <translation>Contenido del manual</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +470,22 @@
     <message>
         <source>Display width:</source>
         <translation>Ancho de pantalla:</translation>
+    </message>
+    <message>
+        <source>Display width</source>
+        <translation>Ancho de pantalla</translation>
+    </message>
+    <message>
+        <source>LED columns, 1 to %1</source>
+        <translation>Columnas de LED, 1 a %1</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: dark, no message to play</source>
+        <translation>La pantalla LED de la placa, %1 columnas: apagada, ningún mensaje que reproducir</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
+        <translation>La pantalla LED de la placa, %1 columnas: reproduce los mensajes como los mostrará la placa</translation>
     </message>
 </context>
 <context>
@@ -455,6 +620,10 @@
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>No se pudieron guardar los cambios no enviados, así que se quedan aquí hasta que Guardar como los guarde o Archivo &gt; Descartar cambios no enviados los descarte: %1</translation>
     </message>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge.</source>
+        <translation>%1 está en uso por %2: ciérrelo o elija otra placa.</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -480,6 +649,22 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dots of the picture</source>
+        <translation>Puntos de la imagen</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>Fila %1 de %2, columna %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, encendido</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, apagado</translation>
     </message>
 </context>
 <context>
@@ -516,6 +701,30 @@ Its glyphs are kept while Glowtag runs, and saved again when the font editor clo
 
 Sus glifos se conservan mientras Glowtag se ejecuta, y se guardan de nuevo al cerrar el editor de fuentes y al terminar Glowtag.</translation>
     </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
+    </message>
+    <message>
+        <source>A click opens the chooser of the character to draw</source>
+        <translation>Un clic abre el selector del carácter que dibujar</translation>
+    </message>
+    <message>
+        <source>Width of the character</source>
+        <translation>Ancho del carácter</translation>
+    </message>
+    <message>
+        <source>In columns, 0 to %1</source>
+        <translation>En columnas, 0 a %1</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Puntos del carácter</translation>
+    </message>
+    <message>
+        <source>Characters of the code page</source>
+        <translation>Caracteres de la página de códigos</translation>
+    </message>
 </context>
 <context>
     <name>TextLines</name>
@@ -550,20 +759,20 @@ Sus glifos se conservan mientras Glowtag se ejecuta, y se guardan de nuevo al ce
         <translation>&amp;Editor de fuentes...</translation>
     </message>
     <message>
-        <source>No viewer for manual pages here: run &quot;man glowtag&quot; in a terminal.</source>
-        <translation>Aquí no hay visor de páginas de manual: ejecute «man glowtag» en una terminal.</translation>
-    </message>
-    <message>
         <source>About Glowtag</source>
         <translation>Acerca de Glowtag</translation>
     </message>
     <message>
-        <source>Glowtag %1
-
-Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
-        <translation>Glowtag %1
-
-Programa placas de nombre LED USB (04d9:e002): cuatro textos, dos gráficos, sus velocidades, modos y el brillo.</translation>
+        <source>Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
+        <translation>Programa placas de nombre LED USB (04d9:e002): cuatro textos, dos gráficos, sus velocidades, modos y el brillo.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Página principal: %1</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>ControlNames</name>
+    <message>
+        <source>Message %1 text</source>
+        <translation>Texte du message %1</translation>
+    </message>
+    <message>
+        <source>Message %1 picture</source>
+        <translation>Image du message %1</translation>
+    </message>
+    <message>
+        <source>Mode of message %1</source>
+        <translation>Mode du message %1</translation>
+    </message>
+    <message>
+        <source>Message %1 icon</source>
+        <translation>Icône du message %1</translation>
+    </message>
+    <message>
+        <source>A click edits the message and plays it alone in the preview</source>
+        <translation>Un clic modifie le message et le joue seul dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Writes the brightness and all six messages to the badge</source>
+        <translation>Écrit la luminosité et les six messages sur le badge</translation>
+    </message>
+    <message>
+        <source>Sending progress</source>
+        <translation>Progression de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Follows the badge being read or written</source>
+        <translation>Suit la lecture ou l&apos;écriture du badge</translation>
+    </message>
+    <message>
+        <source>What holds now</source>
+        <translation>L&apos;état actuel</translation>
+    </message>
+    <message>
+        <source>Speed of message %1, 1 to %2</source>
+        <translation>Vitesse du message %1, 1 à %2</translation>
+    </message>
+    <message>
+        <source>1 is the slowest</source>
+        <translation>1 est la plus lente</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>1 à %1</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Jusqu&apos;à %1 caractères</translation>
+    </message>
+</context>
+<context>
     <name>FitPictureDialog</name>
     <message>
         <source>Message %1: picture</source>
@@ -181,12 +244,48 @@
         <source>&amp;About Glowtag</source>
         <translation>À &amp;propos de Glowtag</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
 </context>
 <context>
     <name>GraphicLine</name>
     <message>
         <source>message %1 is full (%2 of %2 columns used): the rest was left out</source>
         <translation>le message %1 est plein (%2 colonnes sur %2 utilisées) : le reste a été laissé de côté</translation>
+    </message>
+    <message>
+        <source>%1 of %2 columns</source>
+        <translation>%1 colonnes sur %2</translation>
     </message>
 </context>
 <context>
@@ -202,6 +301,56 @@
     <message>
         <source>; changed since the last Send</source>
         <translation> ; modifié depuis le dernier envoi</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Glowtag Manual</source>
+        <translation>Manuel de Glowtag</translation>
+    </message>
+    <message>
+        <source>Search the manual</source>
+        <translation>Rechercher dans le manuel</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Chercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Chercher le précédent</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Chercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Chercher le suivant</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>Contents of the manual</source>
+        <translation>Sommaire du manuel</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +470,22 @@
     <message>
         <source>Display width:</source>
         <translation>Largeur d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Display width</source>
+        <translation>Largeur d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>LED columns, 1 to %1</source>
+        <translation>Colonnes de LED, 1 à %1</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: dark, no message to play</source>
+        <translation>L&apos;afficheur LED du badge, %1 colonnes : éteint, aucun message à jouer</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
+        <translation>L&apos;afficheur LED du badge, %1 colonnes : joue les messages comme le badge les affichera</translation>
     </message>
 </context>
 <context>
@@ -455,6 +620,10 @@
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Les modifications non envoyées n&apos;ont pas pu être gardées ; elles restent ici jusqu&apos;à ce qu&apos;Enregistrer sous les garde ou que Fichier &gt; Abandonner les modifications non envoyées les abandonne : %1</translation>
     </message>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge.</source>
+        <translation>%1 est utilisé par %2 : fermez-le, ou choisissez un autre badge.</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -480,6 +649,22 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Dots of the picture</source>
+        <translation>Points de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>Ligne %1 sur %2, colonne %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, allumé</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, éteint</translation>
     </message>
 </context>
 <context>
@@ -516,6 +701,30 @@ Its glyphs are kept while Glowtag runs, and saved again when the font editor clo
 
 Ses glyphes sont gardés tant que Glowtag tourne, et enregistrés de nouveau à la fermeture de l&apos;éditeur de polices et à la fin de Glowtag.</translation>
     </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+    <message>
+        <source>A click opens the chooser of the character to draw</source>
+        <translation>Un clic ouvre le choix du caractère à dessiner</translation>
+    </message>
+    <message>
+        <source>Width of the character</source>
+        <translation>Largeur du caractère</translation>
+    </message>
+    <message>
+        <source>In columns, 0 to %1</source>
+        <translation>En colonnes, 0 à %1</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Points du caractère</translation>
+    </message>
+    <message>
+        <source>Characters of the code page</source>
+        <translation>Caractères de la page de code</translation>
+    </message>
 </context>
 <context>
     <name>TextLines</name>
@@ -550,20 +759,20 @@ Ses glyphes sont gardés tant que Glowtag tourne, et enregistrés de nouveau à 
         <translation>Éditeur de &amp;polices...</translation>
     </message>
     <message>
-        <source>No viewer for manual pages here: run &quot;man glowtag&quot; in a terminal.</source>
-        <translation>Aucun lecteur de pages de manuel ici : lancez « man glowtag » dans un terminal.</translation>
-    </message>
-    <message>
         <source>About Glowtag</source>
         <translation>À propos de Glowtag</translation>
     </message>
     <message>
-        <source>Glowtag %1
-
-Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
-        <translation>Glowtag %1
-
-Programme les badges nominatifs à LED USB (04d9:e002) : quatre textes, deux graphiques, leurs vitesses, modes et la luminosité.</translation>
+        <source>Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
+        <translation>Programme les badges nominatifs à LED USB (04d9:e002) : quatre textes, deux graphiques, leurs vitesses, modes et la luminosité.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Page d&apos;accueil : %1</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>ControlNames</name>
+    <message>
+        <source>Message %1 text</source>
+        <translation>Tekst wiadomości %1</translation>
+    </message>
+    <message>
+        <source>Message %1 picture</source>
+        <translation>Obraz wiadomości %1</translation>
+    </message>
+    <message>
+        <source>Mode of message %1</source>
+        <translation>Tryb wiadomości %1</translation>
+    </message>
+    <message>
+        <source>Message %1 icon</source>
+        <translation>Ikona wiadomości %1</translation>
+    </message>
+    <message>
+        <source>A click edits the message and plays it alone in the preview</source>
+        <translation>Kliknięcie edytuje wiadomość i odtwarza tylko ją w podglądzie</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Writes the brightness and all six messages to the badge</source>
+        <translation>Zapisuje jasność i wszystkie sześć wiadomości na plakietce</translation>
+    </message>
+    <message>
+        <source>Sending progress</source>
+        <translation>Postęp wysyłania</translation>
+    </message>
+    <message>
+        <source>Follows the badge being read or written</source>
+        <translation>Pokazuje postęp odczytu lub zapisu plakietki</translation>
+    </message>
+    <message>
+        <source>What holds now</source>
+        <translation>Bieżący stan</translation>
+    </message>
+    <message>
+        <source>Speed of message %1, 1 to %2</source>
+        <translation>Szybkość wiadomości %1, od 1 do %2</translation>
+    </message>
+    <message>
+        <source>1 is the slowest</source>
+        <translation>1 to najwolniej</translation>
+    </message>
+    <message>
+        <source>1 to %1</source>
+        <translation>od 1 do %1</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Do %1 znaków</translation>
+    </message>
+</context>
+<context>
     <name>FitPictureDialog</name>
     <message>
         <source>Message %1: picture</source>
@@ -181,12 +244,48 @@
         <source>&amp;About Glowtag</source>
         <translation>&amp;O programie Glowtag</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystko</translation>
+    </message>
 </context>
 <context>
     <name>GraphicLine</name>
     <message>
         <source>message %1 is full (%2 of %2 columns used): the rest was left out</source>
         <translation>wiadomość %1 jest pełna (zajęte %2 z %2 kolumn): resztę pominięto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 columns</source>
+        <translation>%1 z %2 kolumn</translation>
     </message>
 </context>
 <context>
@@ -202,6 +301,57 @@
     <message>
         <source>; changed since the last Send</source>
         <translation>; zmieniono od ostatniego wysłania</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Glowtag Manual</source>
+        <translation>Podręcznik Glowtag</translation>
+    </message>
+    <message>
+        <source>Search the manual</source>
+        <translation>Przeszukaj podręcznik</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Znajdź &amp;poprzednie</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Znajdź poprzednie</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Znajdź &amp;następne</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Znajdź następne</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Wynik wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Contents of the manual</source>
+        <translation>Spis treści podręcznika</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Podręcznik</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n trafienie</numerusform>
+            <numerusform>%n trafienia</numerusform>
+            <numerusform>%n trafień</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,6 +471,22 @@
     <message>
         <source>Display width:</source>
         <translation>Szerokość wyświetlacza:</translation>
+    </message>
+    <message>
+        <source>Display width</source>
+        <translation>Szerokość wyświetlacza</translation>
+    </message>
+    <message>
+        <source>LED columns, 1 to %1</source>
+        <translation>Kolumny LED, od 1 do %1</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: dark, no message to play</source>
+        <translation>Wyświetlacz LED plakietki, liczba kolumn %1: ciemny, brak wiadomości do odtworzenia</translation>
+    </message>
+    <message>
+        <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
+        <translation>Wyświetlacz LED plakietki, liczba kolumn %1: odtwarza wiadomości tak, jak pokaże je plakietka</translation>
     </message>
 </context>
 <context>
@@ -455,6 +621,10 @@
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Nie udało się zachować niewysłanych zmian, więc zostają tutaj, dopóki Zapisz jako ich nie zachowa albo Plik &gt; Odrzuć niewysłane zmiany ich nie odrzuci: %1</translation>
     </message>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge.</source>
+        <translation>%1 jest używane przez %2: zamknij ten program lub wybierz inną plakietkę.</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -480,6 +650,22 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Dots of the picture</source>
+        <translation>Punkty obrazu</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>Wiersz %1 z %2, kolumna %3 z %4</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, świeci</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, nie świeci</translation>
     </message>
 </context>
 <context>
@@ -516,6 +702,30 @@ Its glyphs are kept while Glowtag runs, and saved again when the font editor clo
 
 Jej znaki są przechowywane, dopóki działa Glowtag, i zapisywane ponownie przy zamknięciu edytora czcionek i przy zakończeniu Glowtag.</translation>
     </message>
+    <message>
+        <source>Character</source>
+        <translation>Znak</translation>
+    </message>
+    <message>
+        <source>A click opens the chooser of the character to draw</source>
+        <translation>Kliknięcie otwiera wybór znaku do narysowania</translation>
+    </message>
+    <message>
+        <source>Width of the character</source>
+        <translation>Szerokość znaku</translation>
+    </message>
+    <message>
+        <source>In columns, 0 to %1</source>
+        <translation>W kolumnach, od 0 do %1</translation>
+    </message>
+    <message>
+        <source>Dots of the character</source>
+        <translation>Punkty znaku</translation>
+    </message>
+    <message>
+        <source>Characters of the code page</source>
+        <translation>Znaki strony kodowej</translation>
+    </message>
 </context>
 <context>
     <name>TextLines</name>
@@ -550,20 +760,20 @@ Jej znaki są przechowywane, dopóki działa Glowtag, i zapisywane ponownie przy
         <translation>&amp;Edytor czcionek...</translation>
     </message>
     <message>
-        <source>No viewer for manual pages here: run &quot;man glowtag&quot; in a terminal.</source>
-        <translation>Brak tu przeglądarki stron podręcznika: uruchom „man glowtag” w terminalu.</translation>
-    </message>
-    <message>
         <source>About Glowtag</source>
         <translation>O programie Glowtag</translation>
     </message>
     <message>
-        <source>Glowtag %1
-
-Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
-        <translation>Glowtag %1
-
-Programuje plakietki imienne LED na USB (04d9:e002): cztery teksty, dwie grafiki, ich szybkości, tryby i jasność.</translation>
+        <source>Programs USB LED name badges (04d9:e002): four texts, two graphics, their speeds, modes and the brightness.</source>
+        <translation>Programuje plakietki imienne LED na USB (04d9:e002): cztery teksty, dwie grafiki, ich szybkości, tryby i jasność.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencja: %1</translation>
+    </message>
+    <message>
+        <source>Home page: %1</source>
+        <translation>Strona domowa: %1</translation>
     </message>
 </context>
 </TS>
