@@ -114,6 +114,14 @@ JSON
     put "$images/expected" 776 '\005\000\000\004Gr\374\337e'
 }
 
+# list_json_problem JSON CODE: why `list --json` did not show one ready badge of ISO-8859-1.
+list_json_problem() {
+    if [ "$2" -ne 0 ] || ! echo "$1" | grep -q '"state": *"ready"' ||
+        ! echo "$1" | grep -q '"codePage": *"ISO-8859-1"'; then
+        echo "exit $2: $(echo "$1" | tr -d '\n' | cut -c 1-160)"
+    fi
+}
+
 scenario_list() {
     plug || { report "fail list: the badge was not plugged: $(first_line "$state.out")"; return; }
     text=$("$cli" list 2>&1)
@@ -122,15 +130,18 @@ scenario_list() {
     json_code=$?
     plain=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
     unplug
+    problem=$(list_json_problem "$json" $json_code)
     if [ $code -ne 0 ] || ! echo "$text" | grep -q "$node.*ready"; then
         report "fail list: exit $code: $(echo "$text" | head -n 1)"
-    elif [ $json_code -ne 0 ] || ! echo "$json" | grep -q '"state": *"ready"' ||
-        ! echo "$json" | grep -q '"codePage": *"ISO-8859-1"'; then
-        report "fail list --json: exit $json_code: $(echo "$json" | tr -d '\n' | cut -c 1-160)"
-    elif [ "$plain" != "$json" ]; then
-        report "fail list --json: differs without a locale: $(echo "$plain" | tr -d '\n' | cut -c 1-160)"
+    elif [ -n "$problem" ]; then
+        report "fail list --json: $problem"
     else
-        report "pass list: $node ready, the same JSON with and without a locale"
+        report "pass list: $node ready, list --json too, its descriptor from HID_UNIQ"
+    fi
+    # With no USB parent the serial number is hidapi's reading of HID_UNIQ, which goes by the
+    # locale; a real badge's comes from sysfs (the gadget's scenario checks that one).
+    if [ "$plain" != "$json" ]; then
+        report "skip list --json without a locale on uhid: differs, $(echo "$plain" | grep -m 1 problem | sed 's/^ *//' | cut -c 1-100)"
     fi
 }
 
@@ -274,6 +285,7 @@ judge_reader() {
 # plugged with the options.
 two_programs() {
     name=$1 label=$2 count=$3
+    title=$(echo "$name" | tr _ ' ')
     shift 3
     failures=
     for run in $(seq "$count"); do
@@ -281,9 +293,9 @@ two_programs() {
         [ -z "$why" ] || failures="${failures:+$failures; }run $run: $why"
     done
     if [ -n "$failures" ]; then
-        report "fail $name, $label: $failures"
+        report "fail $title, $label: $failures"
     else
-        report "pass $name, $label: $count runs, each badge as one program left it"
+        report "pass $title, $label: $count runs, each badge as one program left it"
     fi
 }
 
@@ -337,19 +349,20 @@ scenario_gadget_list() {
     plug --gadget || { report "fail gadget: $(first_line "$state.out")"; return; }
     json=$("$cli" list --json 2>&1)
     code=$?
+    plain=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
     parent=$(udevadm info -q path -n "$node" 2> /dev/null)
     unplug
+    problem=$(list_json_problem "$json" $code)
     case $parent in
     */usb*) ;;
-    *)
-        report "fail gadget list: $node has no USB parent ($parent)"
-        return
-        ;;
+    *) problem="$node has no USB parent ($parent)" ;;
     esac
-    if [ $code -ne 0 ] || ! echo "$json" | grep -q '"state": *"ready"'; then
-        report "fail gadget list: exit $code: $(echo "$json" | tr -d '\n' | cut -c 1-160)"
+    if [ -n "$problem" ]; then
+        report "fail gadget list: $problem"
+    elif [ "$plain" != "$json" ]; then
+        report "fail gadget list: list --json differs without a locale: $(echo "$plain" | tr -d '\n' | cut -c 1-120)"
     else
-        report "pass gadget list: $node ready, its serial read from the USB parent in sysfs"
+        report "pass gadget list: $node ready with and without a locale, its serial from the USB parent in sysfs"
     fi
 }
 
@@ -392,6 +405,10 @@ run_scenarios() {
         scenario_send_verify "gadget send --verify" --gadget
         scenario_dump_raw "gadget dump --raw" --gadget
         two_programs dump_beside_send "gadget" 2 --gadget
+        if start_window; then
+            two_programs window_plug_send "gadget" 2 --gadget
+            stop_window
+        fi
     else
         report "skip gadget: no USB device controller (dummy_hcd) in this kernel"
     fi
