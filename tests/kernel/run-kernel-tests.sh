@@ -17,8 +17,13 @@ skip() {
     exit 77
 }
 
+# modprobe lists the modules the initramfs needs; it lives in sbin, often not on a user's PATH.
+PATH=$PATH:/usr/sbin:/sbin
+command -v modprobe > /dev/null || skip "modprobe (kmod) is not installed"
 command -v qemu-system-x86_64 > /dev/null || skip "qemu-system-x86_64 is not installed"
 [ -x /bin/busybox ] || skip "/bin/busybox (busybox-static) is not installed"
+# The initramfs holds no libraries: a busybox linked to them (package busybox) cannot run there.
+! ldd /bin/busybox > /dev/null 2>&1 || skip "/bin/busybox is not the static one (busybox-static)"
 command -v cpio > /dev/null || skip "cpio is not installed"
 # The newest installed kernel whose modules are on this root, as the guest loads them from here.
 kernel=
@@ -69,6 +74,7 @@ done | awk '!seen[$0]++' | while read -r file; do
     cp "$file" "$initramfs/modules/$index-$(basename "$file")"
     index=$((index + 1))
 done
+[ -n "$(ls "$initramfs/modules")" ] || skip "modprobe finds no 9p modules for $version"
 cat > "$initramfs/init" << 'INIT'
 #!/bin/busybox sh
 /bin/busybox --install -s /bin
