@@ -184,6 +184,23 @@ scenario_dump_raw() {
     fi
 }
 
+# A badge that never answers: dump fails saying so, writes nothing, and the badge is unchanged.
+scenario_silent() {
+    plug --memory "$images/programmed" --silent || { report "fail silent badge: not plugged"; return; }
+    rm -f /tmp/silent.json
+    "$cli" dump -o /tmp/silent.json --device "$node" > /tmp/silent.out 2>&1
+    code=$?
+    unplug
+    problem=$(differ "$state.mem" "$images/programmed")
+    if [ $code -ne 1 ] || [ -e /tmp/silent.json ] || [ ! -s /tmp/silent.out ]; then
+        report "fail silent badge: dump exit $code: $(first_line /tmp/silent.out)"
+    elif [ -n "$problem" ]; then
+        report "fail silent badge: $problem"
+    else
+        report "pass silent badge: dump exit 1, nothing written: $(first_line /tmp/silent.out)"
+    fi
+}
+
 # The memory `send --text 1=Hi` gives the programmed badge when it runs alone: what a two-program
 # run must end with when send gets the badge.
 make_hi_reference() {
@@ -375,6 +392,7 @@ run_scenarios() {
         return
     fi
     scenario_dump_raw "dump --raw"
+    scenario_silent
     if ! make_hi_reference; then
         report "fail setup: send --text 1=Hi alone did not change the badge"
         return

@@ -5,12 +5,21 @@
 # scenario and exits 0 when all pass, 1 on a failure, 77 when no guest can be started here.
 #
 #     tests/kernel/run-kernel-tests.sh [BUILD_DIR]     (build/ by default)
+#
+# GLOWTAG_KERNEL_RUNS (3) is how often each two-program scenario runs at 1 ms per report.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
 # Under software emulation a run takes a few minutes; a hung guest must not hold CI longer.
 limit=${GLOWTAG_KERNEL_TEST_LIMIT:-600}
+runs=${GLOWTAG_KERNEL_RUNS:-3}
+case $runs in
+'' | 0 | *[!0-9]*)
+    echo "kernel tests: GLOWTAG_KERNEL_RUNS takes a number of runs from 1 on, not \"$runs\"" >&2
+    exit 2
+    ;;
+esac
 
 skip() {
     echo "kernel tests skipped: $*"
@@ -96,7 +105,7 @@ started=$(date +%s)
 status=0
 timeout "$limit" qemu-system-x86_64 $machine -machine q35 -m 1536 -smp 2 -no-reboot \
     -display none -monitor none -kernel "$kernel" -initrd "$work/initramfs.cpio" \
-    -append "console=ttyS0 quiet loglevel=3 panic=-1 GLOWTAG_GUEST_TESTS=$here/guest-tests.sh GLOWTAG_BUILD=$build" \
+    -append "console=ttyS0 quiet loglevel=3 panic=-1 GLOWTAG_GUEST_TESTS=$here/guest-tests.sh GLOWTAG_BUILD=$build GLOWTAG_KERNEL_RUNS=$runs" \
     -virtfs local,path=/,mount_tag=root,security_model=none,readonly=on,multidevs=remap \
     -serial "file:$work/console" -serial "file:$work/results" || status=$?
 took=$(($(date +%s) - started))
