@@ -19,7 +19,7 @@ namespace
 {
 const QString GadgetRoot = QStringLiteral("/sys/kernel/config/usb_gadget/glowtag");
 constexpr int ReportLength = 8;
-// Bound gadgets get their node from devtmpfs at once, udev may rename nothing: a short wait.
+// devtmpfs makes the node as the function binds: a short wait covers it.
 constexpr int NodeWaitSteps = 100;
 constexpr unsigned long NodeWaitStepMs = 20;
 } // namespace
@@ -95,19 +95,16 @@ bool GadgetDevice::create(const QByteArray& reportDescriptor, const QString& ser
     if (!writeAttribute(QStringLiteral("UDC"), QFile::encodeName(controllers.first()), problem))
         return false;
     bound = true;
-    const QString node = openNode(function, problem);
-    if (node.isEmpty())
-        return false;
-    return true;
+    return openNode(function, problem);
 }
 
-QString GadgetDevice::openNode(const QString& function, QString& problem)
+bool GadgetDevice::openNode(const QString& function, QString& problem)
 {
     // The function names the node by its major:minor, as "dev" attributes do.
     QFile devFile(GadgetRoot + QLatin1Char('/') + function + QStringLiteral("/dev"));
     if (!devFile.open(QIODevice::ReadOnly)) {
         problem = devFile.fileName() + QStringLiteral(": ") + devFile.errorString();
-        return QString();
+        return false;
     }
     const QList<QByteArray> numbers = devFile.readAll().trimmed().split(':');
     const dev_t wanted =
@@ -122,13 +119,13 @@ QString GadgetDevice::openNode(const QString& function, QString& problem)
                 status.st_rdev == wanted) {
                 handle = open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
                 if (handle >= 0)
-                    return path;
+                    return true;
             }
         }
         QThread::msleep(NodeWaitStepMs);
     }
     problem = QStringLiteral("no /dev/hidg node for ") + function;
-    return QString();
+    return false;
 }
 
 bool GadgetDevice::takeOutput(QByteArray& report)

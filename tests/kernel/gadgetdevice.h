@@ -27,7 +27,8 @@ public:
 private:
     bool writeAttribute(const QString& name, const QByteArray& value, QString& problem);
     bool makeFolder(const QString& name, QString& problem);
-    QString openNode(const QString& function, QString& problem);
+    // Opens the /dev/hidgN of `function`, waiting briefly for it to appear.
+    bool openNode(const QString& function, QString& problem);
 
     int handle = -1;
     // What create() made, so that the destructor removes it in reverse.

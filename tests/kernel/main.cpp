@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <functional>
 
 namespace
 {
@@ -31,13 +30,6 @@ struct PendingAnswer {
     QByteArray data;
 };
 
-// The transport's three calls, whichever device plays the badge.
-struct Transport {
-    std::function<int()> fd;
-    std::function<bool(QByteArray&)> takeOutput;
-    std::function<bool(const QByteArray&)> sendInput;
-};
-
 int fail(const QString& message)
 {
     std::fprintf(stderr, "glowtag-kernel-badge: %s\n", qPrintable(message));
@@ -46,7 +38,8 @@ int fail(const QString& message)
 
 // Answers go out one per delay, behind the ones before, as the badge's interrupt endpoint sends
 // them, while output reports are taken as soon as they come, so the kernel's queue never fills.
-int serve(const Transport& transport, AnsweringBadge& badge, int signalFd, const QString& dumpPath)
+template <typename Device>
+int serve(Device& device, AnsweringBadge& badge, int signalFd, const QString& dumpPath)
 {
     std::deque<PendingAnswer> pending;
     Clock::time_point lastDue = Clock::now();
@@ -57,7 +50,7 @@ int serve(const Transport& transport, AnsweringBadge& badge, int signalFd, const
                 std::chrono::ceil<std::chrono::milliseconds>(pending.front().due - Clock::now());
             timeoutMs = std::max(0, static_cast<int>(wait.count()));
         }
-        pollfd watched[2] = {{transport.fd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
+        pollfd watched[2] = {{device.fd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
         if (poll(watched, 2, timeoutMs) < 0 && errno != EINTR)
             return fail(QStringLiteral("poll failed"));
         if (watched[1].revents & POLLIN) {
@@ -72,14 +65,14 @@ int serve(const Transport& transport, AnsweringBadge& badge, int signalFd, const
         if (watched[0].revents & (POLLERR | POLLHUP))
             return fail(QStringLiteral("the device went away"));
         QByteArray report;
-        if ((watched[0].revents & POLLIN) && transport.takeOutput(report)) {
+        if ((watched[0].revents & POLLIN) && device.takeOutput(report)) {
             for (const QByteArray& data : badge.answer(report)) {
                 lastDue = std::max(lastDue, Clock::now()) + badge.reportDelay();
                 pending.push_back({lastDue, data});
             }
         }
         while (!pending.empty() && pending.front().due <= Clock::now()) {
-            if (!transport.sendInput(pending.front().data))
+            if (!device.sendInput(pending.front().data))
                 return fail(QStringLiteral("an input report was refused"));
             pending.pop_front();
         }
@@ -152,10 +145,7 @@ int main(int argc, char* argv[])
             return fail(QStringLiteral("gadget: ") + problem);
         std::printf("ready\n");
         std::fflush(stdout);
-        return serve({[&device] { return device.fd(); },
-                      [&device](QByteArray& report) { return device.takeOutput(report); },
-                      [&device](const QByteArray& data) { return device.sendInput(data); }},
-                     badge, signalFd, parser.value(dump));
+        return serve(device, badge, signalFd, parser.value(dump));
     }
     UhidDevice device;
     if (!device.create(AnsweringBadge::reportDescriptor(), badge.descriptor()))
@@ -163,8 +153,5 @@ int main(int argc, char* argv[])
                     QString::fromLocal8Bit(std::strerror(errno)));
     std::printf("ready\n");
     std::fflush(stdout);
-    return serve({[&device] { return device.fd(); },
-                  [&device](QByteArray& report) { return device.takeOutput(report); },
-                  [&device](const QByteArray& data) { return device.sendInput(data); }},
-                 badge, signalFd, parser.value(dump));
+    return serve(device, badge, signalFd, parser.value(dump));
 }
