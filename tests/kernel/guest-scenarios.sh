@@ -114,10 +114,11 @@ JSON
     put "$images/expected" 776 '\005\000\000\004Gr\374\337e'
 }
 
-# list_json_problem JSON CODE: why `list --json` did not show one ready badge of ISO-8859-1.
+# list_json_problem JSON CODE [PART]: why `list --json` did not show one ready badge of
+# ISO-8859-PART (1).
 list_json_problem() {
     if [ "$2" -ne 0 ] || ! echo "$1" | grep -q '"state": *"ready"' ||
-        ! echo "$1" | grep -q '"codePage": *"ISO-8859-1"'; then
+        ! echo "$1" | grep -q "\"codePage\": *\"ISO-8859-${3:-1}\""; then
         echo "exit $2: $(echo "$1" | tr -d '\n' | cut -c 1-160)"
     fi
 }
@@ -137,6 +138,14 @@ scenario_list() {
         report "fail list --json: $problem"
     else
         report "pass list: $node ready, list --json too, its descriptor from HID_UNIQ"
+    fi
+    plug --codepage 2 || { report "fail list: the badge of ISO-8859-2 was not plugged"; return; }
+    json=$("$cli" list --json 2>&1)
+    json_code=$?
+    unplug
+    problem=$(list_json_problem "$json" $json_code 2)
+    if [ -n "$problem" ]; then
+        report "fail list --json of an ISO-8859-2 badge: $problem"
     fi
     # With no USB parent the serial number is hidapi's reading of HID_UNIQ, which goes by the
     # locale; a real badge's comes from sysfs (the gadget's scenario checks that one).

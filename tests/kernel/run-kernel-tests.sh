@@ -88,7 +88,7 @@ cat > "$initramfs/init" << 'INIT'
 #!/bin/busybox sh
 /bin/busybox --install -s /bin
 mount -t proc proc /proc
-for module in /modules/*.ko; do insmod "$module"; done
+for module in /modules/*.ko*; do insmod "$module"; done
 if ! mount -t 9p -o trans=virtio,version=9p2000.L,ro,cache=loose,msize=512000 root /newroot; then
     echo "KTEST fail boot: the shared root cannot be mounted" > /dev/ttyS1
     poweroff -f
