@@ -13,7 +13,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test build bench tsan fuzz fuzz-compiler deps udev-rule clean check-desktop deb \
-	format format-check translations
+	format format-check translations test-kernel
 
 run: build udev-rule
 	./$(BUILD_DIR)/src/app/glowtag
@@ -30,6 +30,12 @@ build: deps
 translations: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) --target update_translations
+
+# The real programs on a real kernel: a virtual machine boots this machine's kernel and root and
+# runs them against badges the kernel makes (uhid, a USB gadget), with udev; one line a scenario.
+# Never part of `make test`; where no virtual machine can start, it fails saying why in one line.
+test-kernel: build
+	tests/kernel/run-kernel-tests.sh $(BUILD_DIR)
 
 # Timing programs, optimised and in a build directory of their own; never part of `make test`.
 bench: deps
