@@ -31,7 +31,6 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_ShowWithoutActivating);
     strip = new LedStrip(this);
     strip->setColumnCount(DefaultWidth);
-    strip->setAccessibleName(tr("LED display"));
     playing = new QLabel(this);
     playing->setObjectName(QStringLiteral("PlayingMessage"));
     // A long text is cut by the label rather than widening the window.

@@ -200,7 +200,7 @@ void AccessibilityTest::dialogControls_data()
     QTest::newRow("display width") << "preview"
                                    << "DisplayWidth" << QAccessible::SpinBox << "Display width";
     QTest::newRow("LED display") << "preview"
-                                 << "LedStrip" << QAccessible::Client << "LED display";
+                                 << "LedStrip" << QAccessible::Client << "Badge display";
     QTest::newRow("pause") << "preview"
                            << "PausePreview" << QAccessible::CheckBox << "Pause the preview";
 }
