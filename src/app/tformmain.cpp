@@ -1,6 +1,7 @@
 #include "tformmain.h"
 
 #include "badgecontent.h"
+#include "badgeinuseretry.h"
 #include "badgelimits.h"
 #include "badgesession.h"
 #include "compactcontrolstyle.h"
@@ -67,6 +68,10 @@ TFormMain::TFormMain(HidBackend& backend, QWidget* parent)
     textLines = std::make_unique<TextLines>(ui, *content, dialogs);
     unsent = std::make_unique<UnsentEdits>(ui.Status, [this] { return dialogs.dataFolder(); });
     unsent->followDraft([this](bool kept) { ui.RestoreEdits->setEnabled(kept); });
+    noBadge = std::make_unique<BadgeInUseRetry>(ui.Status, backend, *HidController, [this] {
+        if (!HidDevice && !unkept->holding())
+            ReadBadge();
+    });
     upload = std::make_unique<UploadRun>(ui, *Session, *unsent);
     drafts = std::make_unique<DraftKeeper>(
         *content, *unsent, ui.Status,
@@ -125,12 +130,6 @@ void TFormMain::connectControls()
     connect(HidController, &THidController::OnDeviceUnplug, this,
             &TFormMain::HidControllerDeviceUnplug);
     connect(Session.get(), &BadgeSession::ended, this, &TFormMain::sessionEnded);
-    inUseRetry.setSingleShot(true);
-    inUseRetry.setInterval(1000);
-    connect(&inUseRetry, &QTimer::timeout, this, [this] {
-        if (!HidDevice && !unkept->holding())
-            ReadBadge();
-    });
     connect(Session.get(), &BadgeSession::progress, this, &TFormMain::showTransferProgress);
     connect(content.get(), &EditedContent::changed, this, &TFormMain::contentChanged);
     connect(ui.TntButtonSend, &QPushButton::clicked, this, &TFormMain::ButtonSendClick);
@@ -212,7 +211,7 @@ void TFormMain::FormDestroy()
 {
     // A readback under way ends within one wait, an upload once it is written whole; neither shows
     // anything any more.
-    inUseRetry.stop();
+    noBadge->stop();
     Session->stop();
     upload->release();
     Session->checkIn();
@@ -233,7 +232,7 @@ void TFormMain::HidControllerDeviceUnplug(THidDevice* HidDev)
     if (HidDev != HidDevice) {
         // The device that went may have been the one the status line spoke of.
         if (!HidDevice && !unkept->holding())
-            showWhyNoBadge();
+            noBadge->explain();
         return;
     }
     releaseBadge();
@@ -266,12 +265,6 @@ void TFormMain::readNextBadge(bool draftKept)
         ui.Status->showDraftKept(unsent->draft().savedAt().time());
 }
 
-void TFormMain::showWhyNoBadge()
-{
-    if (ui.Status->showDeviceProblems(Backend, HidController->identities()))
-        inUseRetry.start();
-}
-
 void TFormMain::ResetMessages()
 {
     content->fill([this] { contentControls->reset(); });
@@ -285,7 +278,7 @@ bool TFormMain::IsBadgeDevice(THidDevice* HidDev)
 void TFormMain::ReadBadge()
 {
     if (!Session->checkOut([this](THidDevice* device) { return IsBadgeDevice(device); })) {
-        showWhyNoBadge();
+        noBadge->explain();
         return;
     }
     HidDevice = Session->device();

@@ -4,13 +4,13 @@
 #include "formmainlayout.h"
 #include "windowdialogs.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+class BadgeInUseRetry;
 class BadgeSession;
 class ContentControls;
 class DraftKeeper;
@@ -163,9 +163,6 @@ private:
     void releaseBadge();
     // Empties the window and takes up the first badge there is.
     void readNextBadge(bool draftKept);
-    // Says why no badge is held, and looks again in a while when one is in use by another
-    // program.
-    void showWhyNoBadge();
     // The limits the edits were made for: the held badge's, or the one that went.
     BadgeDescriptor editsDescriptor() const;
     // After each change of the content: the preview follows, and after an edit the status line
@@ -195,7 +192,5 @@ private:
     int barMaximum = 0;
     std::unique_ptr<UploadRun> upload;
     std::unique_ptr<ProgramEnding> ending;
-    // Another program's lock goes with no notice that every backend gives (a simulated badge has
-    // no node to watch), so a badge in use is tried again each second: one open() a try.
-    QTimer inUseRetry;
+    std::unique_ptr<BadgeInUseRetry> noBadge;
 };
