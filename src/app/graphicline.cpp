@@ -182,18 +182,21 @@ void GraphicLine::moveCaret(int column, bool extend)
 {
     caret.moveTo(column, extend, length);
     grid->viewport()->update();
+    announce();
 }
 
 void GraphicLine::stepCaret(int step, bool extend)
 {
     caret.step(step, extend, length);
     grid->viewport()->update();
+    announce();
 }
 
 void GraphicLine::selectAll()
 {
     caret.selectAll(length);
     grid->viewport()->update();
+    announce();
 }
 
 QByteArray GraphicLine::selectedColumns() const
@@ -256,7 +259,16 @@ int GraphicLine::freeColumns() const
 
 QString GraphicLine::spokenColumns() const
 {
-    return tr("%1 of %2 columns").arg(used()).arg(capacity());
+    const QString count = tr("%1 of %2 columns").arg(used()).arg(capacity());
+    // At the end, where typing goes unless the caret was moved, the count says all.
+    const ColumnCaret::Range selected = selection();
+    if (!selected.isEmpty())
+        return tr("%1, columns %2 to %3 selected")
+            .arg(count)
+            .arg(selected.start + 1)
+            .arg(selected.end);
+    const int at = caretColumn();
+    return at == used() ? count : tr("%1, caret before column %2").arg(count).arg(at + 1);
 }
 
 void GraphicLine::announce() const

@@ -251,6 +251,40 @@ void AccessibilityTest::graphicLineCountsItsColumns()
     QCOMPARE(eventsOf(edit, QAccessible::DescriptionChanged), static_cast<int>(keys.size()));
 }
 
+void AccessibilityTest::graphicLineTellsItsCaret_data()
+{
+    // Keys with their modifiers, pressed after "A1" (10 columns) was typed.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("description");
+
+    const int shiftRight = Qt::Key_Right | Qt::ShiftModifier;
+    QTest::newRow("one back") << QList<int>{Qt::Key_Left}
+                              << "10 of 508 columns, caret before column 10";
+    QTest::newRow("at the start") << QList<int>{Qt::Key_Home}
+                                  << "10 of 508 columns, caret before column 1";
+    QTest::newRow("two selected") << QList<int>{Qt::Key_Home, shiftRight, shiftRight}
+                                  << "10 of 508 columns, columns 1 to 2 selected";
+    QTest::newRow("back at the end")
+        << QList<int>{Qt::Key_Left, Qt::Key_End} << "10 of 508 columns";
+}
+
+void AccessibilityTest::graphicLineTellsItsCaret()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, description);
+    Program program;
+    KeyEdit* edit = program.form.controls().TntEdit5;
+    QTest::keyClicks(edit, QStringLiteral("A1"));
+    caught().clear();
+    for (const int key : keys)
+        QTest::keyClick(edit, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                        static_cast<Qt::KeyboardModifiers>(key & Qt::KeyboardModifierMask));
+    QCOMPARE(accessible(edit)->text(QAccessible::Description), description);
+    if (!eventsPassedOn())
+        QSKIP("no accessibility bridge to pass events on");
+    QCOMPARE(eventsOf(edit, QAccessible::DescriptionChanged), static_cast<int>(keys.size()));
+}
+
 void AccessibilityTest::dotEditorReportsItsCursor_data()
 {
     QTest::addColumn<QList<int>>("keys");

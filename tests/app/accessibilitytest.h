@@ -19,6 +19,8 @@ private slots:
     void dialogControls();
     void graphicLineCountsItsColumns_data();
     void graphicLineCountsItsColumns();
+    void graphicLineTellsItsCaret_data();
+    void graphicLineTellsItsCaret();
     void dotEditorReportsItsCursor_data();
     void dotEditorReportsItsCursor();
     void statusLineAnnouncesWhatItSays();
