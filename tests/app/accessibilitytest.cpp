@@ -45,19 +45,7 @@ int eventsOf(QObject* object, QAccessible::Event type)
     return static_cast<int>(std::count(caught().begin(), caught().end(), std::pair(object, type)));
 }
 
-// The windows with a badge read back: speeds and brightness 1 to 9, 508 graphic columns.
-struct Program : WindowProgram {
-    Program()
-    {
-        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
-                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
-        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
-        backend.addDevice(badge);
-        form.show();
-    }
-
-    std::shared_ptr<SimulatedBadge> badge;
-};
+using Program = ReadBackProgram;
 
 QAccessibleInterface* accessible(QObject* object)
 {

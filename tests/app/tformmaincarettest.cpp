@@ -27,23 +27,12 @@ const QByteArray glyph1("\x21\x7F\x01\x00", 4);
 const QByteArray typedA1 = glyphA + glyph1;
 
 // A badge read back whose graphic lines hold 508 columns each.
-struct Program : WindowProgram {
-    Program()
-    {
-        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
-                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
-        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
-        backend.addDevice(badge);
-        form.show();
-    }
-
+struct Program : ReadBackProgram {
     QByteArray line5() const
     {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
     }
     GraphicLine& graphic() { return form.graphicLines().line5(); }
-
-    std::shared_ptr<SimulatedBadge> badge;
 };
 
 // Presses the keys `keys` names in `edit`, one word each, a word repeated with "*N":

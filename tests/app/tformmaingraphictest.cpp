@@ -51,22 +51,11 @@ constexpr int enterKey = -2;
 
 // The program's windows with a badge read back: 256-byte text and 512-byte graphic slots, so
 // each graphic line holds 508 columns.
-struct Program : WindowProgram {
-    Program()
-    {
-        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
-                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
-        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
-        backend.addDevice(badge);
-        form.show();
-    }
-
+struct Program : ReadBackProgram {
     QByteArray line1() const
     {
         return QByteArray(reinterpret_cast<const char*>(form.Graphic1.data()), form.Graphic1Len);
     }
-
-    std::shared_ptr<SimulatedBadge> badge;
 };
 
 // The centre of the preview's client area, on the screen.

@@ -2,11 +2,14 @@
 
 #include "badgesession.h"
 #include "simulatedbackend.h"
+#include "simulatedbadge.h"
 #include "tformedit.h"
 #include "tformfonts.h"
 #include "tformmain.h"
 
 #include <QTemporaryDir>
+
+#include <memory>
 
 // The program's three windows over a simulated platform, with a font store of their own; a
 // device change returns once the badge session is idle again. A `dataFolder` given is shared
@@ -24,4 +27,19 @@ struct WindowProgram {
     TFormMain form{backend};
     TFormEdit edit;
     TFormFonts fonts;
+};
+
+// The windows with a badge read back: 256-byte text and 512-byte graphic slots (so each graphic
+// line holds 508 columns), speeds and brightness 1 to 9.
+struct ReadBackProgram : WindowProgram {
+    ReadBackProgram()
+    {
+        badge = std::make_shared<SimulatedBadge>(QStringLiteral("/dev/hidraw0"),
+                                                 SimulatedBadge::descriptor(1, 9, 9, 256, 512));
+        badge->setMemory(0, QByteArray("\xAA\x55\x00\x00\x00\x00\x00\x00", 8));
+        backend.addDevice(badge);
+        form.show();
+    }
+
+    std::shared_ptr<SimulatedBadge> badge;
 };
