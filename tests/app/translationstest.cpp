@@ -30,6 +30,8 @@ struct TsMessage {
     QString translation;
     // "unfinished", "vanished" or "obsolete"; empty for a finished translation.
     QString type;
+    // Said with %n, in the language's plural forms.
+    bool plural = false;
 };
 
 QStringList languages()
@@ -41,6 +43,9 @@ QString tsPath(const QString& language)
 {
     return QStringLiteral(GLOWTAG_TRANSLATIONS_DIR "/glowtag_%1.ts").arg(language);
 }
+
+// The English file holds the plural forms alone.
+constexpr char English[] = "en";
 
 // The messages of the .ts file at `path`; an empty list with `error` set when it cannot be read.
 QList<TsMessage> readTs(const QString& path, QString& error)
@@ -60,6 +65,7 @@ QList<TsMessage> readTs(const QString& path, QString& error)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             TsMessage message{context, {}, {}, {}};
+            message.plural = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     message.source = xml.readElementText();
@@ -190,6 +196,24 @@ QStringList sharedKeys(const QString& where, const QStringList& captions)
     return shared;
 }
 
+// The texts of `found` (its plural ones alone when `plurals`) that `shipped` lacks or leaves
+// unfinished, in words.
+QStringList lacking(const QList<TsMessage>& found, const QList<TsMessage>& shipped, bool plurals)
+{
+    QSet<QString> held;
+    for (const TsMessage& message : shipped) {
+        if (!plurals || message.type.isEmpty())
+            held.insert(message.context + u'\n' + message.source);
+    }
+    QStringList missing;
+    for (const TsMessage& message : found) {
+        if ((message.plural || !plurals) &&
+            !held.contains(message.context + u'\n' + message.source))
+            missing << QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
+    }
+    return missing;
+}
+
 QStringList captionsOf(const QList<QAction*>& actions)
 {
     QStringList captions;
@@ -233,6 +257,46 @@ void TranslationsTest::languageLoads()
     QCOMPARE(QCoreApplication::translate("FormMainLayout", "&Send"), send);
 }
 
+void TranslationsTest::englishPlurals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const QString match = QStringLiteral("%n match(es)");
+    const QString picture = QStringLiteral("Message %1: picture, %n column(s)");
+    QTest::newRow("1 match") << "en_US"
+                             << "HelpWindow" << match << 1 << "1 match";
+    QTest::newRow("2 matches") << "en_US"
+                               << "HelpWindow" << match << 2 << "2 matches";
+    QTest::newRow("0 matches") << "en_US"
+                               << "HelpWindow" << match << 0 << "0 matches";
+    QTest::newRow("1 column") << "en_US"
+                              << "MessageTitles" << picture << 1 << "Message %1: picture, 1 column";
+    QTest::newRow("212 columns") << "en_US"
+                                 << "MessageTitles" << picture << 212
+                                 << "Message %1: picture, 212 columns";
+    // A language not shipped reads the English ones too.
+    QTest::newRow("ja_JP 1 match") << "ja_JP"
+                                   << "HelpWindow" << match << 1 << "1 match";
+    QTest::newRow("ja_JP 3 matches") << "ja_JP"
+                                     << "HelpWindow" << match << 3 << "3 matches";
+}
+
+void TranslationsTest::englishPlurals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    UserLanguage user;
+    QVERIFY(!user.load(QLocale(locale)));
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count),
+             expected);
+}
+
 void TranslationsTest::filesHoldEverySourceText()
 {
     // lupdate run afresh over the sources, into a file of its own, as `make translations` runs
@@ -255,18 +319,18 @@ void TranslationsTest::filesHoldEverySourceText()
     for (const QString& language : languages()) {
         const QList<TsMessage> shipped = readTs(tsPath(language), error);
         QVERIFY2(error.isEmpty(), qPrintable(language + QStringLiteral(": ") + error));
-        QSet<QString> held;
-        for (const TsMessage& message : shipped)
-            held.insert(message.context + u'\n' + message.source);
-        QStringList missing;
-        for (const TsMessage& message : found) {
-            if (!held.contains(message.context + u'\n' + message.source))
-                missing << QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
-        }
+        const QStringList missing = lacking(found, shipped, false);
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("%1 lacks (run make translations): %2")
                                 .arg(language, missing.join(QStringLiteral("; ")))));
     }
+    const QList<TsMessage> english = readTs(tsPath(QLatin1String(English)), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList missing = lacking(found, english, true);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("English lacks the plural forms of (run make "
+                                       "translations): %1")
+                            .arg(missing.join(QStringLiteral("; ")))));
 }
 
 void TranslationsTest::everyTextTranslated_data()
