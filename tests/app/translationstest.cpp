@@ -138,8 +138,19 @@ QStringList cutTexts(QWidget& window)
         if (control->inherits("StatusLine"))
             continue;
         if (const auto* label = qobject_cast<QLabel*>(control)) {
-            if (label->wordWrap() || label->text().isEmpty())
+            if (label->text().isEmpty())
                 continue;
+            if (label->wordWrap()) {
+                // Its lines, as many as the width makes, must fit its height.
+                const QRect room = label->contentsRect();
+                const int height = label->heightForWidth(label->width());
+                if (height > room.height())
+                    found << QStringLiteral("%1 \"%2\" is %3 pixels high, room %4")
+                                 .arg(label->objectName(), label->text())
+                                 .arg(height)
+                                 .arg(room.height());
+                continue;
+            }
             const QString text = label->buddy() ? shown(label->text()) : label->text();
             const int width = inkWidth(label->font(), text);
             const int room = label->contentsRect().width() - 2 * label->margin();
