@@ -27,7 +27,8 @@ namespace
 struct TsMessage {
     QString context;
     QString source;
-    QString translation;
+    // The translation, or one per plural form.
+    QStringList translations;
     // "unfinished", "vanished" or "obsolete"; empty for a finished translation.
     QString type;
     // Said with %n, in the language's plural forms.
@@ -71,8 +72,12 @@ QList<TsMessage> readTs(const QString& path, QString& error)
                     message.source = xml.readElementText();
                 } else if (xml.name() == u"translation") {
                     message.type = xml.attributes().value(QLatin1String("type")).toString();
-                    message.translation =
-                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (message.plural) {
+                        while (xml.readNextStartElement())
+                            message.translations << xml.readElementText();
+                    } else {
+                        message.translations << xml.readElementText();
+                    }
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -362,14 +367,20 @@ void TranslationsTest::everyTextTranslated()
     for (const TsMessage& message : messages) {
         const QString where =
             QStringLiteral("%1: %2 \"%3\"").arg(language, message.context, message.source);
-        if (!message.type.isEmpty() || message.translation.isEmpty())
+        if (!message.type.isEmpty() || message.translations.isEmpty()) {
             faults << where + QStringLiteral(": not translated");
-        else if (placeholders(message.translation) != placeholders(message.source))
-            faults << where + QStringLiteral(": placeholders differ");
-        else if (accessKey(message.translation).isNull() != accessKey(message.source).isNull())
-            faults << where + QStringLiteral(": access key missing or added");
-        else if (message.translation.contains(u'\t') != message.source.contains(u'\t'))
-            faults << where + QStringLiteral(": the shortcut after the tab is lost");
+            continue;
+        }
+        for (const QString& translation : message.translations) {
+            if (translation.isEmpty())
+                faults << where + QStringLiteral(": not translated");
+            else if (placeholders(translation) != placeholders(message.source))
+                faults << where + QStringLiteral(": placeholders differ");
+            else if (accessKey(translation).isNull() != accessKey(message.source).isNull())
+                faults << where + QStringLiteral(": access key missing or added");
+            else if (translation.contains(u'\t') != message.source.contains(u'\t'))
+                faults << where + QStringLiteral(": the shortcut after the tab is lost");
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
