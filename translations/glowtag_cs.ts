@@ -74,6 +74,18 @@
         <source>Up to %1 characters</source>
         <translation>Do %1 znaků</translation>
     </message>
+    <message>
+        <source>Dots of message %1</source>
+        <translation>Body zprávy %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Zprávy</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Odesílání</translation>
+    </message>
 </context>
 <context>
     <name>FitPictureDialog</name>
@@ -213,10 +225,6 @@
         <translation>&amp;Jmenovka</translation>
     </message>
     <message>
-        <source>&amp;Send	Alt+S</source>
-        <translation>&amp;Odeslat	Alt+O</translation>
-    </message>
-    <message>
         <source>&amp;Read Again</source>
         <translation>&amp;Načíst znovu</translation>
     </message>
@@ -275,6 +283,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Vy&amp;brat vše</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>U&amp;ložit</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,13 @@
             <numerusform>%n shody</numerusform>
             <numerusform>%n shod</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Badge display</source>
+        <translation>Displej jmenovky</translation>
     </message>
 </context>
 <context>
@@ -437,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>MessageTitles</name>
+    <message numerus="yes">
+        <source>Message %1: picture, %n column(s)</source>
+        <translation>
+            <numerusform>Zpráva %1: obrázek, %n sloupec</numerusform>
+            <numerusform>Zpráva %1: obrázek, %n sloupce</numerusform>
+            <numerusform>Zpráva %1: obrázek, %n sloupců</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Message %1: %2</source>
+        <translation>Zpráva %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotInWords</name>
     <message>
         <source>message %1: %2: left out</source>
@@ -487,6 +521,18 @@
     <message>
         <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
         <translation>LED displej jmenovky, počet sloupců %1: přehrává zprávy tak, jak je zobrazí jmenovka</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pozastavit</translation>
+    </message>
+    <message>
+        <source>Pause the preview</source>
+        <translation>Pozastavit náhled</translation>
+    </message>
+    <message>
+        <source>Nothing to play: every message is empty</source>
+        <translation>Není co přehrát: všechny zprávy jsou prázdné</translation>
     </message>
 </context>
 <context>
@@ -625,6 +671,10 @@
         <source>%1 is in use by %2: close it, or choose another badge.</source>
         <translation>%1 používá %2: zavřete ho, nebo zvolte jinou jmenovku.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -725,6 +775,22 @@ Jeho znaky se uchovají, dokud Glowtag běží, a uloží se znovu, když se edi
     <message>
         <source>Characters of the code page</source>
         <translation>Znaky kódové stránky</translation>
+    </message>
+    <message>
+        <source>The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End choose another, Space opens the table of characters</source>
+        <translation>Znak, jehož glyf je zobrazen: šipky, Page Up, Page Down, Home a End vyberou jiný, mezerník otevře tabulku znaků</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyf</translation>
+    </message>
+    <message>
+        <source>Only &quot;Custom&quot; can be painted.</source>
+        <translation>Kreslit lze jen v „Custom“.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>

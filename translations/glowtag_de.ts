@@ -74,6 +74,18 @@
         <source>Up to %1 characters</source>
         <translation>Bis zu %1 Zeichen</translation>
     </message>
+    <message>
+        <source>Dots of message %1</source>
+        <translation>Punkte von Nachricht %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Senden</translation>
+    </message>
 </context>
 <context>
     <name>FitPictureDialog</name>
@@ -213,10 +225,6 @@
         <translation>&amp;Badge</translation>
     </message>
     <message>
-        <source>&amp;Send	Alt+S</source>
-        <translation>&amp;Senden	Alt+S</translation>
-    </message>
-    <message>
         <source>&amp;Read Again</source>
         <translation>&amp;Neu lesen</translation>
     </message>
@@ -275,6 +283,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>A&amp;lles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 <context>
@@ -351,6 +363,13 @@
             <numerusform>%n Treffer</numerusform>
             <numerusform>%n Treffer</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Badge display</source>
+        <translation>Badge-Anzeige</translation>
     </message>
 </context>
 <context>
@@ -436,6 +455,20 @@
     </message>
 </context>
 <context>
+    <name>MessageTitles</name>
+    <message numerus="yes">
+        <source>Message %1: picture, %n column(s)</source>
+        <translation>
+            <numerusform>Nachricht %1: Bild, %n Spalte</numerusform>
+            <numerusform>Nachricht %1: Bild, %n Spalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Message %1: %2</source>
+        <translation>Nachricht %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotInWords</name>
     <message>
         <source>message %1: %2: left out</source>
@@ -486,6 +519,18 @@
     <message>
         <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
         <translation>Die LED-Anzeige des Badges, %1 Spalten: spielt die Nachrichten so ab, wie das Badge sie zeigen wird</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause the preview</source>
+        <translation>Vorschau anhalten</translation>
+    </message>
+    <message>
+        <source>Nothing to play: every message is empty</source>
+        <translation>Nichts abzuspielen: alle Nachrichten sind leer</translation>
     </message>
 </context>
 <context>
@@ -624,6 +669,10 @@
         <source>%1 is in use by %2: close it, or choose another badge.</source>
         <translation>%1 wird von %2 benutzt: das Programm schließen oder ein anderes Badge wählen.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -724,6 +773,22 @@ Ihre Zeichen bleiben erhalten, solange Glowtag läuft, und werden erneut gespeic
     <message>
         <source>Characters of the code page</source>
         <translation>Zeichen der Codepage</translation>
+    </message>
+    <message>
+        <source>The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End choose another, Space opens the table of characters</source>
+        <translation>Das Zeichen, dessen Glyphe gezeigt wird: die Pfeiltasten, Bild auf, Bild ab, Pos1 und Ende wählen ein anderes, die Leertaste öffnet die Zeichentabelle</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyphe</translation>
+    </message>
+    <message>
+        <source>Only &quot;Custom&quot; can be painted.</source>
+        <translation>Nur „Custom“ ist bemalbar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

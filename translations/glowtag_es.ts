@@ -74,6 +74,18 @@
         <source>Up to %1 characters</source>
         <translation>Hasta %1 caracteres</translation>
     </message>
+    <message>
+        <source>Dots of message %1</source>
+        <translation>Puntos del mensaje %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envío</translation>
+    </message>
 </context>
 <context>
     <name>FitPictureDialog</name>
@@ -194,7 +206,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>&amp;Guardar como...</translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Restore Unsent Edits</source>
@@ -211,10 +223,6 @@
     <message>
         <source>&amp;Badge</source>
         <translation>&amp;Placa</translation>
-    </message>
-    <message>
-        <source>&amp;Send	Alt+S</source>
-        <translation>&amp;Enviar	Alt+E</translation>
     </message>
     <message>
         <source>&amp;Read Again</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
 </context>
 <context>
@@ -351,6 +363,13 @@
             <numerusform>%n coincidencia</numerusform>
             <numerusform>%n coincidencias</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Badge display</source>
+        <translation>Pantalla de la placa</translation>
     </message>
 </context>
 <context>
@@ -436,6 +455,20 @@
     </message>
 </context>
 <context>
+    <name>MessageTitles</name>
+    <message numerus="yes">
+        <source>Message %1: picture, %n column(s)</source>
+        <translation>
+            <numerusform>Mensaje %1: imagen, %n columna</numerusform>
+            <numerusform>Mensaje %1: imagen, %n columnas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Message %1: %2</source>
+        <translation>Mensaje %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotInWords</name>
     <message>
         <source>message %1: %2: left out</source>
@@ -486,6 +519,18 @@
     <message>
         <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
         <translation>La pantalla LED de la placa, %1 columnas: reproduce los mensajes como los mostrará la placa</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause the preview</source>
+        <translation>Pausar la vista previa</translation>
+    </message>
+    <message>
+        <source>Nothing to play: every message is empty</source>
+        <translation>Nada que reproducir: todos los mensajes están vacíos</translation>
     </message>
 </context>
 <context>
@@ -624,6 +669,10 @@
         <source>%1 is in use by %2: close it, or choose another badge.</source>
         <translation>%1 está en uso por %2: ciérrelo o elija otra placa.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -724,6 +773,22 @@ Sus glifos se conservan mientras Glowtag se ejecuta, y se guardan de nuevo al ce
     <message>
         <source>Characters of the code page</source>
         <translation>Caracteres de la página de códigos</translation>
+    </message>
+    <message>
+        <source>The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End choose another, Space opens the table of characters</source>
+        <translation>El carácter cuyo glifo se muestra: las flechas, Re Pág, Av Pág, Inicio y Fin eligen otro, Espacio abre la tabla de caracteres</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glifo</translation>
+    </message>
+    <message>
+        <source>Only &quot;Custom&quot; can be painted.</source>
+        <translation>Solo «Custom» se puede pintar.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

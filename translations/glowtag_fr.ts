@@ -74,6 +74,18 @@
         <source>Up to %1 characters</source>
         <translation>Jusqu&apos;à %1 caractères</translation>
     </message>
+    <message>
+        <source>Dots of message %1</source>
+        <translation>Points du message %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
 </context>
 <context>
     <name>FitPictureDialog</name>
@@ -213,10 +225,6 @@
         <translation>&amp;Badge</translation>
     </message>
     <message>
-        <source>&amp;Send	Alt+S</source>
-        <translation>&amp;Envoyer	Alt+E</translation>
-    </message>
-    <message>
         <source>&amp;Read Again</source>
         <translation>&amp;Relire</translation>
     </message>
@@ -275,6 +283,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -351,6 +363,13 @@
             <numerusform>%n occurrence</numerusform>
             <numerusform>%n occurrences</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Badge display</source>
+        <translation>Afficheur du badge</translation>
     </message>
 </context>
 <context>
@@ -436,6 +455,20 @@
     </message>
 </context>
 <context>
+    <name>MessageTitles</name>
+    <message numerus="yes">
+        <source>Message %1: picture, %n column(s)</source>
+        <translation>
+            <numerusform>Message %1 : image, %n colonne</numerusform>
+            <numerusform>Message %1 : image, %n colonnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Message %1: %2</source>
+        <translation>Message %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>NotInWords</name>
     <message>
         <source>message %1: %2: left out</source>
@@ -486,6 +519,18 @@
     <message>
         <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
         <translation>L&apos;afficheur LED du badge, %1 colonnes : joue les messages comme le badge les affichera</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause the preview</source>
+        <translation>Mettre l&apos;aperçu en pause</translation>
+    </message>
+    <message>
+        <source>Nothing to play: every message is empty</source>
+        <translation>Rien à lire : tous les messages sont vides</translation>
     </message>
 </context>
 <context>
@@ -624,6 +669,10 @@
         <source>%1 is in use by %2: close it, or choose another badge.</source>
         <translation>%1 est utilisé par %2 : fermez-le, ou choisissez un autre badge.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -724,6 +773,22 @@ Ses glyphes sont gardés tant que Glowtag tourne, et enregistrés de nouveau à 
     <message>
         <source>Characters of the code page</source>
         <translation>Caractères de la page de code</translation>
+    </message>
+    <message>
+        <source>The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End choose another, Space opens the table of characters</source>
+        <translation>Le caractère dont le glyphe est affiché : les flèches, Page précédente, Page suivante, Début et Fin en choisissent un autre, Espace ouvre la table des caractères</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glyphe</translation>
+    </message>
+    <message>
+        <source>Only &quot;Custom&quot; can be painted.</source>
+        <translation>Seule « Custom » peut être dessinée.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,18 @@
         <source>Up to %1 characters</source>
         <translation>Do %1 znaków</translation>
     </message>
+    <message>
+        <source>Dots of message %1</source>
+        <translation>Punkty wiadomości %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Wysyłanie</translation>
+    </message>
 </context>
 <context>
     <name>FitPictureDialog</name>
@@ -213,10 +225,6 @@
         <translation>P&amp;lakietka</translation>
     </message>
     <message>
-        <source>&amp;Send	Alt+S</source>
-        <translation>&amp;Wyślij	Alt+W</translation>
-    </message>
-    <message>
         <source>&amp;Read Again</source>
         <translation>&amp;Odczytaj ponownie</translation>
     </message>
@@ -275,6 +283,10 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zap&amp;isz</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,13 @@
             <numerusform>%n trafienia</numerusform>
             <numerusform>%n trafień</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Badge display</source>
+        <translation>Wyświetlacz plakietki</translation>
     </message>
 </context>
 <context>
@@ -437,6 +456,21 @@
     </message>
 </context>
 <context>
+    <name>MessageTitles</name>
+    <message numerus="yes">
+        <source>Message %1: picture, %n column(s)</source>
+        <translation>
+            <numerusform>Wiadomość %1: obraz, %n kolumna</numerusform>
+            <numerusform>Wiadomość %1: obraz, %n kolumny</numerusform>
+            <numerusform>Wiadomość %1: obraz, %n kolumn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Message %1: %2</source>
+        <translation>Wiadomość %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotInWords</name>
     <message>
         <source>message %1: %2: left out</source>
@@ -487,6 +521,18 @@
     <message>
         <source>The badge&apos;s LED display, %1 columns: plays the messages as the badge will</source>
         <translation>Wyświetlacz LED plakietki, liczba kolumn %1: odtwarza wiadomości tak, jak pokaże je plakietka</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Pause the preview</source>
+        <translation>Wstrzymaj podgląd</translation>
+    </message>
+    <message>
+        <source>Nothing to play: every message is empty</source>
+        <translation>Nie ma czego odtworzyć: wszystkie wiadomości są puste</translation>
     </message>
 </context>
 <context>
@@ -625,6 +671,10 @@
         <source>%1 is in use by %2: close it, or choose another badge.</source>
         <translation>%1 jest używane przez %2: zamknij ten program lub wybierz inną plakietkę.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
 </context>
 <context>
     <name>TFontController</name>
@@ -725,6 +775,22 @@ Jej znaki są przechowywane, dopóki działa Glowtag, i zapisywane ponownie przy
     <message>
         <source>Characters of the code page</source>
         <translation>Znaki strony kodowej</translation>
+    </message>
+    <message>
+        <source>The character whose glyph is shown: the arrows, Page Up, Page Down, Home and End choose another, Space opens the table of characters</source>
+        <translation>Znak, którego glif jest pokazany: strzałki, Page Up, Page Down, Home i End wybierają inny, spacja otwiera tablicę znaków</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>Glif</translation>
+    </message>
+    <message>
+        <source>Only &quot;Custom&quot; can be painted.</source>
+        <translation>Rysować można tylko w „Custom”.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

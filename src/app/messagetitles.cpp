@@ -9,9 +9,8 @@ QStringList MessageTitles::of(const EditedMessages& messages)
         const int number = slot + 1;
         if (slot >= BadgeDescriptor::TextSlots) {
             const auto columns = messages.messages[static_cast<std::size_t>(slot)].payload.size();
-            titles << (columns == 1
-                           ? tr("Message %1: picture, 1 column").arg(number)
-                           : tr("Message %1: picture, %2 columns").arg(number).arg(columns));
+            titles << tr("Message %1: picture, %n column(s)", nullptr, static_cast<int>(columns))
+                          .arg(number);
             continue;
         }
         // Line breaks and tabs would break the label's one line.

@@ -5,6 +5,9 @@
 
 bool UserLanguage::load(const QLocale& locale)
 {
+    // Installed first, so that a language installed after it is asked first.
+    if (englishPlurals.load(QStringLiteral("glowtag_en"), QLatin1String(Folder)))
+        QCoreApplication::installTranslator(&englishPlurals);
     for (const QString& name : locale.uiLanguages()) {
         const QLocale wanted(name);
         // A user who puts English before a translated language wants the English.

@@ -127,6 +127,11 @@ void answerDialog(QDialog& dialog, int result, bool& shown)
 }
 } // namespace
 
+void TFormMainGraphicTest::initTestCase()
+{
+    QVERIFY(!english.load(QLocale(QLocale::English)));
+}
+
 void TFormMainGraphicTest::typedTextIsSentWithoutTrailingBlank()
 {
     Program program;

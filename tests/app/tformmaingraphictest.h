@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userlanguage.h"
+
 #include <QObject>
 
 // Messages 5 and 6 in the main window: typing with the LED font, keys, focus, scrolling, the
@@ -8,6 +10,7 @@ class TFormMainGraphicTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void typedTextIsSentWithoutTrailingBlank();
     void typingStopsAtTheCapacity_data();
     void typingStopsAtTheCapacity();
@@ -47,4 +50,8 @@ private slots:
     void iconInsertedFromTheMenu();
     void bitmapEditorResult_data();
     void bitmapEditorResult();
+
+private:
+    // English, as the window starts for an English user: a picture's title says "3 columns".
+    UserLanguage english;
 };

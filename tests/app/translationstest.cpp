@@ -27,9 +27,12 @@ namespace
 struct TsMessage {
     QString context;
     QString source;
-    QString translation;
+    // The translation, or one per plural form.
+    QStringList translations;
     // "unfinished", "vanished" or "obsolete"; empty for a finished translation.
     QString type;
+    // Said with %n, in the language's plural forms.
+    bool plural = false;
 };
 
 QStringList languages()
@@ -41,6 +44,9 @@ QString tsPath(const QString& language)
 {
     return QStringLiteral(GLOWTAG_TRANSLATIONS_DIR "/glowtag_%1.ts").arg(language);
 }
+
+// The English file holds the plural forms alone.
+constexpr char English[] = "en";
 
 // The messages of the .ts file at `path`; an empty list with `error` set when it cannot be read.
 QList<TsMessage> readTs(const QString& path, QString& error)
@@ -60,13 +66,18 @@ QList<TsMessage> readTs(const QString& path, QString& error)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             TsMessage message{context, {}, {}, {}};
+            message.plural = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
                     message.source = xml.readElementText();
                 } else if (xml.name() == u"translation") {
                     message.type = xml.attributes().value(QLatin1String("type")).toString();
-                    message.translation =
-                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (message.plural) {
+                        while (xml.readNextStartElement())
+                            message.translations << xml.readElementText();
+                    } else {
+                        message.translations << xml.readElementText();
+                    }
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -132,8 +143,19 @@ QStringList cutTexts(QWidget& window)
         if (control->inherits("StatusLine"))
             continue;
         if (const auto* label = qobject_cast<QLabel*>(control)) {
-            if (label->wordWrap() || label->text().isEmpty())
+            if (label->text().isEmpty())
                 continue;
+            if (label->wordWrap()) {
+                // Its lines, as many as the width makes, must fit its height.
+                const QRect room = label->contentsRect();
+                const int height = label->heightForWidth(label->width());
+                if (height > room.height())
+                    found << QStringLiteral("%1 \"%2\" is %3 pixels high, room %4")
+                                 .arg(label->objectName(), label->text())
+                                 .arg(height)
+                                 .arg(room.height());
+                continue;
+            }
             const QString text = label->buddy() ? shown(label->text()) : label->text();
             const int width = inkWidth(label->font(), text);
             const int room = label->contentsRect().width() - 2 * label->margin();
@@ -190,6 +212,24 @@ QStringList sharedKeys(const QString& where, const QStringList& captions)
     return shared;
 }
 
+// The texts of `found` (its plural ones alone when `plurals`) that `shipped` lacks or leaves
+// unfinished, in words.
+QStringList lacking(const QList<TsMessage>& found, const QList<TsMessage>& shipped, bool plurals)
+{
+    QSet<QString> held;
+    for (const TsMessage& message : shipped) {
+        if (!plurals || message.type.isEmpty())
+            held.insert(message.context + u'\n' + message.source);
+    }
+    QStringList missing;
+    for (const TsMessage& message : found) {
+        if ((message.plural || !plurals) &&
+            !held.contains(message.context + u'\n' + message.source))
+            missing << QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
+    }
+    return missing;
+}
+
 QStringList captionsOf(const QList<QAction*>& actions)
 {
     QStringList captions;
@@ -233,6 +273,46 @@ void TranslationsTest::languageLoads()
     QCOMPARE(QCoreApplication::translate("FormMainLayout", "&Send"), send);
 }
 
+void TranslationsTest::englishPlurals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const QString match = QStringLiteral("%n match(es)");
+    const QString picture = QStringLiteral("Message %1: picture, %n column(s)");
+    QTest::newRow("1 match") << "en_US"
+                             << "HelpWindow" << match << 1 << "1 match";
+    QTest::newRow("2 matches") << "en_US"
+                               << "HelpWindow" << match << 2 << "2 matches";
+    QTest::newRow("0 matches") << "en_US"
+                               << "HelpWindow" << match << 0 << "0 matches";
+    QTest::newRow("1 column") << "en_US"
+                              << "MessageTitles" << picture << 1 << "Message %1: picture, 1 column";
+    QTest::newRow("212 columns") << "en_US"
+                                 << "MessageTitles" << picture << 212
+                                 << "Message %1: picture, 212 columns";
+    // A language not shipped reads the English ones too.
+    QTest::newRow("ja_JP 1 match") << "ja_JP"
+                                   << "HelpWindow" << match << 1 << "1 match";
+    QTest::newRow("ja_JP 3 matches") << "ja_JP"
+                                     << "HelpWindow" << match << 3 << "3 matches";
+}
+
+void TranslationsTest::englishPlurals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    UserLanguage user;
+    QVERIFY(!user.load(QLocale(locale)));
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count),
+             expected);
+}
+
 void TranslationsTest::filesHoldEverySourceText()
 {
     // lupdate run afresh over the sources, into a file of its own, as `make translations` runs
@@ -255,18 +335,18 @@ void TranslationsTest::filesHoldEverySourceText()
     for (const QString& language : languages()) {
         const QList<TsMessage> shipped = readTs(tsPath(language), error);
         QVERIFY2(error.isEmpty(), qPrintable(language + QStringLiteral(": ") + error));
-        QSet<QString> held;
-        for (const TsMessage& message : shipped)
-            held.insert(message.context + u'\n' + message.source);
-        QStringList missing;
-        for (const TsMessage& message : found) {
-            if (!held.contains(message.context + u'\n' + message.source))
-                missing << QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
-        }
+        const QStringList missing = lacking(found, shipped, false);
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("%1 lacks (run make translations): %2")
                                 .arg(language, missing.join(QStringLiteral("; ")))));
     }
+    const QList<TsMessage> english = readTs(tsPath(QLatin1String(English)), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList missing = lacking(found, english, true);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("English lacks the plural forms of (run make "
+                                       "translations): %1")
+                            .arg(missing.join(QStringLiteral("; ")))));
 }
 
 void TranslationsTest::everyTextTranslated_data()
@@ -287,14 +367,20 @@ void TranslationsTest::everyTextTranslated()
     for (const TsMessage& message : messages) {
         const QString where =
             QStringLiteral("%1: %2 \"%3\"").arg(language, message.context, message.source);
-        if (!message.type.isEmpty() || message.translation.isEmpty())
+        if (!message.type.isEmpty() || message.translations.isEmpty()) {
             faults << where + QStringLiteral(": not translated");
-        else if (placeholders(message.translation) != placeholders(message.source))
-            faults << where + QStringLiteral(": placeholders differ");
-        else if (accessKey(message.translation).isNull() != accessKey(message.source).isNull())
-            faults << where + QStringLiteral(": access key missing or added");
-        else if (message.translation.contains(u'\t') != message.source.contains(u'\t'))
-            faults << where + QStringLiteral(": the shortcut after the tab is lost");
+            continue;
+        }
+        for (const QString& translation : message.translations) {
+            if (translation.isEmpty())
+                faults << where + QStringLiteral(": not translated");
+            else if (placeholders(translation) != placeholders(message.source))
+                faults << where + QStringLiteral(": placeholders differ");
+            else if (accessKey(translation).isNull() != accessKey(message.source).isNull())
+                faults << where + QStringLiteral(": access key missing or added");
+            else if (translation.contains(u'\t') != message.source.contains(u'\t'))
+                faults << where + QStringLiteral(": the shortcut after the tab is lost");
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
