@@ -299,6 +299,14 @@
         <source>%1 of %2 columns</source>
         <translation>%1 z %2 sloupců</translation>
     </message>
+    <message>
+        <source>%1, columns %2 to %3 selected</source>
+        <translation>%1, vybrány sloupce %2 až %3</translation>
+    </message>
+    <message>
+        <source>%1, caret before column %2</source>
+        <translation>%1, kurzor před sloupcem %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMessages</name>

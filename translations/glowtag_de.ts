@@ -299,6 +299,14 @@
         <source>%1 of %2 columns</source>
         <translation>%1 von %2 Spalten</translation>
     </message>
+    <message>
+        <source>%1, columns %2 to %3 selected</source>
+        <translation>%1, Spalten %2 bis %3 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1, caret before column %2</source>
+        <translation>%1, Einfügemarke vor Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMessages</name>

@@ -299,6 +299,14 @@
         <source>%1 of %2 columns</source>
         <translation>%1 de %2 columnas</translation>
     </message>
+    <message>
+        <source>%1, columns %2 to %3 selected</source>
+        <translation>%1, columnas %2 a %3 seleccionadas</translation>
+    </message>
+    <message>
+        <source>%1, caret before column %2</source>
+        <translation>%1, cursor antes de la columna %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMessages</name>

@@ -299,6 +299,14 @@
         <source>%1 of %2 columns</source>
         <translation>%1 colonnes sur %2</translation>
     </message>
+    <message>
+        <source>%1, columns %2 to %3 selected</source>
+        <translation>%1, colonnes %2 à %3 sélectionnées</translation>
+    </message>
+    <message>
+        <source>%1, caret before column %2</source>
+        <translation>%1, curseur avant la colonne %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMessages</name>
