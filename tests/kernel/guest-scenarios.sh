@@ -132,12 +132,16 @@ scenario_list() {
     plain=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
     unplug
     problem=$(list_json_problem "$json" $json_code)
+    # With no USB parent the serial number comes from HID_UNIQ in the uevent, which must read
+    # the same whatever the locale.
+    [ -n "$problem" ] || [ "$plain" = "$json" ] ||
+        problem="differs without a locale: $(echo "$plain" | grep -m 1 problem | sed 's/^ *//' | cut -c 1-100)"
     if [ $code -ne 0 ] || ! echo "$text" | grep -q "$node.*ready"; then
         report "fail list: exit $code: $(echo "$text" | head -n 1)"
     elif [ -n "$problem" ]; then
         report "fail list --json: $problem"
     else
-        report "pass list: $node ready, list --json too, its descriptor from HID_UNIQ"
+        report "pass list: $node ready, list --json too with and without a locale, its descriptor from HID_UNIQ"
     fi
     plug --codepage 2 || { report "fail list: the badge of ISO-8859-2 was not plugged"; return; }
     json=$("$cli" list --json 2>&1)
@@ -147,10 +151,16 @@ scenario_list() {
     if [ -n "$problem" ]; then
         report "fail list --json of an ISO-8859-2 badge: $problem"
     fi
-    # With no USB parent the serial number is hidapi's reading of HID_UNIQ, which goes by the
-    # locale; a real badge's comes from sysfs (the gadget's scenario checks that one).
-    if [ "$plain" != "$json" ]; then
-        report "skip list --json without a locale on uhid: differs, $(echo "$plain" | grep -m 1 problem | sed 's/^ *//' | cut -c 1-100)"
+    # Code page 10 puts a unit 10 into HID_UNIQ, which the uevent file shows as a line end.
+    plug --codepage 10 || { report "fail list: the badge of ISO-8859-10 was not plugged"; return; }
+    json=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
+    json_code=$?
+    unplug
+    problem=$(list_json_problem "$json" $json_code 10)
+    if [ -n "$problem" ]; then
+        report "fail list --json of an ISO-8859-10 badge without a locale: $problem"
+    else
+        report "pass list --json of an ISO-8859-10 badge without a locale: a newline in HID_UNIQ read whole"
     fi
 }
 
