@@ -382,17 +382,40 @@ scenario_window_plug_send() {
     judge_send $code /tmp/a.out
 }
 
+# Every second run holds the window back (stopped) until the tool beside it has the badge, so that
+# its keys surely come while the tool holds it; the other runs leave the race to the programs.
+hold_window_back() {
+    held_back=
+    [ $((run % 2)) -eq 0 ] || return 0
+    kill -STOP "$window_pid"
+    held_back=yes
+}
+
+# release_window CODE_FILE: lets a window held back go once the tool has sent the badge a report,
+# or ended (it writes its exit code to CODE_FILE).
+release_window() {
+    [ -n "$held_back" ] || return 0
+    for step in $(seq 200); do
+        [ -s "$state.log" ] || [ -f "$1" ] && break
+        sleep 0.05
+    done
+    kill -CONT "$window_pid"
+}
+
 # (d) F5 in the window, again and again, while send, started as the badge is plugged, uploads:
 # either program may have the badge first, the other must leave it alone.
 scenario_window_f5_send() {
-    plug --memory "$images/programmed" "$@" || { echo "not plugged"; return; }
     rm -f /tmp/d.code
+    hold_window_back
+    plug --memory "$images/programmed" "$@" || { release_window /tmp/d.code; echo "not plugged"; return; }
     ("$cli" send --text 1=Hi --device "$node" > /tmp/d.out 2>&1; echo $? > /tmp/d.code) &
+    release_window /tmp/d.code
     press_until /tmp/d.code F5
     code=$(cat /tmp/d.code 2> /dev/null || echo "none")
     badge_quiet
     unplug
     [ "$code" = 0 ] && echo "send wrote" >> /tmp/outcomes || echo "send refused" >> /tmp/outcomes
+    [ -z "$held_back" ] || [ "$code" = 0 ] || echo "send had the badge first but exit $code"
     judge_send "$code" /tmp/d.out
 }
 
@@ -401,16 +424,21 @@ scenario_window_f5_send() {
 # it writes, which must be refused. The badge ends as the window's Send leaves it, or unchanged
 # where the window wrote nothing.
 scenario_window_send_dump() {
-    plug --memory "$images/programmed" "$@" || { echo "not plugged"; return; }
     rm -f /tmp/e1.raw /tmp/e1.code /tmp/e2.raw
+    hold_window_back
+    plug --memory "$images/programmed" "$@" || { release_window /tmp/e1.code; echo "not plugged"; return; }
     ("$cli" dump --raw /tmp/e1.raw --device "$node" > /tmp/e1.out 2>&1; echo $? > /tmp/e1.code) &
+    release_window /tmp/e1.code
     press_until /tmp/e1.code alt+s
     first=$(cat /tmp/e1.code 2> /dev/null || echo "none")
     badge_quiet
+    [ -z "$held_back" ] || [ "$first" = 0 ] || echo "dump --raw had the badge first but exit $first"
+    [ "$first" = 0 ] && echo "dump --raw read" >> /tmp/outcomes
     [ "$(writes_taken)" -gt 0 ] && echo "the window wrote beside dump" >> /tmp/outcomes
     judge_reader "$first" /tmp/e1.out /tmp/e1.raw "$images/programmed" "$images/window-sent"
     before=$(writes_taken)
-    for step in $(seq 20); do
+    # A window that waited for dump reads the badge first, and takes no Send meanwhile.
+    for step in $(seq 40); do
         press alt+s
         sleep 0.5
         [ "$(writes_taken)" -gt "$before" ] && break
