@@ -17,4 +17,12 @@ struct DeviceProbe {
     HidOpenFailure openFailure;
 
     static DeviceProbe of(HidBackend& backend, const HidDeviceInfo& device);
+    // As of(), for a badge whose open just failed with `failure`, without opening it again: the
+    // holder of its lock may have let go since, and the words are to say why that open failed.
+    static DeviceProbe ofFailedOpen(HidBackend& backend, const HidDeviceInfo& device,
+                                    const HidOpenFailure& failure);
+
+private:
+    // The device and what its serial number describes.
+    static DeviceProbe described(HidBackend& backend, const HidDeviceInfo& device);
 };

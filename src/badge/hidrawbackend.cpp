@@ -117,8 +117,10 @@ QString HidrawBackend::serialNumber(const QString& path)
 {
     std::lock_guard<std::mutex> lock(guard);
     QByteArray content;
-    if (readSerialAttribute(path, content))
+    if (readParentFile(path, "usb", "usb_device", "serial", content))
         return UsbSerialDecoder::fromSerialAttribute(content);
+    if (readParentFile(path, "hid", nullptr, "uevent", content))
+        return UsbSerialDecoder::fromHidUevent(content);
     return enumeratedSerials.value(path);
 }
 
@@ -139,7 +141,8 @@ QString HidrawBackend::hidDeviceName(const QString& path) const
     return name;
 }
 
-bool HidrawBackend::readSerialAttribute(const QString& path, QByteArray& content) const
+bool HidrawBackend::readParentFile(const QString& path, const char* subsystem, const char* devtype,
+                                   const char* file, QByteArray& content) const
 {
     if (udevContext == nullptr)
         return false;
@@ -149,13 +152,12 @@ bool HidrawBackend::readSerialAttribute(const QString& path, QByteArray& content
         return false;
     bool found = false;
     // Owned by `hidraw`, released with it.
-    udev_device* usbDevice =
-        udev_device_get_parent_with_subsystem_devtype(hidraw, "usb", "usb_device");
-    if (usbDevice != nullptr) {
-        QFile file(QFile::decodeName(udev_device_get_syspath(usbDevice)) +
-                   QStringLiteral("/serial"));
-        if (file.open(QIODevice::ReadOnly)) {
-            content = file.readAll();
+    udev_device* parent = udev_device_get_parent_with_subsystem_devtype(hidraw, subsystem, devtype);
+    if (parent != nullptr) {
+        QFile opened(QFile::decodeName(udev_device_get_syspath(parent)) + QLatin1Char('/') +
+                     QLatin1String(file));
+        if (opened.open(QIODevice::ReadOnly)) {
+            content = opened.readAll();
             found = true;
         }
     }

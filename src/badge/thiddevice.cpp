@@ -73,8 +73,11 @@ bool THidDevice::open()
     }
     HidOpenFailure failure;
     std::unique_ptr<HidConnection> opened = backend.open(info.path, failure);
-    if (!opened)
+    if (!opened) {
+        lastOpenFailure = failure;
         return false;
+    }
+    lastOpenFailure.reset();
     connection = std::move(opened);
     callFailed = false;
     return true;

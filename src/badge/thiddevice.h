@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One present HID device, owned by THidController. Opened only when it is first used for
 // reports, and then kept open until it is checked in or closed after a rejected check-out.
@@ -42,6 +43,9 @@ public:
 
     // Opens the device if it is not open; false when it cannot be.
     [[nodiscard]] bool open();
+    // Why the last open failed; none once one succeeded. A check-out that failed says why from
+    // this rather than opening again, when the holder of the lock may have let go.
+    const std::optional<HidOpenFailure>& openFailure() const { return lastOpenFailure; }
     // Reads one input report on the calling thread, the one that waits for it: waits up to
     // `timeoutMs` (0: takes one only if it is there already) and gives it to `handler`. Returns 1
     // when it gave one; 0 after the time-out, or when a ReadInterrupt cut the wait short; -1 when
@@ -62,6 +66,7 @@ private:
     bool checkedOutFlag = false;
     QString serial;
     std::unique_ptr<HidConnection> connection;
+    std::optional<HidOpenFailure> lastOpenFailure;
     // A write or a read failed.
     bool callFailed = false;
 };

@@ -53,6 +53,21 @@ QString UsbSerialDecoder::fromSerialAttribute(const QByteArray& fileContent)
     return text;
 }
 
+QString UsbSerialDecoder::fromHidUevent(const QByteArray& ueventText)
+{
+    static const QByteArray key("\nHID_UNIQ=");
+    static const QByteArray next("\nMODALIAS=");
+    // Every line, the first too, then starts after a newline.
+    const QByteArray text = '\n' + ueventText;
+    const int found = text.indexOf(key);
+    if (found < 0)
+        return QString();
+    const int start = found + key.size();
+    const int end = text.indexOf(next, start);
+    // With its one final newline, as the serial file holds it; the last line has its own.
+    return fromSerialAttribute(end >= 0 ? text.mid(start, end - start) + '\n' : text.mid(start));
+}
+
 QString UsbSerialDecoder::decodeUtf8(const QByteArray& bytes)
 {
     QString text;

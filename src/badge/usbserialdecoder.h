@@ -12,6 +12,11 @@ public:
     // Only that final newline is removed; the result is cut at the first zero unit.
     static QString fromSerialAttribute(const QByteArray& fileContent);
 
+    // The HID_UNIQ value of a HID device's uevent text, decoded as the serial file is; empty
+    // when there is none. The kernel writes the value raw, so a unit 10 in it looks like a line
+    // end: it ends only where the MODALIAS line the kernel writes next begins.
+    static QString fromHidUevent(const QByteArray& ueventText);
+
     // UTF-8 to UTF-16 units. Sequences of 1 to 4 bytes; 4-byte ones become surrogate pairs,
     // 3-byte encodings of surrogates give those units, and each byte that does not start a
     // complete, valid sequence gives U+FFFD.

@@ -5,6 +5,7 @@
 #include "badgewriter.h"
 #include "commandline.h"
 #include "counted.h"
+#include "deviceprobe.h"
 #include "thiddevice.h"
 
 #include <QEventLoop>
@@ -46,7 +47,12 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
             if (devicePath.isEmpty() || candidate.path == devicePath)
                 candidates.append(candidate);
         }
-        if (const auto diagnosis = BadgeDiagnosis::firstProblem(backend, candidates)) {
+        // Probed afresh, every badge may open: the program that held one at the check-out
+        // may have let go since, and then the check-out's refusal is what holds.
+        auto diagnosis = BadgeDiagnosis::firstProblem(backend, candidates);
+        if (!diagnosis)
+            diagnosis = refusedAtCheckOut(devicePath);
+        if (diagnosis) {
             error = diagnosis->sentence();
             return exitCodeFor(diagnosis->state);
         }
@@ -60,6 +66,21 @@ ExitCode CliBadge::take(const QString& devicePath, QString& error)
         return ExitCode::BadgeFailed;
     }
     return ExitCode::Done;
+}
+
+std::optional<BadgeDiagnosis> CliBadge::refusedAtCheckOut(const QString& devicePath)
+{
+    for (THidDevice* device : badgeSession.controller().devices()) {
+        const auto& failure = device->openFailure();
+        if (!failure || !(devicePath.isEmpty() || device->path() == devicePath) ||
+            !BadgeDescriptor::hasBadgeUsbIds(device->identity()))
+            continue;
+        const BadgeDiagnosis diagnosis =
+            BadgeDiagnosis::of(DeviceProbe::ofFailedOpen(backend, device->identity(), *failure));
+        if (diagnosis.state != BadgeDiagnosis::State::Ready)
+            return diagnosis;
+    }
+    return std::nullopt;
 }
 
 ExitCode CliBadge::exitCodeFor(BadgeDiagnosis::State state)

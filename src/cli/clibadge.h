@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class HidBackend;
 
@@ -75,6 +76,9 @@ public:
 
 private:
     ExitCode take(const QString& devicePath, QString& error);
+    // Why the check-out's own open of a badge at `devicePath` (any, when empty) failed; none
+    // when no such open failed.
+    std::optional<BadgeDiagnosis> refusedAtCheckOut(const QString& devicePath);
     // Waits for the transfer that `start` begins, telling `progress` of its steps.
     [[nodiscard]] bool waitShowing(const std::function<bool()>& start, const Progress& progress);
 

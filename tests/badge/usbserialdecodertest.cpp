@@ -45,6 +45,33 @@ void UsbSerialDecoderTest::serialAttribute()
     QCOMPARE(UsbSerialDecoder::fromSerialAttribute(file), expected);
 }
 
+void UsbSerialDecoderTest::hidUevent_data()
+{
+    // The uevent file of a HID device as the kernel writes it, the value of each line raw.
+    QTest::addColumn<QByteArray>("uevent");
+    QTest::addColumn<QString>("expected");
+    const QByteArray before("DRIVER=hid-generic\nHID_ID=0003:000004D9:0000E002\n"
+                            "HID_NAME=badge\nHID_PHYS=\nHID_UNIQ=");
+    const QByteArray after("\nMODALIAS=hid:b0003g0001v000004D9p0000E002\n");
+    QTest::newRow("badge with code page 10")
+        << before + QByteArray("\xEA\xA9\x95\x0A\x7F\xC2\x80\x04\xE0\xA0\x80\x02\xE0\xA0\x80") +
+               after
+        << units({0xAA55, 10, 0x7F, 0x80, 4, 0x800, 2, 0x800});
+    QTest::newRow("unit 10 at the end") << before + "A\x0A" + after << units({'A', 10});
+    QTest::newRow("empty") << before + after << QString();
+    QTest::newRow("last line") << QByteArray("HID_UNIQ=AB\n") << units({'A', 'B'});
+    QTest::newRow("no HID_UNIQ line") << QByteArray("HID_NAME=x\nMODALIAS=hid:b\n") << QString();
+    QTest::newRow("HID_UNIQ= inside another value")
+        << QByteArray("HID_NAME=xHID_UNIQ=A\nHID_UNIQ=B\n") << units({'B'});
+}
+
+void UsbSerialDecoderTest::hidUevent()
+{
+    QFETCH(QByteArray, uevent);
+    QFETCH(QString, expected);
+    QCOMPARE(UsbSerialDecoder::fromHidUevent(uevent), expected);
+}
+
 void UsbSerialDecoderTest::malformedUtf8_data()
 {
     QTest::addColumn<QByteArray>("bytes");

@@ -9,6 +9,8 @@ class UsbSerialDecoderTest : public QObject
 private slots:
     void serialAttribute_data();
     void serialAttribute();
+    void hidUevent_data();
+    void hidUevent();
     void malformedUtf8_data();
     void malformedUtf8();
     void wideString();

@@ -36,6 +36,8 @@ QString openWord(ScenarioBadge::Open open)
         return QStringLiteral("denied");
     case ScenarioBadge::Open::Fails:
         return QStringLiteral("fails");
+    case ScenarioBadge::Open::FailsOnce:
+        return QStringLiteral("fails once");
     case ScenarioBadge::Open::Ok:
         break;
     }

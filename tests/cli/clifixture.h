@@ -15,7 +15,7 @@ class QProcess;
 
 // One simulated device of a scenario; the defaults describe a standard badge that opens.
 struct ScenarioBadge {
-    enum class Open { Ok, Denied, Fails };
+    enum class Open { Ok, Denied, Fails, FailsOnce };
 
     QString path;
     int vendor = BadgeDescriptor::UsbVendorId;

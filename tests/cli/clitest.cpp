@@ -573,6 +573,27 @@ void CliTest::noBadge()
     QCOMPARE(denied.exitCode, 4);
 }
 
+void CliTest::checkOutRefusalIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("dump") << QStringList{"dump"};
+    QTest::newRow("send") << QStringList{"send", "--text", "1=Hi"};
+}
+
+// The badge opens again by the time the tool looks for why the check-out failed, as when the
+// program that held it let go meanwhile: the refusal the check-out met is said all the same.
+void CliTest::checkOutRefusalIsSaid()
+{
+    QFETCH(QStringList, arguments);
+    CliFixture fixture;
+    fixture.addBadge().open = ScenarioBadge::Open::FailsOnce;
+    const CliRun run = fixture.run(arguments);
+    QVERIFY2(run.finished, qPrintable(run.err));
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.err, "glowtag-cli: " + node + ": cannot be opened: Input/output error\n");
+    QVERIFY(run.log.isEmpty());
+}
+
 void CliTest::edgeCasesWriteNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");

@@ -32,6 +32,8 @@ private slots:
     void wait_data();
     void wait();
     void noBadge();
+    void checkOutRefusalIsSaid_data();
+    void checkOutRefusalIsSaid();
     void edgeCasesWriteNothing_data();
     void edgeCasesWriteNothing();
     void outputsAreWrittenInPlace();

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 struct hid_device_ {
     FakeScenario::Device* device = nullptr;
@@ -71,7 +72,10 @@ hid_device* hid_open_path(const char* path)
         errno = ENOENT;
         return nullptr;
     }
-    if (device->open != FakeScenario::OpenResult::Ok) {
+    const bool failsNow = device->open == FakeScenario::OpenResult::FailsOnce
+                              ? !std::exchange(device->failedOnce, true)
+                              : device->open != FakeScenario::OpenResult::Ok;
+    if (failsNow) {
         errno = device->open == FakeScenario::OpenResult::Denied ? EACCES : EIO;
         return nullptr;
     }

@@ -267,10 +267,11 @@ bool FakeScenario::loadDevice(const QJsonObject& object, const QString& baseDir,
         } else if (key == QLatin1String("open")) {
             const QString open = value.toString();
             valid = open == QLatin1String("ok") || open == QLatin1String("denied") ||
-                    open == QLatin1String("fails");
-            device->open = open == QLatin1String("denied")  ? OpenResult::Denied
-                           : open == QLatin1String("fails") ? OpenResult::Fails
-                                                            : OpenResult::Ok;
+                    open == QLatin1String("fails") || open == QLatin1String("fails once");
+            device->open = open == QLatin1String("denied")       ? OpenResult::Denied
+                           : open == QLatin1String("fails")      ? OpenResult::Fails
+                           : open == QLatin1String("fails once") ? OpenResult::FailsOnce
+                                                                 : OpenResult::Ok;
         } else if (key == QLatin1String("silent")) {
             valid = value.isBool();
             silent = value.toBool();

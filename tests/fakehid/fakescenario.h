@@ -19,7 +19,9 @@ class QJsonObject;
 class FakeScenario
 {
 public:
-    enum class OpenResult { Ok, Denied, Fails };
+    // FailsOnce: the first open fails as Fails does, later ones open, as when a program that
+    // held the badge lets it go.
+    enum class OpenResult { Ok, Denied, Fails, FailsOnce };
 
     struct Device {
         std::shared_ptr<SimulatedBadge> badge;
@@ -28,6 +30,7 @@ public:
         std::uint16_t vendorId = SimulatedBadge::VendorId;
         std::uint16_t productId = SimulatedBadge::ProductId;
         OpenResult open = OpenResult::Ok;
+        bool failedOnce = false;
         // Output reports from this index on are reported written but not taken; -1: none.
         int dropWritesFrom = -1;
         int appearAfterMs = -1;

@@ -132,12 +132,16 @@ scenario_list() {
     plain=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
     unplug
     problem=$(list_json_problem "$json" $json_code)
+    # With no USB parent the serial number comes from HID_UNIQ in the uevent, which must read
+    # the same whatever the locale.
+    [ -n "$problem" ] || [ "$plain" = "$json" ] ||
+        problem="differs without a locale: $(echo "$plain" | grep -m 1 problem | sed 's/^ *//' | cut -c 1-100)"
     if [ $code -ne 0 ] || ! echo "$text" | grep -q "$node.*ready"; then
         report "fail list: exit $code: $(echo "$text" | head -n 1)"
     elif [ -n "$problem" ]; then
         report "fail list --json: $problem"
     else
-        report "pass list: $node ready, list --json too, its descriptor from HID_UNIQ"
+        report "pass list: $node ready, list --json too with and without a locale, its descriptor from HID_UNIQ"
     fi
     plug --codepage 2 || { report "fail list: the badge of ISO-8859-2 was not plugged"; return; }
     json=$("$cli" list --json 2>&1)
@@ -147,10 +151,16 @@ scenario_list() {
     if [ -n "$problem" ]; then
         report "fail list --json of an ISO-8859-2 badge: $problem"
     fi
-    # With no USB parent the serial number is hidapi's reading of HID_UNIQ, which goes by the
-    # locale; a real badge's comes from sysfs (the gadget's scenario checks that one).
-    if [ "$plain" != "$json" ]; then
-        report "skip list --json without a locale on uhid: differs, $(echo "$plain" | grep -m 1 problem | sed 's/^ *//' | cut -c 1-100)"
+    # Code page 10 puts a unit 10 into HID_UNIQ, which the uevent file shows as a line end.
+    plug --codepage 10 || { report "fail list: the badge of ISO-8859-10 was not plugged"; return; }
+    json=$(LC_ALL=C LANG= "$cli" list --json 2>&1)
+    json_code=$?
+    unplug
+    problem=$(list_json_problem "$json" $json_code 10)
+    if [ -n "$problem" ]; then
+        report "fail list --json of an ISO-8859-10 badge without a locale: $problem"
+    else
+        report "pass list --json of an ISO-8859-10 badge without a locale: a newline in HID_UNIQ read whole"
     fi
 }
 
@@ -244,6 +254,40 @@ stop_window() {
     wait "$window_pid" 2> /dev/null
 }
 
+# press KEYS...: presses keys in the window, focused first: Xvfb has no window manager to do it.
+press() {
+    id=$(DISPLAY=:7 xdotool search --onlyvisible --pid "$window_pid" 2> /dev/null | head -n 1)
+    [ -n "$id" ] && DISPLAY=:7 xdotool windowfocus --sync "$id" key "$@" 2> /dev/null
+}
+
+# press_until FILE KEYS...: presses KEYS every 0.1 s until FILE exists (at most a minute).
+press_until() {
+    file=$1
+    shift
+    for step in $(seq 600); do
+        [ -f "$file" ] && return
+        press "$@"
+        sleep 0.1
+    done
+}
+
+writes_taken() {
+    grep -c '^0055aa02' "$state.log" 2> /dev/null || true
+}
+
+# What the window's Send writes to the programmed badge when it runs alone: what a run beside
+# dump --raw must end with once the window wrote.
+make_window_reference() {
+    plug --memory "$images/programmed" || return 1
+    badge_quiet
+    press alt+s
+    badge_quiet
+    written=$(writes_taken)
+    unplug
+    cp "$state.mem" "$images/window-sent"
+    [ "$written" -gt 0 ]
+}
+
 # The window reads a badge plugged after its start, and again after an unplug and a new plug.
 scenario_hotplug() {
     plug --memory "$images/programmed"
@@ -314,6 +358,8 @@ two_programs() {
     title=$(echo "$name" | tr _ ' ')
     shift 3
     failures=
+    # A scenario may note here which program had the badge, one line a run.
+    rm -f /tmp/outcomes
     for run in $(seq "$count"); do
         why=$("scenario_$name" "$@")
         [ -z "$why" ] || failures="${failures:+$failures; }run $run: $why"
@@ -321,7 +367,8 @@ two_programs() {
     if [ -n "$failures" ]; then
         report "fail $title, $label: $failures"
     else
-        report "pass $title, $label: $count runs, each badge as one program left it"
+        outcomes=$(sort /tmp/outcomes 2> /dev/null | uniq -c | sed 's/^ *//' | paste -s -d , - | sed 's/,/, /g')
+        report "pass $title, $label: $count runs, each badge as one program left it${outcomes:+ ($outcomes)}"
     fi
 }
 
@@ -333,6 +380,81 @@ scenario_window_plug_send() {
     badge_quiet
     unplug
     judge_send $code /tmp/a.out
+}
+
+# Every second run holds the window back (stopped) until the tool beside it has the badge, so that
+# its keys surely come while the tool holds it; the other runs leave the race to the programs.
+hold_window_back() {
+    held_back=
+    [ $((run % 2)) -eq 0 ] || return 0
+    kill -STOP "$window_pid"
+    held_back=yes
+}
+
+# release_window CODE_FILE: lets a window held back go once the tool has sent the badge a report,
+# or ended (it writes its exit code to CODE_FILE).
+release_window() {
+    [ -n "$held_back" ] || return 0
+    for step in $(seq 200); do
+        [ -s "$state.log" ] || [ -f "$1" ] && break
+        sleep 0.05
+    done
+    kill -CONT "$window_pid"
+}
+
+# (d) F5 in the window, again and again, while send, started as the badge is plugged, uploads:
+# either program may have the badge first, the other must leave it alone.
+scenario_window_f5_send() {
+    rm -f /tmp/d.code
+    hold_window_back
+    plug --memory "$images/programmed" "$@" || { release_window /tmp/d.code; echo "not plugged"; return; }
+    ("$cli" send --text 1=Hi --device "$node" > /tmp/d.out 2>&1; echo $? > /tmp/d.code) &
+    release_window /tmp/d.code
+    press_until /tmp/d.code F5
+    code=$(cat /tmp/d.code 2> /dev/null || echo "none")
+    badge_quiet
+    unplug
+    [ "$code" = 0 ] && echo "send wrote" >> /tmp/outcomes || echo "send refused" >> /tmp/outcomes
+    [ -z "$held_back" ] || [ "$code" = 0 ] || echo "send had the badge first but exit $code"
+    judge_send "$code" /tmp/d.out
+}
+
+# (e) The window's Send beside dump --raw: Alt+S again and again while dump --raw, started as the
+# badge is plugged, runs; then, with the window holding the badge, its Send and dump --raw while
+# it writes, which must be refused. The badge ends as the window's Send leaves it, or unchanged
+# where the window wrote nothing.
+scenario_window_send_dump() {
+    rm -f /tmp/e1.raw /tmp/e1.code /tmp/e2.raw
+    hold_window_back
+    plug --memory "$images/programmed" "$@" || { release_window /tmp/e1.code; echo "not plugged"; return; }
+    ("$cli" dump --raw /tmp/e1.raw --device "$node" > /tmp/e1.out 2>&1; echo $? > /tmp/e1.code) &
+    release_window /tmp/e1.code
+    press_until /tmp/e1.code alt+s
+    first=$(cat /tmp/e1.code 2> /dev/null || echo "none")
+    badge_quiet
+    [ -z "$held_back" ] || [ "$first" = 0 ] || echo "dump --raw had the badge first but exit $first"
+    [ "$first" = 0 ] && echo "dump --raw read" >> /tmp/outcomes
+    [ "$(writes_taken)" -gt 0 ] && echo "the window wrote beside dump" >> /tmp/outcomes
+    judge_reader "$first" /tmp/e1.out /tmp/e1.raw "$images/programmed" "$images/window-sent"
+    before=$(writes_taken)
+    # A window that waited for dump reads the badge first, and takes no Send meanwhile.
+    for step in $(seq 40); do
+        press alt+s
+        sleep 0.5
+        [ "$(writes_taken)" -gt "$before" ] && break
+    done
+    "$cli" dump --raw /tmp/e2.raw --device "$node" > /tmp/e2.out 2>&1
+    second=$?
+    badge_quiet
+    written=$(writes_taken)
+    unplug
+    if [ "$written" -eq "$before" ]; then
+        echo "the window's Send wrote nothing while it held the badge"
+    elif [ "$second" -ne 3 ] || ! grep -q "$in_use the Glowtag window" /tmp/e2.out; then
+        echo "dump --raw beside the window's Send: exit $second: $(first_line /tmp/e2.out)"
+    fi
+    problem=$(differ "$state.mem" "$images/window-sent")
+    [ -z "$problem" ] || echo "the badge is not as the window's Send leaves it: $problem"
 }
 
 # (b) dump --raw and send at once.
@@ -411,12 +533,16 @@ run_scenarios() {
         scenario_hotplug
         two_programs window_plug_send "1 ms" "$runs_fast" --delay 1
         two_programs window_plug_send "25 ms" "$runs_slow" --delay 25
-        if command -v xdotool > /dev/null; then
-            report "skip window F5 beside send: not written yet"
+        if ! command -v xdotool > /dev/null; then
+            report "skip window F5 and Send beside a tool: xdotool is not installed, no key can be pressed"
+        elif ! make_window_reference; then
+            report "fail window Send: Alt+S wrote nothing to a badge the window had read"
         else
-            report "skip window F5 beside send: xdotool is not installed, F5 cannot be pressed"
+            two_programs window_f5_send "1 ms" "$runs_fast" --delay 1
+            two_programs window_f5_send "25 ms" "$runs_slow" --delay 25
+            two_programs window_send_dump "1 ms" "$runs_fast" --delay 1
+            two_programs window_send_dump "25 ms" "$runs_slow" --delay 25
         fi
-        report "skip window Send beside dump --raw: the window's Send cannot be pressed without xdotool"
         stop_window
     else
         report "fail window: it did not start on Xvfb: $(first_line /tmp/window.out) $(first_line /tmp/xvfb.log)"
