@@ -121,9 +121,10 @@ void GraphicLine::paintCell(QPainter& painter, int col, int row, const QRect& re
     const bool lit = ColumnLine::lights(columns, length, bufferSize, col, row);
     const ColumnCaret::Range selected = selection();
     const bool inSelection = col >= selected.start && col < selected.end;
-    painter.fillRect(rect, lit           ? litColumnRow
-                           : inSelection ? selectedBackground
-                                         : grid->background());
+    // The viewport fills itself with the background before cells are painted: only the cells
+    // that differ need a fill, which spares one per unlit cell at every repaint.
+    if (lit || inSelection)
+        painter.fillRect(rect, lit ? litColumnRow : selectedBackground);
     if (!focused)
         return;
     // Before its column, or behind the last one when the line is full.

@@ -1,13 +1,14 @@
 #include "singlewindow.h"
 
+#include "localrequest.h"
+#include "localserver.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,12 @@ QString serverName(const QString& canonicalFolder)
     // Without one, the name is the user's by its id, in the folder all users share.
     return runtime.isEmpty() ? QStringLiteral("glowtag-%1-%2").arg(getuid()).arg(digest)
                              : QDir(runtime).filePath(QStringLiteral("glowtag-") + digest);
+}
+
+// Where the socket named `name` lies: a bare name in the folder all users share.
+QString socketPath(const QString& name)
+{
+    return QDir::isRelativePath(name) ? QDir(QDir::tempPath()).filePath(name) : name;
 }
 } // namespace
 
@@ -84,68 +91,43 @@ SingleWindow::Outcome SingleWindow::claim()
 
 SingleWindow::Outcome SingleWindow::listen(const QString& name)
 {
-    server = std::make_unique<QLocalServer>();
-    if (QDir::isRelativePath(name))
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a program that crashed holds the name; the lock says it is this one's now.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name))
+    constexpr qsizetype RequestBytes = sizeof(RaiseRequest) - 1;
+    server = std::make_unique<LocalServer>(RequestBytes,
+                                           [this](const QByteArray& line) { return answer(line); });
+    // In the folder all users share, the socket is the user's alone.
+    QString error;
+    if (!server->listen(socketPath(name), QDir::isRelativePath(name), error))
         return {Start::Open, tr("glowtag: a second start cannot reach this window (%1), and will "
                                 "end saying so")
-                                 .arg(server->errorString())};
-    connect(server.get(), &QLocalServer::newConnection, this, &SingleWindow::takeRequests);
+                                 .arg(error)};
     return {};
 }
 
 bool SingleWindow::askToRaise(const QString& name, const QDeadlineTimer& deadline)
 {
-    QLocalSocket socket;
     QEventLoop loop;
     bool raised = false;
-    connect(&socket, &QLocalSocket::connected, &loop, [&socket] { socket.write(RaiseRequest); });
-    connect(&socket, &QLocalSocket::readyRead, &loop, [&socket, &loop, &raised] {
-        if (socket.canReadLine()) {
-            raised = socket.readLine() == RaisedAnswer;
-            loop.quit();
-        }
-    });
+    LocalRequest request;
+    request.answered = [&loop, &raised](const QByteArray& line) {
+        raised = line == RaisedAnswer;
+        loop.quit();
+    };
     // Not listening, or gone before answering: tried again after a pause.
-    const auto retry = [&loop] { QTimer::singleShot(RetryMs, &loop, &QEventLoop::quit); };
-    connect(&socket, &QLocalSocket::errorOccurred, &loop, retry);
-    connect(&socket, &QLocalSocket::disconnected, &loop, retry);
+    request.failed = [&loop] { QTimer::singleShot(RetryMs, &loop, &QEventLoop::quit); };
     QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
-    socket.connectToServer(name);
+    request.send(socketPath(name), RaiseRequest);
     loop.exec();
     return raised;
 }
 
-void SingleWindow::takeRequests()
+QByteArray SingleWindow::answer(const QByteArray& request)
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(*socket); });
-    }
-}
-
-void SingleWindow::answer(QLocalSocket& socket)
-{
-    constexpr qsizetype RequestBytes = sizeof(RaiseRequest) - 1;
-    if (!socket.canReadLine()) {
-        // Anything longer without a line's end is no request of ours.
-        if (socket.bytesAvailable() > RequestBytes)
-            socket.abort();
-        return;
-    }
-    if (socket.readAll() != RaiseRequest) {
-        socket.abort();
-        return;
-    }
+    if (request != RaiseRequest)
+        return {};
     if (window) {
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window->raise();
         window->activateWindow();
     }
-    socket.write(RaisedAnswer);
-    // Leaves once the answer is written.
-    socket.disconnectFromServer();
+    return RaisedAnswer;
 }

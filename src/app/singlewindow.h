@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,8 +8,7 @@
 #include <memory>
 
 class QDeadlineTimer;
-class QLocalServer;
-class QLocalSocket;
+class LocalServer;
 class QWidget;
 
 // One window per data folder, so that two windows never write their drafts over each other's.
@@ -47,12 +47,12 @@ private:
     Outcome listen(const QString& name);
     // Whether the window listening on `name` came forward before `deadline`.
     bool askToRaise(const QString& name, const QDeadlineTimer& deadline);
-    void takeRequests();
-    void answer(QLocalSocket& socket);
+    // The reply to a request line; none when it is not a request to come forward.
+    QByteArray answer(const QByteArray& request);
 
     QString folder;
     // The open lock file; -1 while the folder is not held.
     int lockDescriptor = -1;
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<LocalServer> server;
     QPointer<QWidget> window;
 };
