@@ -10,8 +10,22 @@ mount -t devtmpfs devtmpfs /dev
 mkdir -p /dev/pts /dev/shm
 mount -t devpts devpts /dev/pts
 mount -t tmpfs tmpfs /dev/shm
+# The checkout and its build may lie under /tmp or /run (a CI clone often does), which get file
+# systems of their own here: the shared root is kept aside first, and those folders are bound
+# back at their own paths.
+source_folder=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p /dev/.host
+mount --bind / /dev/.host
 mount -t tmpfs tmpfs /tmp
 mount -t tmpfs tmpfs /run
+for folder in "$source_folder" "$GLOWTAG_BUILD"; do
+    case $folder in
+    /tmp/* | /run/*)
+        mkdir -p "$folder"
+        mount --bind "/dev/.host$folder" "$folder"
+        ;;
+    esac
+done
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home XDG_RUNTIME_DIR=/run/user LANG=C.UTF-8
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
