@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>BadgeDiagnosis</name>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge</source>
+        <translation>%1 používá %2: zavřete ho, nebo zvolte jinou jmenovku</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>Message %1 text</source>
@@ -674,10 +681,6 @@
     <message>
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Neodeslané úpravy nelze uložit, takže zůstávají zde, dokud je Uložit jako neuloží nebo Soubor &gt; Zahodit neodeslané úpravy nezahodí: %1</translation>
-    </message>
-    <message>
-        <source>%1 is in use by %2: close it, or choose another badge.</source>
-        <translation>%1 používá %2: zavřete ho, nebo zvolte jinou jmenovku.</translation>
     </message>
     <message>
         <source>Status</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>BadgeDiagnosis</name>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge</source>
+        <translation>%1 wird von %2 benutzt: das Programm schließen oder ein anderes Badge wählen</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>Message %1 text</source>
@@ -672,10 +679,6 @@
     <message>
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Die ungesendeten Änderungen konnten nicht aufbewahrt werden und bleiben hier, bis Speichern unter sie sichert oder Datei &gt; Ungesendete Änderungen verwerfen sie verwirft: %1</translation>
-    </message>
-    <message>
-        <source>%1 is in use by %2: close it, or choose another badge.</source>
-        <translation>%1 wird von %2 benutzt: das Programm schließen oder ein anderes Badge wählen.</translation>
     </message>
     <message>
         <source>Status</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>BadgeDiagnosis</name>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge</source>
+        <translation>%1 está en uso por %2: ciérrelo o elija otra placa</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>Message %1 text</source>
@@ -672,10 +679,6 @@
     <message>
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>No se pudieron guardar los cambios no enviados, así que se quedan aquí hasta que Guardar como los guarde o Archivo &gt; Descartar cambios no enviados los descarte: %1</translation>
-    </message>
-    <message>
-        <source>%1 is in use by %2: close it, or choose another badge.</source>
-        <translation>%1 está en uso por %2: ciérrelo o elija otra placa.</translation>
     </message>
     <message>
         <source>Status</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>BadgeDiagnosis</name>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge</source>
+        <translation>%1 est utilisé par %2 : fermez-le, ou choisissez un autre badge</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>Message %1 text</source>
@@ -672,10 +679,6 @@
     <message>
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Les modifications non envoyées n&apos;ont pas pu être gardées ; elles restent ici jusqu&apos;à ce qu&apos;Enregistrer sous les garde ou que Fichier &gt; Abandonner les modifications non envoyées les abandonne : %1</translation>
-    </message>
-    <message>
-        <source>%1 is in use by %2: close it, or choose another badge.</source>
-        <translation>%1 est utilisé par %2 : fermez-le, ou choisissez un autre badge.</translation>
     </message>
     <message>
         <source>Status</source>

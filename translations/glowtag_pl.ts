@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>BadgeDiagnosis</name>
+    <message>
+        <source>%1 is in use by %2: close it, or choose another badge</source>
+        <translation>%1 jest używane przez %2: zamknij ten program lub wybierz inną plakietkę</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>Message %1 text</source>
@@ -674,10 +681,6 @@
     <message>
         <source>The unsent edits could not be kept, so they stay here until Save As keeps them or File &gt; Discard Unsent Edits lets them go: %1</source>
         <translation>Nie udało się zachować niewysłanych zmian, więc zostają tutaj, dopóki Zapisz jako ich nie zachowa albo Plik &gt; Odrzuć niewysłane zmiany ich nie odrzuci: %1</translation>
-    </message>
-    <message>
-        <source>%1 is in use by %2: close it, or choose another badge.</source>
-        <translation>%1 jest używane przez %2: zamknij ten program lub wybierz inną plakietkę.</translation>
     </message>
     <message>
         <source>Status</source>

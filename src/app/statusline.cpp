@@ -51,9 +51,7 @@ bool StatusLine::showDeviceProblems(HidBackend& backend, const QList<HidDeviceIn
 {
     const auto diagnosis = BadgeDiagnosis::firstProblem(backend, devices);
     const bool inUse = diagnosis && diagnosis->state == BadgeDiagnosis::State::InUse;
-    const QString said = inUse ? tr("%1 is in use by %2: close it, or choose another badge.")
-                                     .arg(diagnosis->path, diagnosis->holder)
-                               : QString();
+    const QString said = inUse ? diagnosis->sentence() + u'.' : QString();
     // The window looks again each second while a badge is in use: the same words again would
     // wipe out a note said since.
     if (inUse && said == inUseSaid)

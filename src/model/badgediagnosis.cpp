@@ -4,6 +4,8 @@
 #include "badgelimits.h"
 #include "deviceprobe.h"
 
+#include <QCoreApplication>
+
 BadgeDiagnosis BadgeDiagnosis::of(const DeviceProbe& probe)
 {
     const QString& path = probe.device.path;
@@ -39,7 +41,12 @@ BadgeDiagnosis BadgeDiagnosis::of(const DeviceProbe& probe)
 
 QString BadgeDiagnosis::sentence() const
 {
-    return path + (state == State::InUse ? QStringLiteral(" is ") : QStringLiteral(": ")) + problem;
+    // English for the tool, which loads no translation; the window's language in the window.
+    if (state == State::InUse)
+        return QCoreApplication::translate("BadgeDiagnosis",
+                                           "%1 is in use by %2: close it, or choose another badge")
+            .arg(path, holder);
+    return path + QStringLiteral(": ") + problem;
 }
 
 std::optional<BadgeDiagnosis> BadgeDiagnosis::firstProblem(HidBackend& backend,
