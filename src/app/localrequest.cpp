@@ -1,10 +1,11 @@
 #include "localrequest.h"
 
+#include "localsocketaddress.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <cstring>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -27,16 +28,13 @@ LocalRequest::~LocalRequest()
 void LocalRequest::send(const QString& path, const QByteArray& request)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    sockaddr_un address;
     descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // A local connection is made at once or not at all: a full backlog is tried again later too.
-    if (descriptor < 0 || encoded.isEmpty() ||
-        encoded.size() >= qsizetype(sizeof address.sun_path)) {
+    if (descriptor < 0 || !localSocketAddress(encoded, address)) {
         fail();
         return;
     }
-    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
     if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::send(descriptor, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) !=
             request.size()) {

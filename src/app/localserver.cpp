@@ -1,12 +1,13 @@
 #include "localserver.h"
 
+#include "localsocketaddress.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,16 +18,6 @@ namespace
 {
 constexpr int Backlog = 8;
 constexpr qsizetype ReadBytes = 256;
-
-bool addressOf(const QByteArray& path, sockaddr_un& address)
-{
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    return true;
-}
 } // namespace
 
 LocalServer::LocalServer(qsizetype longestLine, Answer answer)
@@ -68,7 +59,7 @@ bool LocalServer::listen(const QString& path, bool userOnly, QString& error)
 bool LocalServer::bindAt(const QByteArray& path, bool userOnly)
 {
     sockaddr_un address;
-    if (!addressOf(path, address)) {
+    if (!localSocketAddress(path, address)) {
         errno = ENAMETOOLONG;
         return false;
     }
@@ -84,7 +75,7 @@ bool LocalServer::bindAt(const QByteArray& path, bool userOnly)
     const QByteArray made = folder + "/s";
     sockaddr_un madeAddress;
     bool bound = false;
-    if (!addressOf(made, madeAddress))
+    if (!localSocketAddress(made, madeAddress))
         errno = ENAMETOOLONG;
     else
         bound = ::bind(listening, reinterpret_cast<const sockaddr*>(&madeAddress),
